@@ -7,16 +7,20 @@
 
 namespace num {
 
-// numeric test: a decimal number after leading and trailing blanks are ignored
-// (sign, digits with at most one point, optional E/D exponent).
+// numeric test: a decimal number after leading and trailing blanks (spaces, tabs) are ignored
+// (sign, digits with at most one point, optional E/D exponent). No inner blanks, no &H / &O,
+// no thousands separators.
 bool isNumeric(std::string_view text);
 
 // text value: reads a number from the start (blanks, tabs and line feeds skipped anywhere),
 // stops at the first character that cannot continue it; &H / &O give hex / octal integers.
-// Never fails; no number at the start gives 0.
+// No number at the start gives 0. The one failure is overflow, for a decimal beyond the Double
+// range ("1e999") or an &H / &O value beyond 64 bits; &H and &O values are unsigned (&HFFFF is
+// 65535). A decimal too small for a Double reads as 0.
 double textValue(std::string_view text);
 
-// strict value: the whole text must pass the numeric test, else the type-mismatch failure.
+// strict value: the whole text must pass the numeric test, else the type-mismatch failure;
+// a passing text beyond the Double range is the overflow failure.
 double strictValue(std::string_view text);
 
 // Round to the nearest whole number, halves to even (no range check).
@@ -31,8 +35,11 @@ std::int16_t integerRounding(std::string_view text);
 std::int32_t toLong(double value);
 
 // double text: at most 15 significant digits, shortest form; exponent form as 1E+15, 1.5E-07.
+// Plain while the value, rounded to 15 digits, lies in 1E-5 <= |x| < 1E15; a negative zero
+// shows as 0; infinities and NaN show as Infinity, -Infinity, NaN.
 std::string doubleText(double value);
-// single text: as double text with at most 7 significant digits.
+// single text: as double text with at most 7 significant digits, plain while the rounded value
+// lies in 1E-5 <= |x| < 1E7 (16777216 shows as 1.677722E+07).
 std::string singleText(float value);
 
 // signed text: one leading blank in front of a non-negative value.
