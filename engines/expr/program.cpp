@@ -1,0 +1,561 @@
+#include "engines/expr/program.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace expr {
+
+std::string faultText(Fault fault) {
+    switch (fault) {
+    case Fault::None:
+        return "no fault";
+    case Fault::LnDomain:
+        return "ln of a number that is not positive";
+    case Fault::LogDomain:
+        return "log of a number that is not positive";
+    case Fault::DivisionByZero:
+        return "division by zero";
+    case Fault::PowerDomain:
+        return "a negative number raised to a fractional power";
+    case Fault::Overflow:
+        return "overflow (a value beyond the Double range)";
+    }
+    return "unknown fault";
+}
+
+namespace {
+
+double apply(Op op, double a, double b) {
+    switch (op) {
+    case Op::Neg:
+        return -a;
+    case Op::Add:
+        return a + b;
+    case Op::Sub:
+        return a - b;
+    case Op::Mul:
+        return a * b;
+    case Op::Div:
+        return a / b;
+    case Op::Pow:
+        return std::pow(a, b);
+    case Op::Square:
+        return a * a;
+    case Op::Cube:
+        return a * a * a;
+    case Op::Sin:
+        return std::sin(a);
+    case Op::Cos:
+        return std::cos(a);
+    case Op::Tan:
+        return std::tan(a);
+    case Op::Log:
+        return std::log10(a);
+    case Op::Ln:
+        return std::log(a);
+    case Op::Exp:
+        return std::exp(a);
+    case Op::Abs:
+        return std::fabs(a);
+    default:
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+}
+
+// The reason a step gave a value that is not finite, its operands being finite.
+Fault classify(Op op, double a, double b) {
+    switch (op) {
+    case Op::Ln:
+        return a <= 0 ? Fault::LnDomain : Fault::Overflow;
+    case Op::Log:
+        return a <= 0 ? Fault::LogDomain : Fault::Overflow;
+    case Op::Div:
+        return b == 0 ? Fault::DivisionByZero : Fault::Overflow;
+    case Op::Pow:
+        if (a < 0 && std::trunc(b) != b) return Fault::PowerDomain;
+        if (a == 0 && b < 0) return Fault::DivisionByZero;
+        return Fault::Overflow;
+    default:
+        return Fault::Overflow;
+    }
+}
+
+// The plain operation behind an instruction, with its operands in natural order.
+struct Plain {
+    Op op;
+    double a;
+    double b;
+};
+
+Plain plain(const Instr& in, const double* r) {
+    double a = r[in.a];
+    switch (in.op) {
+    case Op::AddK:
+        return {Op::Add, a, in.k};
+    case Op::SubK:
+        return {Op::Sub, a, in.k};
+    case Op::KSub:
+        return {Op::Sub, in.k, a};
+    case Op::MulK:
+        return {Op::Mul, a, in.k};
+    case Op::DivK:
+        return {Op::Div, a, in.k};
+    case Op::KDiv:
+        return {Op::Div, in.k, a};
+    case Op::PowK:
+        return {Op::Pow, a, in.k};
+    case Op::KPow:
+        return {Op::Pow, in.k, a};
+    default:
+        return {in.op, a, r[in.b]};
+    }
+}
+
+} // namespace
+
+Checked Program::evaluate(double x) const {
+    if (resultKind_ == ResultKind::Constant) return {constant_, Fault::None};
+    if (resultKind_ == ResultKind::X) return {x, Fault::None};
+    constexpr std::size_t inlineRegisters = 32;
+    double local[inlineRegisters];
+    std::vector<double> heap;
+    double* r = local;
+    if (registers_ > inlineRegisters) {
+        heap.resize(registers_);
+        r = heap.data();
+    }
+    r[0] = x;
+    for (const Instr& in : code_) {
+        double v;
+        switch (in.op) {
+        case Op::Const:
+            v = in.k;
+            break;
+        case Op::CopyX:
+            v = x;
+            break;
+        case Op::Neg:
+            v = -r[in.a];
+            break;
+        case Op::Add:
+            v = r[in.a] + r[in.b];
+            break;
+        case Op::Sub:
+            v = r[in.a] - r[in.b];
+            break;
+        case Op::Mul:
+            v = r[in.a] * r[in.b];
+            break;
+        case Op::Div:
+            v = r[in.a] / r[in.b];
+            break;
+        case Op::Pow:
+            v = std::pow(r[in.a], r[in.b]);
+            break;
+        case Op::AddK:
+            v = r[in.a] + in.k;
+            break;
+        case Op::SubK:
+            v = r[in.a] - in.k;
+            break;
+        case Op::KSub:
+            v = in.k - r[in.a];
+            break;
+        case Op::MulK:
+            v = r[in.a] * in.k;
+            break;
+        case Op::DivK:
+            v = r[in.a] / in.k;
+            break;
+        case Op::KDiv:
+            v = in.k / r[in.a];
+            break;
+        case Op::PowK:
+            v = std::pow(r[in.a], in.k);
+            break;
+        case Op::KPow:
+            v = std::pow(in.k, r[in.a]);
+            break;
+        case Op::Square:
+            v = r[in.a] * r[in.a];
+            break;
+        case Op::Cube:
+            v = r[in.a] * r[in.a] * r[in.a];
+            break;
+        case Op::Sin:
+            v = std::sin(r[in.a]);
+            break;
+        case Op::Cos:
+            v = std::cos(r[in.a]);
+            break;
+        case Op::Tan:
+            v = std::tan(r[in.a]);
+            break;
+        case Op::Log:
+            v = std::log10(r[in.a]);
+            break;
+        case Op::Ln:
+            v = std::log(r[in.a]);
+            break;
+        case Op::Exp:
+            v = std::exp(r[in.a]);
+            break;
+        case Op::Abs:
+            v = std::fabs(r[in.a]);
+            break;
+        default:
+            v = std::numeric_limits<double>::quiet_NaN();
+            break;
+        }
+        if (!std::isfinite(v)) {
+            if (in.op == Op::Const || in.op == Op::CopyX) return {v, Fault::Overflow};
+            Plain p = plain(in, r);
+            return {v, classify(p.op, p.a, p.b)};
+        }
+        r[in.dst] = v;
+    }
+    return {r[result_], Fault::None};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parsing: a recursive descent over the tokens of the reduced text that emits register code as
+// it goes, folding constant operands on the way (no tree is built, so long sums cost no stack).
+
+namespace {
+
+struct Token {
+    enum Kind { Digit, Constant, X, Function, Operator, End };
+    Token(Kind kind, std::size_t position) : kind(kind), position(position) {}
+    Kind kind;
+    std::size_t position; // 0-based in the normalized text
+    char c = 0;           // operator or digit character
+    Op function = Op::Sin;
+    std::string_view word;
+    std::size_t constant = 0; // index of the constant's value
+};
+
+Op functionOp(std::string_view word) {
+    if (word == "sin") return Op::Sin;
+    if (word == "cos") return Op::Cos;
+    if (word == "tan") return Op::Tan;
+    if (word == "log") return Op::Log;
+    if (word == "ln") return Op::Ln;
+    if (word == "exp") return Op::Exp;
+    return Op::Abs; // mod
+}
+
+struct Failed {
+    ParseError error;
+};
+
+} // namespace
+
+class Compiler {
+  public:
+    Compiler(std::string_view normalized, RemovalOrder order, std::span<const double> constants)
+        : length_(normalized.size()), constants_(constants) {
+        Reduction red = reduce(normalized, order);
+        std::size_t constantIndex = 0;
+        for (std::size_t i = 0; i < red.text.size(); ++i) {
+            char c = red.text[i];
+            Token t{Token::Operator, red.positions[i]};
+            t.c = c;
+            if (isDigitChar(c)) {
+                t.kind = Token::Digit;
+            } else if (isConstantChar(c)) {
+                t.kind = Token::Constant;
+                t.constant = constantIndex++;
+            }
+            tokens_.push_back(t);
+        }
+        for (const Removal& r : red.removed) {
+            Token t{Token::X, r.positions.front()};
+            t.word = r.word;
+            if (r.word != "x") {
+                t.kind = Token::Function;
+                t.function = functionOp(r.word);
+            }
+            tokens_.push_back(t);
+        }
+        std::sort(tokens_.begin(), tokens_.end(),
+                  [](const Token& a, const Token& b) { return a.position < b.position; });
+        tokens_.push_back(Token{Token::End, length_});
+        needed_ = constantIndex;
+    }
+
+    CompileResult run() {
+        CompileResult result;
+        try {
+            if (constants_.size() < needed_)
+                throw Failed{{length_ + 1, "a value for each of the " + std::to_string(needed_) +
+                                               " constants is needed"}};
+            for (const Token& t : tokens_)
+                if (t.kind == Token::Constant && t.c == '.')
+                    throw Failed{{t.position + 1, "found '.', a fraction is written as a letter "
+                                                  "whose value is given later"}};
+            Operand value = parseSum();
+            if (peek().kind != Token::End) fail("an operator or the end");
+            finish(value);
+            result.ok = true;
+            result.program = std::move(program_);
+        } catch (const Failed& f) {
+            result.error = f.error;
+        }
+        return result;
+    }
+
+  private:
+    struct Operand {
+        enum Kind { K, X, R } kind;
+        double k = 0;
+        std::uint16_t r = 0;
+    };
+
+    static constexpr int maxDepth = 200;
+
+    const Token& peek() const { return tokens_[next_]; }
+    const Token& take() { return tokens_[next_++]; }
+    bool isOp(char c) const { return peek().kind == Token::Operator && peek().c == c; }
+
+    static std::string found(const Token& t) {
+        switch (t.kind) {
+        case Token::End:
+            return "the end";
+        case Token::X:
+        case Token::Function:
+            return "'" + std::string(t.word) + "'";
+        default:
+            return std::string("'") + t.c + "'";
+        }
+    }
+
+    [[noreturn]] void fail(const std::string& expected) const {
+        const Token& t = peek();
+        throw Failed{{t.position + 1, "expected " + expected + ", found " + found(t)}};
+    }
+
+    struct DepthGuard {
+        explicit DepthGuard(Compiler& c) : c(c) {
+            if (++c.depth_ > maxDepth)
+                throw Failed{{c.peek().position + 1, "the expression is nested too deeply"}};
+        }
+        ~DepthGuard() { --c.depth_; }
+        Compiler& c;
+    };
+
+    std::uint16_t alloc() {
+        std::uint16_t r = top_++;
+        program_.registers_ = std::max<std::size_t>(program_.registers_, top_);
+        return r;
+    }
+    void release(std::uint16_t r) {
+        if (r + 1 == top_) --top_;
+    }
+    void emit(Op op, std::uint16_t dst, std::uint16_t a, std::uint16_t b = 0, double k = 0) {
+        program_.code_.push_back(Instr{op, dst, a, b, k});
+    }
+    std::uint16_t source(const Operand& o) const { return o.kind == Operand::R ? o.r : 0; }
+    Operand materialize(const Operand& o) {
+        if (o.kind != Operand::K) return o;
+        std::uint16_t r = alloc();
+        emit(Op::Const, r, 0, 0, o.k);
+        return {Operand::R, 0, r};
+    }
+
+    Operand unary(Op op, Operand a) {
+        if (a.kind == Operand::K) {
+            double v = apply(op, a.k, 0);
+            if (std::isfinite(v)) return {Operand::K, v};
+            a = materialize(a);
+        }
+        std::uint16_t dst = a.kind == Operand::R ? a.r : alloc();
+        emit(op, dst, source(a));
+        return {Operand::R, 0, dst};
+    }
+
+    Operand binary(Op op, Operand a, Operand b) {
+        if (a.kind == Operand::K && b.kind == Operand::K) {
+            double v = apply(op, a.k, b.k);
+            if (std::isfinite(v)) return {Operand::K, v};
+            a = materialize(a);
+            b = materialize(b);
+        }
+        if (b.kind == Operand::K) {
+            std::uint16_t dst = a.kind == Operand::R ? a.r : alloc();
+            Op kop = op;
+            switch (op) {
+            case Op::Add:
+                kop = Op::AddK;
+                break;
+            case Op::Sub:
+                kop = Op::SubK;
+                break;
+            case Op::Mul:
+                kop = Op::MulK;
+                break;
+            case Op::Div:
+                kop = Op::DivK;
+                break;
+            default:
+                kop = b.k == 2 ? Op::Square : b.k == 3 ? Op::Cube : Op::PowK;
+                break;
+            }
+            emit(kop, dst, source(a), 0, b.k);
+            return {Operand::R, 0, dst};
+        }
+        if (a.kind == Operand::K) {
+            std::uint16_t dst = b.kind == Operand::R ? b.r : alloc();
+            Op kop = op == Op::Add   ? Op::AddK
+                     : op == Op::Sub ? Op::KSub
+                     : op == Op::Mul ? Op::MulK
+                     : op == Op::Div ? Op::KDiv
+                                     : Op::KPow;
+            emit(kop, dst, source(b), 0, a.k);
+            return {Operand::R, 0, dst};
+        }
+        std::uint16_t dst = a.kind == Operand::R ? a.r : b.kind == Operand::R ? b.r : alloc();
+        emit(op, dst, source(a), source(b));
+        if (a.kind == Operand::R && b.kind == Operand::R) release(b.r);
+        return {Operand::R, 0, dst};
+    }
+
+    bool startsPrimary() const {
+        const Token& t = peek();
+        return t.kind == Token::Digit || t.kind == Token::Constant || t.kind == Token::X ||
+               t.kind == Token::Function || (t.kind == Token::Operator && t.c == '(');
+    }
+
+    Operand parseSum() {
+        DepthGuard guard(*this);
+        Operand left = parseProduct();
+        while (isOp('+') || isOp('-')) {
+            Op op = take().c == '+' ? Op::Add : Op::Sub;
+            Operand right = parseProduct();
+            left = binary(op, left, right);
+        }
+        return left;
+    }
+
+    Operand parseProduct() {
+        Operand left = parseSigned();
+        for (;;) {
+            if (isOp('*') || isOp('/')) {
+                Op op = take().c == '*' ? Op::Mul : Op::Div;
+                Operand right = parseSigned();
+                left = binary(op, left, right);
+            } else if (startsPrimary()) {
+                // Adjacent operands multiply: 2x, 2sinx, (x+1)(x-1).
+                Operand right = parsePower();
+                left = binary(Op::Mul, left, right);
+            } else {
+                return left;
+            }
+        }
+    }
+
+    // A sign applies to the whole power that follows: -x^2 is -(x^2).
+    Operand parseSigned() {
+        DepthGuard guard(*this);
+        if (isOp('-')) {
+            take();
+            return unary(Op::Neg, parseSigned());
+        }
+        if (isOp('+')) {
+            take();
+            return parseSigned();
+        }
+        return parsePower();
+    }
+
+    Operand parsePower() {
+        Operand base = parsePrimary();
+        if (!isOp('^')) return base;
+        take();
+        Operand exponent = parseSigned(); // right-associative: 2^3^2 is 2^(3^2)
+        return binary(Op::Pow, base, exponent);
+    }
+
+    Operand parsePrimary() {
+        DepthGuard guard(*this);
+        const Token& t = peek();
+        switch (t.kind) {
+        case Token::Digit: {
+            take();
+            if (peek().kind == Token::Digit) {
+                const Token& second = peek();
+                throw Failed{{second.position + 1, "found a second digit, a number of two or "
+                                                   "more digits is written as a letter"}};
+            }
+            return {Operand::K, static_cast<double>(t.c - '0')};
+        }
+        case Token::Constant:
+            take();
+            return {Operand::K, constants_[t.constant]};
+        case Token::X:
+            take();
+            return {Operand::X};
+        case Token::Function: {
+            Op op = t.function;
+            std::string word(t.word);
+            take();
+            if (!startsPrimary())
+                fail("x, a digit, a constant, a function or '(' after '" + word + "'");
+            return unary(op, parsePrimary());
+        }
+        case Token::Operator:
+            if (t.c == '(') {
+                take();
+                Operand inner = parseSum();
+                if (!isOp(')')) fail("')'");
+                take();
+                return inner;
+            }
+            break;
+        case Token::End:
+            break;
+        }
+        fail("x, a digit, a constant, a function or '('");
+    }
+
+    void finish(Operand value) {
+        switch (value.kind) {
+        case Operand::K:
+            program_.resultKind_ = Program::ResultKind::Constant;
+            program_.constant_ = value.k;
+            program_.code_.clear();
+            break;
+        case Operand::X:
+            program_.resultKind_ = Program::ResultKind::X;
+            break;
+        case Operand::R:
+            program_.resultKind_ = Program::ResultKind::Register;
+            program_.result_ = value.r;
+            break;
+        }
+    }
+
+    std::size_t length_;
+    std::span<const double> constants_;
+    std::vector<Token> tokens_;
+    std::size_t next_ = 0;
+    std::size_t needed_ = 0;
+    int depth_ = 0;
+    std::uint16_t top_ = 1; // register 0 holds x
+    Program program_;
+};
+
+std::size_t constantCount(std::string_view normalized, RemovalOrder order) {
+    return constantChars(reduce(normalized, order).text).size();
+}
+
+CompileResult compile(std::string_view normalized, RemovalOrder order,
+                      std::span<const double> constants) {
+    return Compiler(normalized, order, constants).run();
+}
+
+std::string describe(const ParseError& error) {
+    return "position " + std::to_string(error.position) + ": " + error.message;
+}
+
+} // namespace expr
