@@ -108,7 +108,7 @@ TEST(Language, ConstantsPairInReducedOrder) {
          RemovalOrder::Simpson,
          {2, 3, 5},
          0,
-         2 * std::sin(3 * 5.0)},
+         2 * std::sin(3.0) * 5},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(expr::constantCount(c.text, c.order), c.constants.size()) << c.label;
