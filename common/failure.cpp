@@ -8,6 +8,7 @@ std::string failureDescription(FailureCode code) {
     case FailureCode::SubscriptOutOfRange: return "Subscript out of range";
     case FailureCode::DivisionByZero: return "Division by zero";
     case FailureCode::TypeMismatch: return "Type mismatch";
+    case FailureCode::InternalError: return "Internal error";
     case FailureCode::FileNotFound: return "File not found";
     case FailureCode::InputPastEndOfFile: return "Input past end of file";
     case FailureCode::DeviceUnavailable: return "Device unavailable";

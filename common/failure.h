@@ -11,6 +11,7 @@ enum class FailureCode : int {
     SubscriptOutOfRange = 9,
     DivisionByZero = 11,
     TypeMismatch = 13,
+    InternalError = 51,
     FileNotFound = 53,
     InputPastEndOfFile = 62,
     DeviceUnavailable = 68,

@@ -1,0 +1,209 @@
+#include "engines/expr/exchange.h"
+
+#include "common/failure.h"
+#include "common/numrules.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace expr {
+
+namespace {
+// Real exchange files hold a few short lines; anything bigger is not one of ours.
+constexpr std::size_t maxFileBytes = 4 << 20;
+} // namespace
+
+Lines readLines(const std::string& path) {
+    Lines out;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        out.error = "Cannot read " + path + ": " + std::strerror(errno);
+        return out;
+    }
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            out.error = "Cannot read " + path + ": " + std::strerror(errno);
+            ::close(fd);
+            return out;
+        }
+        if (got == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+        if (bytes.size() > maxFileBytes) {
+            out.error = path + " is too large to be an exchange file";
+            ::close(fd);
+            return out;
+        }
+    }
+    ::close(fd);
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        std::string line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        out.lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    out.ok = true;
+    return out;
+}
+
+std::string shown(std::string_view text) {
+    constexpr std::size_t limit = 40;
+    std::string out;
+    for (char c : text.substr(0, limit)) {
+        unsigned char u = static_cast<unsigned char>(c);
+        if (c == '"')
+            out.push_back('\'');
+        else if (u < 32 || u == 127)
+            out.push_back('?');
+        else
+            out.push_back(c);
+    }
+    if (text.size() > limit) out += "...";
+    return out;
+}
+
+std::string roughText(double value) {
+    if (!std::isfinite(value)) return num::doubleText(value);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1e", value);
+    return num::doubleText(std::strtod(buffer, nullptr));
+}
+
+std::string counted(long long n, std::string_view singular, std::string_view plural) {
+    return std::to_string(n) + " " + std::string(n == 1 ? singular : plural);
+}
+
+namespace {
+
+// The value of a line that must be a number, or why it is not.
+bool lineValue(const std::string& line, double& value, std::string& why) {
+    std::size_t first = line.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        why = "is empty";
+        return false;
+    }
+    if (!num::isNumeric(line)) {
+        why = "is not a number: " + shown(line.substr(first));
+        return false;
+    }
+    try {
+        value = num::strictValue(line);
+    } catch (const common::RuntimeFailure&) {
+        value = HUGE_VAL;
+    }
+    if (!std::isfinite(value)) {
+        why = "is too large for a Double: " + shown(line.substr(first));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+FunctionInput readFunction(const std::vector<std::string>& lines, RemovalOrder order,
+                           const std::string& fileName) {
+    FunctionInput in;
+    if (lines.empty()) {
+        in.error = fileName + " is empty";
+        return in;
+    }
+    std::string text = normalize(lines[0]);
+    if (text.empty()) {
+        in.error = "The function f(x) (line 1 of " + fileName + ") is empty";
+        return in;
+    }
+    Reduction reduction = reduce(text, order);
+    std::string names = constantChars(reduction.text);
+    std::vector<double> values;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::size_t index = i + 1;
+        std::string what = "The value of '" + shown(std::string(1, names[i])) + "' (line " +
+                           std::to_string(index + 1) + ")";
+        if (index >= lines.size()) {
+            in.error = fileName + " ends before the value of '" + shown(std::string(1, names[i])) +
+                       "' (line " + std::to_string(index + 1) + ")";
+            return in;
+        }
+        double value = 0;
+        std::string why;
+        if (!lineValue(lines[index], value, why)) {
+            in.error = what + " " + why;
+            return in;
+        }
+        values.push_back(value);
+    }
+    CompileResult compiled = compile(text, order, values);
+    if (!compiled.ok) {
+        in.error = "Error in f(x) = " + shown(text) + " at " + describe(compiled.error);
+        return in;
+    }
+    in.ok = true;
+    in.program = std::move(compiled.program);
+    in.next = names.size() + 1;
+    return in;
+}
+
+NumberLine readNumber(const std::vector<std::string>& lines, std::size_t index,
+                      const std::string& what, const std::string& fileName) {
+    NumberLine out;
+    std::string where = " (line " + std::to_string(index + 1) + ")";
+    if (index >= lines.size()) {
+        std::string lowered = what;
+        if (!lowered.empty() && lowered[0] >= 'A' && lowered[0] <= 'Z') lowered[0] += 'a' - 'A';
+        out.error = fileName + " ends before " + lowered + where;
+        return out;
+    }
+    std::string why;
+    if (!lineValue(lines[index], out.value, why)) {
+        out.error = what + where + " " + why;
+        return out;
+    }
+    out.ok = true;
+    return out;
+}
+
+bool writeResult(const std::string& path, std::string_view text) {
+    std::string content = "\"";
+    for (char c : text)
+        content.push_back(c == '"' ? '\'' : (c == '\r' || c == '\n') ? ' ' : c);
+    content += "\"\r\n";
+
+    std::string directory, name = path;
+    if (std::size_t slash = path.rfind('/'); slash != std::string::npos) {
+        directory = path.substr(0, slash + 1);
+        name = path.substr(slash + 1);
+    }
+    std::string temp = directory + "." + name + ".XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) return false;
+    ::fchmod(fd, 0644);
+    std::size_t done = 0;
+    bool ok = true;
+    while (done < content.size()) {
+        ssize_t wrote = ::write(fd, content.data() + done, content.size() - done);
+        if (wrote < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    if (::close(fd) != 0) ok = false;
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+} // namespace expr

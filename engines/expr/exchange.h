@@ -1,0 +1,55 @@
+#pragma once
+// What the engines share about their exchange files: reading the lines, reading the function
+// and its constant values, checking a number line, and writing the one-field result file.
+#include "engines/expr/program.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace expr {
+
+// The lines of a text file (CRLF or LF; bytes kept as they are). On failure, the reason.
+struct Lines {
+    bool ok = false;
+    std::vector<std::string> lines;
+    std::string error;
+};
+Lines readLines(const std::string& path);
+
+// A text of the user's file fit to quote inside an answer: no double quotes, no control
+// characters, at most a few dozen characters.
+std::string shown(std::string_view text);
+
+// A value to two significant digits in double text (-2.2E-16), for residuals and estimates.
+std::string roughText(double value);
+
+// "1 iteration", "52 iterations".
+std::string counted(long long n, std::string_view singular, std::string_view plural);
+
+// Line 1 and the constant lines that follow it. On success, next is the 0-based index of the
+// first line after the constants.
+struct FunctionInput {
+    bool ok = false;
+    Program program;
+    std::size_t next = 0;
+    std::string error;
+};
+FunctionInput readFunction(const std::vector<std::string>& lines, RemovalOrder order,
+                           const std::string& fileName);
+
+// A line that must hold a number (what names it in messages, e.g. "The left bracketing value").
+struct NumberLine {
+    bool ok = false;
+    double value = 0;
+    std::string error;
+};
+NumberLine readNumber(const std::vector<std::string>& lines, std::size_t index,
+                      const std::string& what, const std::string& fileName);
+
+// Writes "text" and CRLF to a temporary file beside path and renames it into place, so a
+// reader never sees half an answer. Double quotes in text become single quotes.
+bool writeResult(const std::string& path, std::string_view text);
+
+} // namespace expr

@@ -1,0 +1,122 @@
+#include "forms/form.h"
+
+#include <algorithm>
+
+#include "forms/app.h"
+
+namespace forms {
+
+Form::Form(App& app, std::string name) : app_(app), name_(std::move(name)), caption_(name_) {}
+
+Form::~Form() {
+    // Controls are members of the derived window and are gone by now; only the view is left.
+    view_.reset();
+}
+
+void Form::changed(FormProp what) {
+    if (view_) view_->update(what);
+}
+
+void Form::setCaption(const std::string& c) { caption_ = c; changed(FormProp::Caption); }
+void Form::setLeft(double v) { left_ = v; changed(FormProp::Geometry); }
+void Form::setTop(double v) { top_ = v; changed(FormProp::Geometry); }
+void Form::setWidth(double v) { width_ = v; changed(FormProp::Geometry); }
+void Form::setHeight(double v) { height_ = v; changed(FormProp::Geometry); }
+void Form::move(double l, double t) { left_ = l, top_ = t; changed(FormProp::Geometry); }
+
+// The design sizes count a 4-pixel border on each side and a 19-pixel caption above.
+double Form::frameLeft() const { return borderStyle_ == BorderStyle::None ? 0 : 60; }
+double Form::frameRight() const { return frameLeft(); }
+double Form::frameTop() const { return borderStyle_ == BorderStyle::None ? 0 : 345; }
+double Form::frameBottom() const { return frameLeft(); }
+
+void Form::setClientSize(double w, double h) {
+    width_ = w + frameLeft() + frameRight();
+    height_ = h + frameTop() + frameBottom();
+    changed(FormProp::Geometry);
+}
+
+void Form::setBackColor(ColorRef c) { backColor_ = c; changed(FormProp::BackColor); }
+void Form::setBorderStyle(BorderStyle b) { borderStyle_ = b; changed(FormProp::Border); }
+
+void Form::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    app_.formLoading(*this);
+    app_.raise([this] { Form_Load(); });
+}
+
+void Form::show() {
+    load();
+    if (app_.ended()) return;
+    if (visible_) {
+        if (view_) view_->raise();
+        return;
+    }
+    if (!shownOnce_ && startPosition_ == StartPosition::CenterScreen) {
+        left_ = (app_.screenWidth() - width_) / 2;
+        top_ = (app_.screenHeight() - height_) / 2;
+        changed(FormProp::Geometry);
+    }
+    shownOnce_ = true;
+    visible_ = true;
+    app_.formShown(*this);
+}
+
+void Form::hide() {
+    if (!visible_) return;
+    visible_ = false;
+    app_.formHidden(*this);
+}
+
+void Form::unload() {
+    if (!loaded_) return;
+    app_.raise([this] { Form_Unload(); });
+    hide();
+    loaded_ = false;
+}
+
+Control* Form::find(const std::string& fullName) const {
+    for (Control* c : controls_)
+        if (c->fullName() == fullName) return c;
+    return nullptr;
+}
+
+void Form::focusTo(Control* c) {
+    if (c == focused_) return;
+    Control* old = focused_;
+    focused_ = c;
+    if (old && old->events.LostFocus) app_.raise(old->events.LostFocus);
+    if (c && focused_ == c && c->events.GotFocus) app_.raise(c->events.GotFocus);
+}
+
+Control* Form::nextInTabOrder(Control* from, bool backwards) const {
+    std::vector<Control*> order;
+    for (Control* c : controls_)
+        if (c->canFocus() && c->tabStop() && c->visible() && c->enabled()) order.push_back(c);
+    if (order.empty()) return nullptr;
+    std::stable_sort(order.begin(), order.end(),
+                     [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
+    auto it = std::find(order.begin(), order.end(), from);
+    if (it == order.end()) return backwards ? order.back() : order.front();
+    std::ptrdiff_t i = it - order.begin();
+    std::ptrdiff_t n = static_cast<std::ptrdiff_t>(order.size());
+    i = backwards ? (i + n - 1) % n : (i + 1) % n;
+    return order[static_cast<std::size_t>(i)];
+}
+
+void Form::attachView(std::unique_ptr<FormView> v) { view_ = std::move(v); }
+
+void Form::addControl(Control* c) {
+    // New controls, loaded elements included, join the end of the tab order.
+    c->setTabIndex(static_cast<int>(controls_.size()));
+    controls_.push_back(c);
+    if (view_) view_->controlAdded(*c);
+}
+
+void Form::removeControl(Control* c) {
+    if (focused_ == c) focused_ = nullptr;
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+}
+
+} // namespace forms

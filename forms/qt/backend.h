@@ -1,0 +1,43 @@
+#pragma once
+// The Qt 6 Widgets backend: one top-level widget per form, one child widget per control,
+// positions at twips / 15 device-independent pixels. User events go back to the model through
+// the App's dispatcher; model changes come in through the views' update().
+#include <QWidget>
+#include <map>
+
+#include "forms/app.h"
+
+class QTimer;
+
+namespace forms::qt {
+
+class FormWidget;
+
+class QtBackend : public Backend {
+  public:
+    explicit QtBackend(int windowStyle);
+    void setApp(App* app) { app_ = app; }
+    App& app() const { return *app_; }
+
+    void formLoaded(Form& form) override;
+    void formShown(Form& form) override;
+    void formHidden(Form& form) override;
+    void quit() override;
+    double screenWidth() override;
+    double screenHeight() override;
+
+    // The widget showing a form (nullptr before it is loaded); tests look windows up by it.
+    QWidget* widgetOf(const Form& form) const;
+    // Whether a control's widget is being moved by the model (its echo events are ignored).
+    bool syncing = false;
+
+  private:
+    App* app_ = nullptr;
+    int windowStyle_;
+    bool firstShown_ = false;
+};
+
+// The widget of a control, for tests that look controls up on screen.
+QWidget* widgetOf(const Control& c);
+
+} // namespace forms::qt

@@ -1,0 +1,20 @@
+#pragma once
+// Message boxes and input boxes on screen, and the text metrics of the installed fonts.
+#include "forms/app.h"
+
+namespace forms::qt {
+
+class QtDialogs : public Dialogs {
+  public:
+    void messageBox(const std::string& text, int style, const std::string& title) override;
+    std::string inputBox(const std::string& prompt, const std::string& title) override;
+    void failureBox(const std::string& program, const common::RuntimeFailure& f) override;
+};
+
+class QtMeasure : public TextMeasure {
+  public:
+    double textWidth(const Font& font, const std::string& text) override;
+    double lineHeight(const Font& font) override;
+};
+
+} // namespace forms::qt

@@ -1,0 +1,43 @@
+#include "forms/qt/run.h"
+
+#include <QApplication>
+#include <cstdlib>
+#include <string>
+
+#include "forms/qt/backend.h"
+#include "forms/qt/dialogs.h"
+#include "platform/host.h"
+
+namespace forms::qt {
+
+int runProgram(int argc, char** argv, const char* program, StartFn start) {
+    // The starter's window style arrives in the environment; it is ours alone, so it is
+    // cleared before this program starts programs of its own.
+    int style = 1;
+    if (const char* s = std::getenv(platform::kWindowStyleVariable)) {
+        style = std::atoi(s);
+        ::unsetenv(platform::kWindowStyleVariable);
+    }
+    // The suite's programs take no arguments; only Qt's own platform options pass through.
+    int qtArgc = 1;
+    QApplication qapp(qtArgc, argv);
+    (void)argc;
+    QApplication::setApplicationName(program);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    platform::HostServices services;
+    QtDialogs dialogs;
+    QtMeasure measure;
+    QtBackend backend(style);
+    App app(program, services, dialogs, measure, &backend);
+    backend.setApp(&app);
+
+    app.dispatch([&] { start(app); });
+    if (app.ended()) return 0;
+    bool anyVisible = false;
+    for (Form* f : app.forms()) anyVisible = anyVisible || f->visible();
+    if (!anyVisible) return 0; // a program that shows nothing has done its work
+    return QApplication::exec();
+}
+
+} // namespace forms::qt

@@ -1,0 +1,48 @@
+#pragma once
+// A recording fake of the host's services for tests: program starts, sounds and beeps are only
+// recorded; files are real (in the current directory, which a test makes a temporary folder) and
+// every write, delete and copy is recorded too. The date is set by the test.
+#include <functional>
+#include <set>
+#include <string>
+
+#include "platform/host.h"
+
+namespace platform {
+
+class FakeServices : public Services {
+  public:
+    using Sink = std::function<void(const std::string& line)>;
+    explicit FakeServices(Sink sink);
+
+    void startProgram(const std::string& command, int style) override;
+    void playSound(const std::string& file) override;
+    void beep() override;
+    Date today() override { return today_; }
+    void writeLines(const std::string& file, const std::vector<std::string>& lines) override;
+    std::string readFirstField(const std::string& file) override;
+    bool fileExists(const std::string& file) override;
+    void deleteFile(const std::string& file) override;
+    std::string dirLookup(const std::string& path) override;
+    void copyFile(const std::string& from, const std::string& to) override;
+    void changeDirectory(const std::string& path) override;
+    std::string programFolder() override { return programFolder_; }
+
+    void setToday(Date d) { today_ = d; }
+    // Program starts of this command text fail as a missing program would.
+    void setMissingProgram(const std::string& command) { missing_.insert(command); }
+    void setProgramFolder(std::string f) { programFolder_ = std::move(f); }
+    PathMapper& paths() { return files_.paths(); }
+
+    // Quoted the way transcripts show texts.
+    static std::string quote(const std::string& s);
+
+  private:
+    Sink sink_;
+    HostServices files_;
+    Date today_{2026, 12, 24, 5};
+    std::set<std::string> missing_;
+    std::string programFolder_ = ".";
+};
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+// The Linux host's services. Sounds go through libcanberra on a worker thread of their own, so
+// a slow audio server never delays a window.
+#include <memory>
+
+#include "platform/hostpath.h"
+#include "platform/services.h"
+
+namespace platform {
+
+// The environment variable through which a starter hands the window style to the program it
+// starts (never as an argument; the backend reads and clears it).
+inline constexpr const char* kWindowStyleVariable = "MATHDESK_WINDOW_STYLE";
+
+class SoundPlayer;
+
+class HostServices : public Services {
+  public:
+    HostServices();
+    ~HostServices() override;
+
+    void startProgram(const std::string& command, int style) override;
+    void playSound(const std::string& file) override;
+    void beep() override;
+    Date today() override;
+    void writeLines(const std::string& file, const std::vector<std::string>& lines) override;
+    std::string readFirstField(const std::string& file) override;
+    bool fileExists(const std::string& file) override;
+    void deleteFile(const std::string& file) override;
+    std::string dirLookup(const std::string& path) override;
+    void copyFile(const std::string& from, const std::string& to) override;
+    void changeDirectory(const std::string& path) override;
+    std::string programFolder() override;
+
+    PathMapper& paths() { return paths_; }
+    // The host path of a text, or the path-not-found failure for a text naming no drive.
+    std::string hostPath(const std::string& win) const;
+
+  private:
+    PathMapper paths_;
+    std::unique_ptr<SoundPlayer> sound_;
+};
+
+} // namespace platform

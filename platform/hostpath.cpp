@@ -1,0 +1,157 @@
+#include "platform/hostpath.h"
+
+#include <cctype>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+bool exists(const std::string& p) {
+    struct stat st;
+    return ::lstat(p.c_str(), &st) == 0;
+}
+
+bool equalNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// The entry of `dir` named `name`: the exact name when it exists, else the first entry that
+// matches without regard to case, else the name as given (for a file still to be created).
+std::string matchEntry(const std::string& dir, const std::string& name) {
+    if (name == "." || name == "..") return name;
+    std::string base = dir.empty() ? "." : dir;
+    if (exists(base + "/" + name)) return name;
+    std::string found;
+    if (DIR* d = ::opendir(base.c_str())) {
+        while (dirent* e = ::readdir(d)) {
+            std::string_view n = e->d_name;
+            if (n != "." && n != ".." && equalNoCase(n, name)) {
+                found = n;
+                break;
+            }
+        }
+        ::closedir(d);
+    }
+    return found.empty() ? name : found;
+}
+
+} // namespace
+
+PathMapper::PathMapper() = default;
+
+void PathMapper::setDriveRoot(char letter, std::string root) {
+    roots_[static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))] = std::move(root);
+}
+
+std::string PathMapper::driveRoot(char letter) const {
+    char up = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    if (auto it = roots_.find(up); it != roots_.end()) return it->second;
+    if (up == 'C') return "/";
+    return std::string("/mnt/") + static_cast<char>(std::tolower(static_cast<unsigned char>(up)));
+}
+
+std::optional<std::string> PathMapper::toHost(std::string_view win) const {
+    std::string text(win);
+    for (char& c : text)
+        if (c == '\\') c = '/';
+    std::string prefix; // the host folder the components are resolved in; empty = current
+    std::size_t pos = 0;
+    if (text.size() >= 2 && text[1] == ':') {
+        unsigned char d = static_cast<unsigned char>(text[0]);
+        if (!std::isalpha(d) || d > 127) return std::nullopt;
+        prefix = driveRoot(static_cast<char>(d));
+        pos = 2;
+    } else if (!text.empty() && text[0] == '/') {
+        prefix = "/";
+    }
+    std::vector<std::string> parts;
+    while (pos <= text.size()) {
+        std::size_t slash = text.find('/', pos);
+        if (slash == std::string::npos) slash = text.size();
+        if (slash > pos) parts.push_back(text.substr(pos, slash - pos));
+        pos = slash + 1;
+    }
+    std::string path = prefix;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        std::string name = matchEntry(path, parts[i]);
+        const bool last = i + 1 == parts.size();
+        if (last && name.size() > 4 && equalNoCase(std::string_view(name).substr(name.size() - 4), ".exe")) {
+            std::string dir = path.empty() ? "." : path;
+            if (!exists(dir + "/" + name))
+                name = matchEntry(path, name.substr(0, name.size() - 4));
+        }
+        if (!path.empty() && path.back() != '/') path += '/';
+        path += name;
+    }
+    if (path.empty()) path = ".";
+    return path;
+}
+
+std::optional<std::string> firstField(std::string_view b) {
+    std::size_t i = 0;
+    while (i < b.size() && (b[i] == ' ' || b[i] == '\t' || b[i] == '\r' || b[i] == '\n')) ++i;
+    if (i >= b.size()) return std::nullopt;
+    if (b[i] == '"') {
+        std::size_t end = b.find('"', i + 1);
+        if (end == std::string_view::npos) end = b.size();
+        return std::string(b.substr(i + 1, end - i - 1));
+    }
+    std::size_t end = i;
+    while (end < b.size() && b[end] != ',' && b[end] != '\r' && b[end] != '\n') ++end;
+    std::string_view f = b.substr(i, end - i);
+    while (!f.empty() && (f.back() == ' ' || f.back() == '\t')) f.remove_suffix(1);
+    return std::string(f);
+}
+
+std::string toLatin1(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        std::size_t len = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+        if (len == 1 || i + len > s.size()) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        unsigned cp = len == 2 ? (c & 0x1Fu) : len == 3 ? (c & 0x0Fu) : (c & 0x07u);
+        bool ok = true;
+        for (std::size_t k = 1; k < len; ++k) {
+            unsigned char cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc & 0xC0) != 0x80) ok = false;
+            cp = (cp << 6) | (cc & 0x3Fu);
+        }
+        out += ok && cp <= 0xFF ? static_cast<char>(cp) : '?';
+        i += ok ? len : 1;
+    }
+    return out;
+}
+
+std::string fromLatin1(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (unsigned char c : s) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+} // namespace platform

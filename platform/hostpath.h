@@ -1,0 +1,34 @@
+#pragma once
+// The one place where the programs' Windows-style path texts become host paths: backslashes
+// become slashes, a drive letter maps to a host root (C to "/", any other letter to "/mnt/" and
+// the lower-case letter), a trailing ".exe" is dropped when no such file exists, and each
+// component matches an existing entry without regard to case (the name as stored is used).
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class PathMapper {
+  public:
+    PathMapper();
+    // Replaces the host root of a drive letter (tests use temporary folders as drives).
+    void setDriveRoot(char letter, std::string root);
+    // The host path, or nothing when the text names a drive that is not a letter.
+    std::optional<std::string> toHost(std::string_view winPath) const;
+    // The host root of a drive letter.
+    std::string driveRoot(char letter) const;
+
+  private:
+    std::map<char, std::string> roots_;
+};
+
+// The first field of a file's bytes, as readFirstField describes; nothing when there is none.
+std::optional<std::string> firstField(std::string_view bytes);
+
+// UTF-8 to Latin-1 (outside it: '?') and back.
+std::string toLatin1(std::string_view utf8);
+std::string fromLatin1(std::string_view latin1);
+
+} // namespace platform

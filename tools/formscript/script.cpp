@@ -1,0 +1,581 @@
+#include "tools/formscript/script.h"
+
+#include <cstdio>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <sys/stat.h>
+#include <dirent.h>
+#include <algorithm>
+
+#include "common/numrules.h"
+#include "forms/app.h"
+#include "platform/fake.h"
+#include "tools/formscript/programs.h"
+
+namespace formscript {
+
+namespace {
+
+using platform::FakeServices;
+std::string q(const std::string& s) { return FakeServices::quote(s); }
+
+std::string num(double v) { return num::doubleText(v); }
+
+std::string hex(common::ColorRef c) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "&H%08X&", c);
+    return buf;
+}
+
+std::string trim(const std::string& s) {
+    auto a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return "";
+    auto b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+
+// Splits "word rest of line" at the first blank.
+std::pair<std::string, std::string> head(const std::string& s) {
+    auto sp = s.find(' ');
+    if (sp == std::string::npos) return {s, ""};
+    return {s.substr(0, sp), s.substr(sp + 1)};
+}
+
+class Out {
+  public:
+    std::vector<std::string>* lines = nullptr;
+    void operator()(const std::string& l) {
+        if (lines) lines->push_back(l);
+    }
+};
+
+class ScriptDialogs : public forms::Dialogs {
+  public:
+    explicit ScriptDialogs(Out& out) : out_(out) {}
+    std::deque<std::string> answers;
+
+    void messageBox(const std::string& text, int style, const std::string& title) override {
+        out_("msgbox " + std::to_string(style) + " " + q(title) + " " + q(text));
+    }
+    std::string inputBox(const std::string& prompt, const std::string& title) override {
+        if (answers.empty()) {
+            out_("inputbox " + q(title) + " " + q(prompt) + " -> (no answer queued: cancelled)");
+            return "";
+        }
+        std::string a = answers.front();
+        answers.pop_front();
+        out_("inputbox " + q(title) + " " + q(prompt) + " -> " + q(a));
+        return a;
+    }
+    void failureBox(const std::string&, const common::RuntimeFailure& f) override {
+        out_("failure " + std::to_string(f.number()) + " " + q(f.description()));
+    }
+
+  private:
+    Out& out_;
+};
+
+class ScriptBackend : public forms::Backend {
+  public:
+    ScriptBackend(Out& out) : out_(out) {}
+    forms::App* app = nullptr;
+    void formLoaded(forms::Form&) override {}
+    void formShown(forms::Form& f) override {
+        out_("window " + f.name() + " shown " + q(f.caption()));
+        app->activated(f);
+    }
+    void formHidden(forms::Form& f) override {
+        if (!app->ended()) out_("window " + f.name() + " hidden");
+    }
+    void quit() override { out_("end"); }
+    double screenWidth() override { return 1024 * 15; }
+    double screenHeight() override { return 768 * 15; }
+
+  private:
+    Out& out_;
+};
+
+const char* kindName(forms::Kind k) {
+    switch (k) {
+    case forms::Kind::Label: return "label";
+    case forms::Kind::TextBox: return "textbox";
+    case forms::Kind::Button: return "button";
+    case forms::Kind::ComboBox: return "combobox";
+    case forms::Kind::Picture: return "picture";
+    case forms::Kind::Line: return "line";
+    case forms::Kind::Timer: return "timer";
+    case forms::Kind::Plot: return "plot";
+    }
+    return "?";
+}
+
+std::string fontText(const forms::Font& f) {
+    std::string s = q(f.name) + " " + num(f.size);
+    if (f.bold) s += " bold";
+    if (f.italic) s += " italic";
+    return s;
+}
+
+std::string prop(const forms::Control& c, const std::string& p) {
+    if (p == "Left") return num(c.left());
+    if (p == "Top") return num(c.top());
+    if (p == "Width") return num(c.width());
+    if (p == "Height") return num(c.height());
+    if (p == "Right") return num(c.left() + c.width());
+    if (p == "Bottom") return num(c.top() + c.height());
+    if (p == "Visible") return c.visible() ? "True" : "False";
+    if (p == "Enabled") return c.enabled() ? "True" : "False";
+    if (p == "Text" || p == "Caption") return q(c.text());
+    if (p == "BackColor") return c.transparent() ? "transparent" : hex(c.backColor());
+    if (p == "ForeColor") return hex(c.foreColor());
+    if (p == "Font") return fontText(c.font());
+    if (p == "FontSize") return num(c.font().size);
+    if (p == "FontBold") return c.font().bold ? "True" : "False";
+    if (p == "ToolTip") return q(c.toolTip());
+    if (p == "TabIndex") return std::to_string(c.tabIndex());
+    if (p == "Focus") return c.hasFocus() ? "True" : "False";
+    if (p == "Items") {
+        std::string s;
+        for (auto& i : c.items()) s += (s.empty() ? "" : ",") + q(i);
+        return "[" + s + "]";
+    }
+    if (p == "ListIndex") return std::to_string(c.listIndex());
+    if (p == "Line")
+        return "(" + num(c.x1()) + ", " + num(c.y1()) + ")-(" + num(c.x2()) + ", " + num(c.y2()) +
+               ") width " + num(c.borderWidth()) + " " + hex(c.borderColor());
+    if (p == "Interval") return std::to_string(c.interval());
+    if (p == "Pointer") return c.pointerImage().empty() ? "default" : "custom";
+    if (p == "AutoSize") return c.autoSize() ? "True" : "False";
+    return "(no property " + p + ")";
+}
+
+std::vector<std::string> defaultProps(const forms::Control& c) {
+    switch (c.kind()) {
+    case forms::Kind::Line: return {"Line", "Visible"};
+    case forms::Kind::Timer: return {"Interval", "Enabled"};
+    case forms::Kind::ComboBox:
+        return {"Left", "Top", "Width", "Height", "Visible", "Enabled", "Text", "Items"};
+    default:
+        return {"Left", "Top", "Width", "Height", "Visible", "Enabled", "Text", "BackColor",
+                "ForeColor", "Font"};
+    }
+}
+
+std::string formProp(const forms::Form& f, const std::string& p) {
+    if (p == "Caption") return q(f.caption());
+    if (p == "Left") return num(f.left());
+    if (p == "Top") return num(f.top());
+    if (p == "Width") return num(f.width());
+    if (p == "Height") return num(f.height());
+    if (p == "ClientWidth") return num(f.clientWidth());
+    if (p == "ClientHeight") return num(f.clientHeight());
+    if (p == "BackColor") return hex(f.backColor());
+    if (p == "Visible") return f.visible() ? "True" : "False";
+    if (p == "Border") return std::to_string(static_cast<int>(f.borderStyle()));
+    if (p == "Focus") return f.focused() ? f.focused()->fullName() : "(none)";
+    return "(no property " + p + ")";
+}
+
+std::vector<std::string> words(const std::string& s) {
+    std::vector<std::string> w;
+    std::istringstream in(s);
+    std::string x;
+    while (in >> x) w.push_back(x);
+    return w;
+}
+
+bool isDirectory(const std::string& p) {
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+class Player {
+  public:
+    Player() : dialogs_(out_), backend_(out_) {}
+
+    void run(const std::string& line, std::vector<std::string>& output) {
+        out_.lines = &output;
+        try {
+            exec(line);
+        } catch (const common::RuntimeFailure& f) {
+            // Outside any window action (a scenario step such as `file`): shown, not trapped.
+            out_("script failure " + std::to_string(f.number()) + " " + q(f.description()));
+        } catch (const std::exception& e) {
+            out_(std::string("script error: ") + e.what());
+        }
+        out_.lines = nullptr;
+    }
+
+  private:
+    [[noreturn]] void error(const std::string& what) { throw std::runtime_error(what); }
+
+    forms::App& app() {
+        if (!app_) error("no program is open");
+        if (app_->ended()) error("the program has ended");
+        return *app_;
+    }
+
+    // "Text1(3)", "cmdFIND", or "frmINFORM.Label1": the active window first, then the others.
+    forms::Control& control(const std::string& name) {
+        forms::App& a = app();
+        auto dot = name.find('.');
+        if (dot != std::string::npos) {
+            forms::Form* f = a.findForm(name.substr(0, dot));
+            if (!f) error("no window " + name.substr(0, dot));
+            if (auto* c = f->find(name.substr(dot + 1))) return *c;
+            error("no control " + name);
+        }
+        std::vector<forms::Form*> order;
+        if (a.activeForm()) order.push_back(a.activeForm());
+        for (auto* f : a.forms())
+            if (f != a.activeForm() && f->loaded()) order.push_back(f);
+        for (auto* f : order)
+            if (auto* c = f->find(name)) return *c;
+        error("no control " + name);
+    }
+    forms::Form* formNamed(const std::string& name) {
+        return app_ && !app_->ended() ? app_->findForm(name) : nullptr;
+    }
+    forms::Form& currentForm() {
+        forms::App& a = app();
+        if (a.activeForm()) return *a.activeForm();
+        for (auto* f : a.forms())
+            if (f->visible()) return *f;
+        error("no window is shown");
+    }
+
+    void open(const std::string& name) {
+        const ProgramEntry* entry = nullptr;
+        for (const auto& p : programs())
+            if (p.name == name) entry = &p;
+        if (!entry) error("no program " + name);
+        if (app_) {
+            app_.reset();
+            services_.reset();
+        }
+        services_ = std::make_unique<FakeServices>([this](const std::string& l) { out_(l); });
+        services_->setToday(today_);
+        for (auto& m : missing_) services_->setMissingProgram(m);
+        for (auto& [d, root] : drives_) services_->paths().setDriveRoot(d, root);
+        services_->setProgramFolder(folder_);
+        dialogs_.answers.clear();
+        app_ = std::make_unique<forms::App>(name, *services_, dialogs_, measure_, &backend_);
+        backend_.app = app_.get();
+        app_->dispatch([this, entry] { entry->start(*app_); });
+    }
+
+    void exec(const std::string& raw) {
+        auto [cmd, rest] = head(trim(raw));
+        if (cmd == "open") return open(trim(rest));
+        if (cmd == "say") return out_(rest);
+        if (cmd == "answer") {
+            dialogs_.answers.push_back(rest == "cancel" ? "" : rest);
+            return;
+        }
+        if (cmd == "today") {
+            int y, m, d;
+            if (std::sscanf(rest.c_str(), "%d-%d-%d", &y, &m, &d) != 3) error("today YYYY-MM-DD");
+            // Sakamoto's rule: 0 = Sunday.
+            static const int t[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+            int yy = m < 3 ? y - 1 : y;
+            int wd = (yy + yy / 4 - yy / 100 + yy / 400 + t[m - 1] + d) % 7;
+            today_ = platform::Date{y, m, d, wd + 1};
+            if (services_) services_->setToday(today_);
+            return;
+        }
+        if (cmd == "missing") {
+            missing_.push_back(rest);
+            if (services_) services_->setMissingProgram(rest);
+            return;
+        }
+        if (cmd == "drive") {
+            auto [letter, path] = head(rest);
+            if (letter.empty()) error("drive LETTER PATH");
+            ::mkdir(path.c_str(), 0755);
+            char buf[4096];
+            std::string abs = path;
+            if (!path.empty() && path[0] != '/' && ::getcwd(buf, sizeof buf))
+                abs = std::string(buf) + "/" + path;
+            drives_[letter[0]] = abs;
+            if (services_) services_->paths().setDriveRoot(letter[0], abs);
+            return;
+        }
+        if (cmd == "folder") {
+            folder_ = rest;
+            if (services_) services_->setProgramFolder(rest);
+            return;
+        }
+        if (cmd == "mkdir") {
+            std::string p;
+            for (auto& part : words(rest)) (void)part;
+            std::string acc;
+            for (std::size_t i = 0; i <= rest.size(); ++i) {
+                if (i == rest.size() || rest[i] == '/') {
+                    if (!acc.empty()) ::mkdir(acc.c_str(), 0755);
+                }
+                if (i < rest.size()) acc += rest[i];
+            }
+            return;
+        }
+        if (cmd == "file") {
+            // file NAME TEXT: the text and CR LF; file NAME alone: an empty file.
+            auto [name, text] = head(rest);
+            std::ofstream f(name, std::ios::binary | std::ios::trunc);
+            if (!f) error("cannot write " + name);
+            if (rest.find(' ') != std::string::npos) f << text << "\r\n";
+            return;
+        }
+        if (cmd == "rm") {
+            std::remove(trim(rest).c_str());
+            return;
+        }
+        if (cmd == "chmod") {
+            auto [mode, path] = head(rest);
+            ::chmod(path.c_str(), static_cast<mode_t>(std::stoi(mode, nullptr, 8)));
+            return;
+        }
+        if (cmd == "cat") {
+            std::ifstream f(trim(rest), std::ios::binary);
+            if (!f) return out_("cat " + q(trim(rest)) + ": no such file");
+            std::stringstream ss;
+            ss << f.rdbuf();
+            std::string all = ss.str();
+            out_("cat " + q(trim(rest)) + " (" + std::to_string(all.size()) + " bytes)");
+            std::size_t pos = 0;
+            while (pos < all.size()) {
+                std::size_t e = all.find('\n', pos);
+                std::string l = all.substr(pos, e == std::string::npos ? std::string::npos : e - pos);
+                bool crlf = !l.empty() && l.back() == '\r';
+                if (crlf) l.pop_back();
+                out_("  | " + l + (crlf ? "" : (e == std::string::npos ? " (no line end)" : " (LF only)")));
+                if (e == std::string::npos) break;
+                pos = e + 1;
+            }
+            return;
+        }
+        if (cmd == "ls") {
+            std::string dir = trim(rest).empty() ? "." : trim(rest);
+            std::vector<std::string> names;
+            if (DIR* d = ::opendir(dir.c_str())) {
+                while (dirent* e = ::readdir(d)) {
+                    std::string n = e->d_name;
+                    if (n != "." && n != "..")
+                        names.push_back(n + (isDirectory(dir + "/" + n) ? "/" : ""));
+                }
+                ::closedir(d);
+            }
+            std::sort(names.begin(), names.end());
+            std::string s;
+            for (auto& n : names) s += " " + n;
+            return out_("ls " + dir + ":" + (s.empty() ? " (empty)" : s));
+        }
+
+        forms::App& a = app();
+        if (cmd == "click" || cmd == "dblclick") {
+            if (forms::Form* f = formNamed(rest)) {
+                a.dispatch([f] { f->Form_Click(); });
+                return;
+            }
+            forms::Control& c = control(rest);
+            if (!c.visible() || !c.enabled()) return out_("(" + c.fullName() + " cannot be clicked)");
+            // A click on a control that takes the focus gives it the focus first.
+            if (c.canFocus()) a.dispatch([&c] { c.form().focusTo(&c); });
+            if (cmd == "click") a.dispatch(c.events.Click);
+            else {
+                a.dispatch(c.events.Click);
+                a.dispatch(c.events.DblClick);
+            }
+            return;
+        }
+        if (cmd == "type") {
+            auto [name, text] = head(rest);
+            forms::Control& c = control(name);
+            if (!c.visible() || !c.enabled()) return out_("(" + c.fullName() + " cannot be typed in)");
+            if (c.canFocus()) a.dispatch([&c] { c.form().focusTo(&c); });
+            a.dispatch([&c, text = text] { c.userTyped(text); });
+            return;
+        }
+        if (cmd == "key") {
+            auto [name, ch] = head(rest);
+            forms::Control& c = control(name);
+            if (!c.events.KeyPress || ch.empty()) return;
+            int k = static_cast<unsigned char>(ch[0]);
+            a.dispatch([&c, &k] { c.events.KeyPress(k); });
+            if (k != 0) a.dispatch([&c, k] { c.userTyped(c.text() + static_cast<char>(k)); });
+            return;
+        }
+        if (cmd == "select") {
+            auto [name, index] = head(rest);
+            forms::Control& c = control(name);
+            int i = std::stoi(index);
+            a.dispatch([&c, i] {
+                c.setListIndex(i);
+                if (c.events.Click) c.events.Click();
+            });
+            return;
+        }
+        if (cmd == "focus") {
+            forms::Control& c = control(trim(rest));
+            a.dispatch([&c] { c.form().focusTo(&c); });
+            return;
+        }
+        if (cmd == "tab" || cmd == "backtab") {
+            forms::Form& f = currentForm();
+            forms::Control* to = f.nextInTabOrder(f.focused(), cmd == "backtab");
+            if (to) a.dispatch([&f, to] { f.focusTo(to); });
+            out_("focus " + (f.focused() ? f.focused()->fullName() : std::string("(none)")));
+            return;
+        }
+        if (cmd == "move") {
+            auto w = words(rest);
+            if (w.empty()) error("move NAME [x y]");
+            double x = w.size() >= 3 ? std::stod(w[1]) : 0, y = w.size() >= 3 ? std::stod(w[2]) : 0;
+            if (forms::Form* f = formNamed(w[0])) {
+                a.dispatch([f, x, y] { f->Form_MouseMove(x, y); });
+                return;
+            }
+            forms::Control& c = control(w[0]);
+            if (c.events.MouseMove) a.dispatch([&c, x, y] { c.events.MouseMove(x, y); });
+            return;
+        }
+        if (cmd == "tick") {
+            auto w = words(rest);
+            if (w.empty()) error("tick TIMER [count]");
+            forms::Control& c = control(w[0]);
+            int n = w.size() > 1 ? std::stoi(w[1]) : 1;
+            for (int i = 0; i < n && !a.ended(); ++i) {
+                // A stopped timer does not tick.
+                if (!c.enabled() || c.interval() <= 0) {
+                    out_("(" + c.fullName() + " is stopped: ticked " + std::to_string(i) + " of " +
+                         std::to_string(n) + ")");
+                    break;
+                }
+                a.dispatch(c.events.Timer);
+            }
+            return;
+        }
+        if (cmd == "activate") {
+            forms::Form* f = formNamed(trim(rest));
+            if (!f) error("no window " + rest);
+            a.deactivated();
+            a.dispatch([&a, f] { a.activated(*f); });
+            return;
+        }
+        if (cmd == "deactivate") {
+            a.deactivated();
+            return;
+        }
+        if (cmd == "close") {
+            forms::Form* f = formNamed(trim(rest));
+            if (!f) error("no window " + rest);
+            a.dispatch([f] { f->unload(); });
+            bool any = false;
+            for (auto* o : a.forms()) any = any || o->visible();
+            if (!any) a.dispatch([&a] { a.End(); });
+            return;
+        }
+        if (cmd == "show") {
+            auto w = words(rest);
+            if (w.empty()) error("show NAME [properties]");
+            std::vector<std::string> props(w.begin() + 1, w.end());
+            if (forms::Form* f = formNamed(w[0])) {
+                if (props.empty())
+                    props = {"Caption", "Left", "Top", "Width", "Height", "BackColor", "Visible"};
+                std::string s = f->name() + ":";
+                for (auto& p : props) s += " " + p + "=" + formProp(*f, p);
+                return out_(s);
+            }
+            forms::Control& c = control(w[0]);
+            if (props.empty()) props = defaultProps(c);
+            std::string s = c.fullName() + " (" + kindName(c.kind()) + "):";
+            for (auto& p : props) s += " " + p + "=" + prop(c, p);
+            return out_(s);
+        }
+        if (cmd == "controls") {
+            forms::Form* f = rest.empty() ? &currentForm() : formNamed(trim(rest));
+            if (!f) error("no window " + rest);
+            std::string s;
+            for (auto* c : f->controls()) s += " " + c->fullName();
+            return out_(f->name() + " controls:" + s);
+        }
+        error("unknown command " + cmd);
+    }
+
+    Out out_;
+    ScriptDialogs dialogs_;
+    ScriptBackend backend_;
+    forms::FixedMeasure measure_;
+    std::unique_ptr<FakeServices> services_;
+    std::unique_ptr<forms::App> app_;
+    platform::Date today_{2026, 12, 24, 5};
+    std::vector<std::string> missing_;
+    std::map<char, std::string> drives_;
+    std::string folder_ = ".";
+};
+
+bool isExpected(const std::string& l) { return !l.empty() && l[0] == '>'; }
+bool isCommand(const std::string& l) {
+    std::string t = trim(l);
+    return !t.empty() && t[0] != '#' && !isExpected(l);
+}
+
+} // namespace
+
+std::vector<Step> play(const std::vector<std::string>& lines) {
+    Player player;
+    std::vector<Step> steps;
+    for (const auto& l : lines) {
+        if (isExpected(l)) continue;
+        Step s{l, {}};
+        if (isCommand(l)) player.run(l, s.output);
+        steps.push_back(std::move(s));
+    }
+    return steps;
+}
+
+std::string render(const std::vector<Step>& steps) {
+    std::string out;
+    for (const auto& s : steps) {
+        out += s.command + "\n";
+        for (const auto& o : s.output) out += "> " + o + "\n";
+    }
+    return out;
+}
+
+std::string diff(const std::string& expected, const std::string& actual) {
+    auto split = [](const std::string& t) {
+        std::vector<std::string> v;
+        std::istringstream in(t);
+        std::string l;
+        while (std::getline(in, l)) v.push_back(l);
+        return v;
+    };
+    auto a = split(expected), b = split(actual);
+    const std::size_t n = a.size(), m = b.size();
+    std::vector<std::vector<int>> lcs(n + 1, std::vector<int>(m + 1, 0));
+    for (std::size_t i = n; i-- > 0;)
+        for (std::size_t j = m; j-- > 0;)
+            lcs[i][j] = a[i] == b[j] ? lcs[i + 1][j + 1] + 1 : std::max(lcs[i + 1][j], lcs[i][j + 1]);
+    std::string out;
+    std::size_t i = 0, j = 0;
+    std::string lastCommand;
+    while (i < n || j < m) {
+        if (i < n && j < m && a[i] == b[j]) {
+            if (!isExpected(a[i])) lastCommand = a[i];
+            ++i, ++j;
+        } else if (j < m && (i == n || lcs[i][j + 1] >= lcs[i + 1][j])) {
+            out += "+ " + b[j] + "    (after: " + lastCommand + ")\n";
+            ++j;
+        } else {
+            out += "- " + a[i] + "    (after: " + lastCommand + ")\n";
+            ++i;
+        }
+    }
+    return out;
+}
+
+} // namespace formscript
