@@ -1,0 +1,32 @@
+#pragma once
+// Root finding by bisection on a compiled function. Does no file input and shows nothing.
+#include "engines/expr/program.h"
+
+namespace bisect {
+
+struct Outcome {
+    enum Kind {
+        Root,               // root, froot, iterations, converged
+        NoSignChange,       // fLeft and fRight have the same sign
+        UndefinedAtBracket, // at faultX (the left bracket when atLeft), for fault
+        UndefinedInside,    // at faultX, met while halving
+        Discontinuity,      // the sign changes at root, but |f| grows there instead of vanishing
+    } kind = Root;
+    double root = 0;
+    double froot = 0;
+    long long iterations = 0;
+    bool converged = true; // false when the step limit ended a bracket that could still shrink
+    double fLeft = 0, fRight = 0;
+    double faultX = 0;
+    bool atLeft = false;
+    expr::Fault fault = expr::Fault::None;
+    double fBelow = 0, fAbove = 0; // f on either side of a discontinuity
+};
+
+// Enough steps to shrink any bracket of normal-sized roots down to adjacent Doubles.
+constexpr long long maxSteps = 1100;
+
+// Halves [left, right] (either order) until the midpoint equals an end or f vanishes there.
+Outcome bisect(const expr::Program& f, double left, double right, long long steps = maxSteps);
+
+} // namespace bisect
