@@ -4,16 +4,26 @@ namespace common {
 
 std::string failureDescription(FailureCode code) {
     switch (code) {
-    case FailureCode::Overflow: return "Overflow";
-    case FailureCode::SubscriptOutOfRange: return "Subscript out of range";
-    case FailureCode::DivisionByZero: return "Division by zero";
-    case FailureCode::TypeMismatch: return "Type mismatch";
-    case FailureCode::InternalError: return "Internal error";
-    case FailureCode::FileNotFound: return "File not found";
-    case FailureCode::InputPastEndOfFile: return "Input past end of file";
-    case FailureCode::DeviceUnavailable: return "Device unavailable";
-    case FailureCode::PermissionDenied: return "Permission denied";
-    case FailureCode::PathNotFound: return "Path not found";
+    case FailureCode::Overflow:
+        return "Overflow";
+    case FailureCode::SubscriptOutOfRange:
+        return "Subscript out of range";
+    case FailureCode::DivisionByZero:
+        return "Division by zero";
+    case FailureCode::TypeMismatch:
+        return "Type mismatch";
+    case FailureCode::InternalError:
+        return "Internal error";
+    case FailureCode::FileNotFound:
+        return "File not found";
+    case FailureCode::InputPastEndOfFile:
+        return "Input past end of file";
+    case FailureCode::DeviceUnavailable:
+        return "Device unavailable";
+    case FailureCode::PermissionDenied:
+        return "Permission denied";
+    case FailureCode::PathNotFound:
+        return "Path not found";
     }
     return "Application-defined or object-defined error";
 }
@@ -21,6 +31,8 @@ std::string failureDescription(FailureCode code) {
 RuntimeFailure::RuntimeFailure(FailureCode code)
     : std::runtime_error(failureDescription(code)), code_(code) {}
 
-void fail(FailureCode code) { throw RuntimeFailure(code); }
+void fail(FailureCode code) {
+    throw RuntimeFailure(code);
+}
 
 } // namespace common

@@ -20,14 +20,15 @@ double FixedMeasure::lineHeight(const Font& font) {
     return std::ceil(font.size * 20 * 1.2 / 15) * 15;
 }
 
-App::App(std::string program, platform::Services& services, Dialogs& dialogs,
-         TextMeasure& measure, Backend* backend)
+App::App(std::string program, platform::Services& services, Dialogs& dialogs, TextMeasure& measure,
+         Backend* backend)
     : program_(std::move(program)), services_(services), dialogs_(dialogs), measure_(measure),
       backend_(backend) {}
 
 App::~App() {
     // Windows go in reverse order of creation, each taking its controls and views with it.
-    while (!forms_.empty()) forms_.pop_back();
+    while (!forms_.empty())
+        forms_.pop_back();
 }
 
 void App::MsgBox(const std::string& text, int style, const std::string& title) {
@@ -46,14 +47,16 @@ Form* App::findForm(const std::string& name) const {
 
 std::vector<Form*> App::forms() const {
     std::vector<Form*> out;
-    for (auto& f : forms_) out.push_back(f.get());
+    for (auto& f : forms_)
+        out.push_back(f.get());
     return out;
 }
 
 void App::End() {
     if (!ended_) {
         ended_ = true;
-        for (auto& f : forms_) f->hide();
+        for (auto& f : forms_)
+            f->hide();
         if (backend_) backend_->quit();
     }
     throw ProgramEnded{};
@@ -69,7 +72,8 @@ void App::dispatch(const std::function<void()>& action) {
     } catch (const common::RuntimeFailure& f) {
         dialogs_.failureBox(program_, f);
     } catch (const std::out_of_range&) {
-        dialogs_.failureBox(program_, common::RuntimeFailure(common::FailureCode::SubscriptOutOfRange));
+        dialogs_.failureBox(program_,
+                            common::RuntimeFailure(common::FailureCode::SubscriptOutOfRange));
     } catch (const std::exception&) {
         // A fault of our own, not of the user's data: still report it rather than crash.
         dialogs_.failureBox(program_, common::RuntimeFailure(common::FailureCode::InternalError));
@@ -97,10 +101,16 @@ void App::activated(Form& form) {
     raise([&form] { form.Form_Activate(); });
 }
 
-void App::deactivated() { active_ = nullptr; }
+void App::deactivated() {
+    active_ = nullptr;
+}
 
-double App::screenWidth() const { return backend_ ? backend_->screenWidth() : 1024 * 15; }
-double App::screenHeight() const { return backend_ ? backend_->screenHeight() : 768 * 15; }
+double App::screenWidth() const {
+    return backend_ ? backend_->screenWidth() : 1024 * 15;
+}
+double App::screenHeight() const {
+    return backend_ ? backend_->screenHeight() : 768 * 15;
+}
 
 void App::formLoading(Form& f) {
     if (backend_) backend_->formLoaded(f);

@@ -60,8 +60,8 @@ struct ProgramEnded {};
 
 class App {
   public:
-    App(std::string program, platform::Services& services, Dialogs& dialogs,
-        TextMeasure& measure, Backend* backend = nullptr);
+    App(std::string program, platform::Services& services, Dialogs& dialogs, TextMeasure& measure,
+        Backend* backend = nullptr);
     ~App();
 
     const std::string& program() const { return program_; }

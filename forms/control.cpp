@@ -11,14 +11,17 @@ namespace {
 ColorRef defaultBack(Kind k) {
     switch (k) {
     case Kind::TextBox:
-    case Kind::ComboBox: return common::sys::Window;
-    default: return common::sys::ButtonFace;
+    case Kind::ComboBox:
+        return common::sys::Window;
+    default:
+        return common::sys::ButtonFace;
     }
 }
 } // namespace
 
 Control::Control(Form& form, Kind kind, std::string name, int index)
-    : form_(form), kind_(kind), name_(std::move(name)), index_(index), backColor_(defaultBack(kind)) {
+    : form_(form), kind_(kind), name_(std::move(name)), index_(index),
+      backColor_(defaultBack(kind)) {
     if (kind == Kind::Label) tabStop_ = false;
     form_.addControl(this);
 }
@@ -36,20 +39,32 @@ void Control::changed(Prop what) {
     if (view_) view_->update(what);
 }
 
-void Control::setLeft(double v) { left_ = v; changed(Prop::Geometry); }
-void Control::setTop(double v) { top_ = v; changed(Prop::Geometry); }
+void Control::setLeft(double v) {
+    left_ = v;
+    changed(Prop::Geometry);
+}
+void Control::setTop(double v) {
+    top_ = v;
+    changed(Prop::Geometry);
+}
 void Control::setWidth(double v) {
     width_ = v;
     if (autoSize_ && wordWrap_) fitToText();
     changed(Prop::Geometry);
 }
-void Control::setHeight(double v) { height_ = v; changed(Prop::Geometry); }
+void Control::setHeight(double v) {
+    height_ = v;
+    changed(Prop::Geometry);
+}
 void Control::setGeometry(double l, double t, double w, double h) {
     left_ = l, top_ = t, width_ = w, height_ = h;
     if (autoSize_) fitToText();
     changed(Prop::Geometry);
 }
-void Control::move(double l, double t) { left_ = l, top_ = t; changed(Prop::Geometry); }
+void Control::move(double l, double t) {
+    left_ = l, top_ = t;
+    changed(Prop::Geometry);
+}
 
 void Control::setVisible(bool v) {
     if (visible_ == v) return;
@@ -78,21 +93,49 @@ void Control::userTyped(const std::string& t) {
     if (events.Change) form_.app().raise(events.Change);
 }
 
-void Control::setBackColor(ColorRef c) { backColor_ = c; changed(Prop::BackColor); }
-void Control::setForeColor(ColorRef c) { foreColor_ = c; changed(Prop::ForeColor); }
-void Control::setTransparent(bool t) { transparent_ = t; changed(Prop::BackColor); }
+void Control::setBackColor(ColorRef c) {
+    backColor_ = c;
+    changed(Prop::BackColor);
+}
+void Control::setForeColor(ColorRef c) {
+    foreColor_ = c;
+    changed(Prop::ForeColor);
+}
+void Control::setTransparent(bool t) {
+    transparent_ = t;
+    changed(Prop::BackColor);
+}
 
 void Control::setFont(const Font& f) {
     font_ = f;
     if (autoSize_) fitToText();
     changed(Prop::Font);
 }
-void Control::setFontName(const std::string& n) { Font f = font_; f.name = n; setFont(f); }
-void Control::setFontSize(double p) { Font f = font_; f.size = p; setFont(f); }
-void Control::setFontBold(bool b) { Font f = font_; f.bold = b; setFont(f); }
-void Control::setFontItalic(bool i) { Font f = font_; f.italic = i; setFont(f); }
+void Control::setFontName(const std::string& n) {
+    Font f = font_;
+    f.name = n;
+    setFont(f);
+}
+void Control::setFontSize(double p) {
+    Font f = font_;
+    f.size = p;
+    setFont(f);
+}
+void Control::setFontBold(bool b) {
+    Font f = font_;
+    f.bold = b;
+    setFont(f);
+}
+void Control::setFontItalic(bool i) {
+    Font f = font_;
+    f.italic = i;
+    setFont(f);
+}
 
-void Control::setToolTip(const std::string& t) { toolTip_ = t; changed(Prop::ToolTip); }
+void Control::setToolTip(const std::string& t) {
+    toolTip_ = t;
+    changed(Prop::ToolTip);
+}
 
 void Control::setAutoSize(bool a) {
     autoSize_ = a;
@@ -104,7 +147,10 @@ void Control::setWordWrap(bool w) {
     if (autoSize_) fitToText();
     changed(Prop::Geometry);
 }
-void Control::setAlignment(Align a) { alignment_ = a; changed(Prop::Style); }
+void Control::setAlignment(Align a) {
+    alignment_ = a;
+    changed(Prop::Style);
+}
 
 // A label that sizes itself takes the measured width of its caption (or, wrapping, keeps its
 // width and takes the height of the wrapped lines).
@@ -123,8 +169,10 @@ void Control::fitToText() {
     std::size_t i = 0;
     while (i < text_.size()) {
         std::size_t j = i;
-        while (j < text_.size() && text_[j] == ' ') ++j;
-        while (j < text_.size() && text_[j] != ' ') ++j;
+        while (j < text_.size() && text_[j] == ' ')
+            ++j;
+        while (j < text_.size() && text_[j] != ' ')
+            ++j;
         std::string word = text_.substr(i, j - i);
         std::string trial = current + word;
         std::size_t end = trial.find_last_not_of(' ');
@@ -173,10 +221,19 @@ void Control::setLine(double a, double b, double c, double d) {
     x1_ = a, y1_ = b, x2_ = c, y2_ = d;
     changed(Prop::LineEnds);
 }
-void Control::setBorderWidth(double p) { borderWidth_ = p; changed(Prop::LineEnds); }
-void Control::setBorderColor(ColorRef c) { borderColor_ = c; changed(Prop::LineEnds); }
+void Control::setBorderWidth(double p) {
+    borderWidth_ = p;
+    changed(Prop::LineEnds);
+}
+void Control::setBorderColor(ColorRef c) {
+    borderColor_ = c;
+    changed(Prop::LineEnds);
+}
 
-void Control::setInterval(int ms) { interval_ = ms; changed(Prop::Timer); }
+void Control::setInterval(int ms) {
+    interval_ = ms;
+    changed(Prop::Timer);
+}
 
 bool Control::canFocus() const {
     return kind_ == Kind::TextBox || kind_ == Kind::Button || kind_ == Kind::ComboBox;
@@ -187,7 +244,9 @@ void Control::setFocus() {
     if (view_) view_->takeFocus();
 }
 
-bool Control::hasFocus() const { return form_.focused() == this; }
+bool Control::hasFocus() const {
+    return form_.focused() == this;
+}
 
 void Control::copyDesignFrom(const Control& o) {
     width_ = o.width_, height_ = o.height_;
@@ -205,12 +264,14 @@ void Control::copyDesignFrom(const Control& o) {
     x1_ = o.x1_, y1_ = o.y1_, x2_ = o.x2_, y2_ = o.y2_;
     borderWidth_ = o.borderWidth_, borderColor_ = o.borderColor_;
     interval_ = o.interval_;
-    for (Prop p : {Prop::Geometry, Prop::Text, Prop::BackColor, Prop::ForeColor, Prop::Font,
-                   Prop::ToolTip, Prop::Enabled, Prop::Items, Prop::LineEnds, Prop::Pointer,
-                   Prop::Drawing})
+    for (Prop p :
+         {Prop::Geometry, Prop::Text, Prop::BackColor, Prop::ForeColor, Prop::Font, Prop::ToolTip,
+          Prop::Enabled, Prop::Items, Prop::LineEnds, Prop::Pointer, Prop::Drawing})
         changed(p);
 }
 
-void Control::attachView(std::unique_ptr<ControlView> v) { view_ = std::move(v); }
+void Control::attachView(std::unique_ptr<ControlView> v) {
+    view_ = std::move(v);
+}
 
 } // namespace forms

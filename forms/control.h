@@ -44,8 +44,22 @@ struct Shape {
 
 // What changed on a control, so a backend updates only that.
 enum class Prop {
-    Geometry, Visible, Enabled, Text, BackColor, ForeColor, Font, ToolTip, Items, ListIndex,
-    Timer, LineEnds, Pointer, Drawing, Style, Plot
+    Geometry,
+    Visible,
+    Enabled,
+    Text,
+    BackColor,
+    ForeColor,
+    Font,
+    ToolTip,
+    Items,
+    ListIndex,
+    Timer,
+    LineEnds,
+    Pointer,
+    Drawing,
+    Style,
+    Plot
 };
 
 class ControlView {
@@ -64,7 +78,7 @@ struct ControlEvents {
     std::function<void()> Change;
     std::function<void()> Timer;
     std::function<void(double x, double y)> MouseMove; // twips inside the control
-    std::function<void(int& keyAscii)> KeyPress;        // set keyAscii to 0 to swallow the key
+    std::function<void(int& keyAscii)> KeyPress;       // set keyAscii to 0 to swallow the key
 };
 
 class Control {

@@ -73,13 +73,27 @@ template <class T> class ControlSet : public ControlSetBase {
     void bind(T& e) {
         const int i = e.index();
         auto& ev = events;
-        e.events.Click = [&ev, i] { if (ev.Click) ev.Click(i); };
-        e.events.DblClick = [&ev, i] { if (ev.DblClick) ev.DblClick(i); };
-        e.events.GotFocus = [&ev, i] { if (ev.GotFocus) ev.GotFocus(i); };
-        e.events.LostFocus = [&ev, i] { if (ev.LostFocus) ev.LostFocus(i); };
-        e.events.Change = [&ev, i] { if (ev.Change) ev.Change(i); };
-        e.events.MouseMove = [&ev, i](double x, double y) { if (ev.MouseMove) ev.MouseMove(i, x, y); };
-        e.events.KeyPress = [&ev, i](int& k) { if (ev.KeyPress) ev.KeyPress(i, k); };
+        e.events.Click = [&ev, i] {
+            if (ev.Click) ev.Click(i);
+        };
+        e.events.DblClick = [&ev, i] {
+            if (ev.DblClick) ev.DblClick(i);
+        };
+        e.events.GotFocus = [&ev, i] {
+            if (ev.GotFocus) ev.GotFocus(i);
+        };
+        e.events.LostFocus = [&ev, i] {
+            if (ev.LostFocus) ev.LostFocus(i);
+        };
+        e.events.Change = [&ev, i] {
+            if (ev.Change) ev.Change(i);
+        };
+        e.events.MouseMove = [&ev, i](double x, double y) {
+            if (ev.MouseMove) ev.MouseMove(i, x, y);
+        };
+        e.events.KeyPress = [&ev, i](int& k) {
+            if (ev.KeyPress) ev.KeyPress(i, k);
+        };
     }
 
     Form& form_;

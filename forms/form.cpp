@@ -17,18 +17,44 @@ void Form::changed(FormProp what) {
     if (view_) view_->update(what);
 }
 
-void Form::setCaption(const std::string& c) { caption_ = c; changed(FormProp::Caption); }
-void Form::setLeft(double v) { left_ = v; changed(FormProp::Geometry); }
-void Form::setTop(double v) { top_ = v; changed(FormProp::Geometry); }
-void Form::setWidth(double v) { width_ = v; changed(FormProp::Geometry); }
-void Form::setHeight(double v) { height_ = v; changed(FormProp::Geometry); }
-void Form::move(double l, double t) { left_ = l, top_ = t; changed(FormProp::Geometry); }
+void Form::setCaption(const std::string& c) {
+    caption_ = c;
+    changed(FormProp::Caption);
+}
+void Form::setLeft(double v) {
+    left_ = v;
+    changed(FormProp::Geometry);
+}
+void Form::setTop(double v) {
+    top_ = v;
+    changed(FormProp::Geometry);
+}
+void Form::setWidth(double v) {
+    width_ = v;
+    changed(FormProp::Geometry);
+}
+void Form::setHeight(double v) {
+    height_ = v;
+    changed(FormProp::Geometry);
+}
+void Form::move(double l, double t) {
+    left_ = l, top_ = t;
+    changed(FormProp::Geometry);
+}
 
 // The design sizes count a 4-pixel border on each side and a 19-pixel caption above.
-double Form::frameLeft() const { return borderStyle_ == BorderStyle::None ? 0 : 60; }
-double Form::frameRight() const { return frameLeft(); }
-double Form::frameTop() const { return borderStyle_ == BorderStyle::None ? 0 : 345; }
-double Form::frameBottom() const { return frameLeft(); }
+double Form::frameLeft() const {
+    return borderStyle_ == BorderStyle::None ? 0 : 60;
+}
+double Form::frameRight() const {
+    return frameLeft();
+}
+double Form::frameTop() const {
+    return borderStyle_ == BorderStyle::None ? 0 : 345;
+}
+double Form::frameBottom() const {
+    return frameLeft();
+}
 
 void Form::setClientSize(double w, double h) {
     width_ = w + frameLeft() + frameRight();
@@ -36,8 +62,14 @@ void Form::setClientSize(double w, double h) {
     changed(FormProp::Geometry);
 }
 
-void Form::setBackColor(ColorRef c) { backColor_ = c; changed(FormProp::BackColor); }
-void Form::setBorderStyle(BorderStyle b) { borderStyle_ = b; changed(FormProp::Border); }
+void Form::setBackColor(ColorRef c) {
+    backColor_ = c;
+    changed(FormProp::BackColor);
+}
+void Form::setBorderStyle(BorderStyle b) {
+    borderStyle_ = b;
+    changed(FormProp::Border);
+}
 
 void Form::load() {
     if (loaded_) return;
@@ -105,7 +137,9 @@ Control* Form::nextInTabOrder(Control* from, bool backwards) const {
     return order[static_cast<std::size_t>(i)];
 }
 
-void Form::attachView(std::unique_ptr<FormView> v) { view_ = std::move(v); }
+void Form::attachView(std::unique_ptr<FormView> v) {
+    view_ = std::move(v);
+}
 
 void Form::addControl(Control* c) {
     // New controls, loaded elements included, join the end of the tab order.

@@ -9,10 +9,14 @@ FakeServices::FakeServices(Sink sink) : sink_(std::move(sink)) {}
 std::string FakeServices::quote(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
-        if (c == '\r') out += "\\r";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\t') out += "\\t";
-        else out += c;
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else
+            out += c;
     }
     return out + "\"";
 }
@@ -22,28 +26,37 @@ void FakeServices::startProgram(const std::string& command, int style) {
     sink_("start " + quote(command) + " " + std::to_string(style));
 }
 
-void FakeServices::playSound(const std::string& file) { sink_("sound " + quote(file)); }
+void FakeServices::playSound(const std::string& file) {
+    sink_("sound " + quote(file));
+}
 
-void FakeServices::beep() { sink_("beep"); }
+void FakeServices::beep() {
+    sink_("beep");
+}
 
 void FakeServices::writeLines(const std::string& file, const std::vector<std::string>& lines) {
     files_.writeLines(file, lines);
     sink_("write " + quote(file));
-    for (const auto& l : lines) sink_("  | " + l);
+    for (const auto& l : lines)
+        sink_("  | " + l);
 }
 
 std::string FakeServices::readFirstField(const std::string& file) {
     return files_.readFirstField(file);
 }
 
-bool FakeServices::fileExists(const std::string& file) { return files_.fileExists(file); }
+bool FakeServices::fileExists(const std::string& file) {
+    return files_.fileExists(file);
+}
 
 void FakeServices::deleteFile(const std::string& file) {
     files_.deleteFile(file);
     sink_("delete " + quote(file));
 }
 
-std::string FakeServices::dirLookup(const std::string& path) { return files_.dirLookup(path); }
+std::string FakeServices::dirLookup(const std::string& path) {
+    return files_.dirLookup(path);
+}
 
 void FakeServices::copyFile(const std::string& from, const std::string& to) {
     files_.copyFile(from, to);

@@ -22,8 +22,8 @@ extern char** environ;
 
 namespace platform {
 
-using common::FailureCode;
 using common::fail;
+using common::FailureCode;
 
 // Plays one sound at a time; a new request replaces the one playing or waiting.
 class SoundPlayer {
@@ -65,8 +65,7 @@ class SoundPlayer {
             int r = CA_ERROR_NOTFOUND;
             if (!file.empty())
                 r = ca_context_play(ctx, 1, CA_PROP_MEDIA_FILENAME, file.c_str(), nullptr);
-            if (r != CA_SUCCESS)
-                ca_context_play(ctx, 1, CA_PROP_EVENT_ID, "bell", nullptr);
+            if (r != CA_SUCCESS) ca_context_play(ctx, 1, CA_PROP_EVENT_ID, "bell", nullptr);
         }
         if (ctx) ca_context_destroy(ctx);
     }
@@ -108,15 +107,20 @@ std::string parentOf(const std::string& p) {
 
 [[noreturn]] void failForErrno(int e, FailureCode otherwise) {
     switch (e) {
-    case ENOENT: fail(FailureCode::FileNotFound);
-    case ENOTDIR: fail(FailureCode::PathNotFound);
+    case ENOENT:
+        fail(FailureCode::FileNotFound);
+    case ENOTDIR:
+        fail(FailureCode::PathNotFound);
     case EACCES:
     case EPERM:
-    case EROFS: fail(FailureCode::PermissionDenied);
+    case EROFS:
+        fail(FailureCode::PermissionDenied);
     case ENXIO:
     case ENODEV:
-    case EIO: fail(FailureCode::DeviceUnavailable);
-    default: fail(otherwise);
+    case EIO:
+        fail(FailureCode::DeviceUnavailable);
+    default:
+        fail(otherwise);
     }
 }
 
@@ -135,7 +139,8 @@ void HostServices::startProgram(const std::string& command, int style) {
         if (std::strncmp(*e, styleVar.c_str(), styleVar.size()) != 0) envText.emplace_back(*e);
     envText.push_back(styleVar + std::to_string(style));
     std::vector<char*> envp;
-    for (auto& s : envText) envp.push_back(s.data());
+    for (auto& s : envText)
+        envp.push_back(s.data());
     envp.push_back(nullptr);
     std::vector<char*> argv{path.data(), nullptr};
 
@@ -212,7 +217,8 @@ void HostServices::writeLines(const std::string& file, const std::vector<std::st
 
 std::string HostServices::readFirstField(const std::string& file) {
     std::string path = hostPath(file);
-    if (!isFile(path)) fail(isDir(parentOf(path)) ? FailureCode::FileNotFound : FailureCode::PathNotFound);
+    if (!isFile(path))
+        fail(isDir(parentOf(path)) ? FailureCode::FileNotFound : FailureCode::PathNotFound);
     std::ifstream in(path, std::ios::binary);
     if (!in) fail(FailureCode::PermissionDenied);
     std::ostringstream ss;

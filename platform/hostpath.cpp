@@ -83,10 +83,10 @@ std::optional<std::string> PathMapper::toHost(std::string_view win) const {
     for (std::size_t i = 0; i < parts.size(); ++i) {
         std::string name = matchEntry(path, parts[i]);
         const bool last = i + 1 == parts.size();
-        if (last && name.size() > 4 && equalNoCase(std::string_view(name).substr(name.size() - 4), ".exe")) {
+        if (last && name.size() > 4 &&
+            equalNoCase(std::string_view(name).substr(name.size() - 4), ".exe")) {
             std::string dir = path.empty() ? "." : path;
-            if (!exists(dir + "/" + name))
-                name = matchEntry(path, name.substr(0, name.size() - 4));
+            if (!exists(dir + "/" + name)) name = matchEntry(path, name.substr(0, name.size() - 4));
         }
         if (!path.empty() && path.back() != '/') path += '/';
         path += name;
@@ -97,7 +97,8 @@ std::optional<std::string> PathMapper::toHost(std::string_view win) const {
 
 std::optional<std::string> firstField(std::string_view b) {
     std::size_t i = 0;
-    while (i < b.size() && (b[i] == ' ' || b[i] == '\t' || b[i] == '\r' || b[i] == '\n')) ++i;
+    while (i < b.size() && (b[i] == ' ' || b[i] == '\t' || b[i] == '\r' || b[i] == '\n'))
+        ++i;
     if (i >= b.size()) return std::nullopt;
     if (b[i] == '"') {
         std::size_t end = b.find('"', i + 1);
@@ -105,9 +106,11 @@ std::optional<std::string> firstField(std::string_view b) {
         return std::string(b.substr(i + 1, end - i - 1));
     }
     std::size_t end = i;
-    while (end < b.size() && b[end] != ',' && b[end] != '\r' && b[end] != '\n') ++end;
+    while (end < b.size() && b[end] != ',' && b[end] != '\r' && b[end] != '\n')
+        ++end;
     std::string_view f = b.substr(i, end - i);
-    while (!f.empty() && (f.back() == ' ' || f.back() == '\t')) f.remove_suffix(1);
+    while (!f.empty() && (f.back() == ' ' || f.back() == '\t'))
+        f.remove_suffix(1);
     return std::string(f);
 }
 
@@ -121,7 +124,10 @@ std::string toLatin1(std::string_view s) {
             ++i;
             continue;
         }
-        std::size_t len = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+        std::size_t len = (c & 0xE0) == 0xC0   ? 2
+                          : (c & 0xF0) == 0xE0 ? 3
+                          : (c & 0xF8) == 0xF0 ? 4
+                                               : 1;
         if (len == 1 || i + len > s.size()) {
             out += '?';
             ++i;

@@ -25,8 +25,12 @@ namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
 
-int px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
-double twips(double pixels) { return pixels * kTwipsPerPixel; }
+int px(double twips) {
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+double twips(double pixels) {
+    return pixels * kTwipsPerPixel;
+}
 
 QCursor cursorFor(const Control& c) {
     const auto& img = c.pointerImage();
@@ -189,24 +193,44 @@ class ControlView : public forms::ControlView {
         QWidget* w = w_;
         switch (what) {
         case Prop::Geometry:
-        case Prop::LineEnds: applyGeometry(); break;
-        case Prop::Visible: w->setVisible(c_.visible()); break;
-        case Prop::Enabled: w->setEnabled(c_.enabled()); break;
-        case Prop::Text: applyText(); break;
+        case Prop::LineEnds:
+            applyGeometry();
+            break;
+        case Prop::Visible:
+            w->setVisible(c_.visible());
+            break;
+        case Prop::Enabled:
+            w->setEnabled(c_.enabled());
+            break;
+        case Prop::Text:
+            applyText();
+            break;
         case Prop::BackColor:
-        case Prop::ForeColor: applyColors(); break;
+        case Prop::ForeColor:
+            applyColors();
+            break;
         case Prop::Font:
             w->setFont(toQFont(c_.font()));
             applyGeometry();
             break;
-        case Prop::ToolTip: w->setToolTip(QString::fromStdString(c_.toolTip())); break;
+        case Prop::ToolTip:
+            w->setToolTip(QString::fromStdString(c_.toolTip()));
+            break;
         case Prop::Items:
-        case Prop::ListIndex: applyItems(); break;
-        case Prop::Pointer: w->setCursor(cursorFor(c_)); break;
-        case Prop::Style: applyText(); break;
+        case Prop::ListIndex:
+            applyItems();
+            break;
+        case Prop::Pointer:
+            w->setCursor(cursorFor(c_));
+            break;
+        case Prop::Style:
+            applyText();
+            break;
         case Prop::Drawing:
         case Prop::Timer:
-        case Prop::Plot: w->update(); break;
+        case Prop::Plot:
+            w->update();
+            break;
         }
     }
     void takeFocus() override {
@@ -237,8 +261,10 @@ class ControlView : public forms::ControlView {
             double bw = c_.borderWidth();
             int x = static_cast<int>(std::floor(std::min(c_.x1(), c_.x2()) / kTwipsPerPixel - bw));
             int y = static_cast<int>(std::floor(std::min(c_.y1(), c_.y2()) / kTwipsPerPixel - bw));
-            int w = static_cast<int>(std::ceil(std::abs(c_.x2() - c_.x1()) / kTwipsPerPixel + 2 * bw + 1));
-            int h = static_cast<int>(std::ceil(std::abs(c_.y2() - c_.y1()) / kTwipsPerPixel + 2 * bw + 1));
+            int w = static_cast<int>(
+                std::ceil(std::abs(c_.x2() - c_.x1()) / kTwipsPerPixel + 2 * bw + 1));
+            int h = static_cast<int>(
+                std::ceil(std::abs(c_.y2() - c_.y1()) / kTwipsPerPixel + 2 * bw + 1));
             w_->setGeometry(x, y, w, h);
             w_->update();
             return;
@@ -298,7 +324,8 @@ class ControlView : public forms::ControlView {
         if (!cb) return;
         QSignalBlocker block(cb);
         cb->clear();
-        for (const auto& i : c_.items()) cb->addItem(QString::fromStdString(i));
+        for (const auto& i : c_.items())
+            cb->addItem(QString::fromStdString(i));
         cb->setCurrentIndex(c_.listIndex());
         cb->setEditText(QString::fromStdString(c_.text()));
     }
@@ -324,10 +351,17 @@ class FormWidget : public QWidget {
     void applyBorder() {
         Qt::WindowFlags flags = Qt::Window;
         switch (form_.borderStyle()) {
-        case BorderStyle::None: flags |= Qt::FramelessWindowHint; break;
-        case BorderStyle::Sizable: break;
-        case BorderStyle::ToolWindow: flags |= Qt::Tool; break;
-        default: flags |= Qt::MSWindowsFixedSizeDialogHint; break;
+        case BorderStyle::None:
+            flags |= Qt::FramelessWindowHint;
+            break;
+        case BorderStyle::Sizable:
+            break;
+        case BorderStyle::ToolWindow:
+            flags |= Qt::Tool;
+            break;
+        default:
+            flags |= Qt::MSWindowsFixedSizeDialogHint;
+            break;
         }
         bool vis = isVisible();
         setWindowFlags(flags);
@@ -385,7 +419,8 @@ class FormWidget : public QWidget {
         App& app = backend_.app();
         app.dispatch([f] { f->unload(); });
         bool anyVisible = false;
-        for (Form* other : app.forms()) anyVisible = anyVisible || other->visible();
+        for (Form* other : app.forms())
+            anyVisible = anyVisible || other->visible();
         if (!anyVisible) app.dispatch([&app] { app.End(); });
     }
 
@@ -404,15 +439,22 @@ class FormView : public forms::FormView {
 
     void update(FormProp what) override {
         switch (what) {
-        case FormProp::Caption: w_->setWindowTitle(QString::fromStdString(f_.caption())); break;
-        case FormProp::Geometry: w_->applyGeometry(); break;
-        case FormProp::BackColor: w_->applyColors(); break;
+        case FormProp::Caption:
+            w_->setWindowTitle(QString::fromStdString(f_.caption()));
+            break;
+        case FormProp::Geometry:
+            w_->applyGeometry();
+            break;
+        case FormProp::BackColor:
+            w_->applyColors();
+            break;
         case FormProp::Border:
             w_->applyBorder();
             w_->applyGeometry();
             break;
         case FormProp::Visible:
-        case FormProp::ZOrder: break;
+        case FormProp::ZOrder:
+            break;
         }
     }
     void controlAdded(Control& c) override { attach(b_, c, w_); }
@@ -422,10 +464,18 @@ class FormView : public forms::FormView {
         QWidget* w = nullptr;
         QTimer* t = nullptr;
         switch (c.kind()) {
-        case Kind::Label: w = new LabelWidget(b, c, parent); break;
-        case Kind::TextBox: w = new TextWidget(b, c, parent); break;
-        case Kind::Button: w = new ButtonWidget(b, c, parent); break;
-        case Kind::ComboBox: w = new ComboWidget(b, c, parent); break;
+        case Kind::Label:
+            w = new LabelWidget(b, c, parent);
+            break;
+        case Kind::TextBox:
+            w = new TextWidget(b, c, parent);
+            break;
+        case Kind::Button:
+            w = new ButtonWidget(b, c, parent);
+            break;
+        case Kind::ComboBox:
+            w = new ComboWidget(b, c, parent);
+            break;
         case Kind::Line: {
             auto* lw = new PaintWidget(b, c, parent);
             lw->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -433,7 +483,9 @@ class FormView : public forms::FormView {
             break;
         }
         case Kind::Picture:
-        case Kind::Plot: w = new PaintWidget(b, c, parent); break;
+        case Kind::Plot:
+            w = new PaintWidget(b, c, parent);
+            break;
         case Kind::Timer: {
             t = new QTimer();
             Control* cp = &c;
@@ -465,7 +517,8 @@ void QtBackend::formLoaded(Form& form) {
     auto view = std::make_unique<FormView>(*this, form);
     FormView* raw = view.get();
     form.attachView(std::move(view));
-    for (Control* c : form.controls()) FormView::attach(*this, *c, raw->widget());
+    for (Control* c : form.controls())
+        FormView::attach(*this, *c, raw->widget());
     raw->widget()->setWindowTitle(QString::fromStdString(form.caption()));
     raw->widget()->applyColors();
     raw->widget()->applyGeometry();
@@ -492,7 +545,8 @@ void QtBackend::formHidden(Form& form) {
 }
 
 void QtBackend::quit() {
-    for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->hide();
     QCoreApplication::exit(0);
 }
 

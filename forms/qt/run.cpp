@@ -35,7 +35,8 @@ int runProgram(int argc, char** argv, const char* program, StartFn start) {
     app.dispatch([&] { start(app); });
     if (app.ended()) return 0;
     bool anyVisible = false;
-    for (Form* f : app.forms()) anyVisible = anyVisible || f->visible();
+    for (Form* f : app.forms())
+        anyVisible = anyVisible || f->visible();
     if (!anyVisible) return 0; // a program that shows nothing has done its work
     return QApplication::exec();
 }

@@ -43,32 +43,58 @@ QColor toQColor(ColorRef c, const QPalette& pal) {
     if (!common::isSystemColor(c))
         return QColor(common::redOf(c), common::greenOf(c), common::blueOf(c));
     switch (common::systemColorIndex(c)) {
-    case 0: return QColor(0xC8, 0xC8, 0xC8);               // scroll bars
-    case 1: return QColor(0x3A, 0x6E, 0xA5);               // desktop
-    case 2: return pal.color(QPalette::Active, QPalette::Highlight); // active caption
-    case 3: return QColor(0x80, 0x80, 0x80);               // inactive caption
-    case 4: return pal.color(QPalette::Window);            // menu bar
-    case 5: return pal.color(QPalette::Base);              // window background
-    case 6: return pal.color(QPalette::Shadow);            // window frame
-    case 7: return pal.color(QPalette::WindowText);        // menu text
-    case 8: return pal.color(QPalette::Text);              // window text
-    case 9: return pal.color(QPalette::HighlightedText);   // caption text
-    case 10: return pal.color(QPalette::Midlight);         // active border
-    case 11: return pal.color(QPalette::Midlight);         // inactive border
-    case 12: return pal.color(QPalette::Mid);              // application workspace
-    case 13: return pal.color(QPalette::Highlight);
-    case 14: return pal.color(QPalette::HighlightedText);
-    case 15: return pal.color(QPalette::Button);
-    case 16: return pal.color(QPalette::Dark);
-    case 17: return pal.color(QPalette::Disabled, QPalette::Text);
-    case 18: return pal.color(QPalette::ButtonText);
-    case 19: return pal.color(QPalette::Inactive, QPalette::HighlightedText);
-    case 20: return pal.color(QPalette::Light);
-    case 21: return pal.color(QPalette::Shadow);
-    case 22: return pal.color(QPalette::Light);
-    case 23: return pal.color(QPalette::ToolTipText);
-    case 24: return pal.color(QPalette::ToolTipBase);
-    default: return pal.color(QPalette::Window);
+    case 0:
+        return QColor(0xC8, 0xC8, 0xC8); // scroll bars
+    case 1:
+        return QColor(0x3A, 0x6E, 0xA5); // desktop
+    case 2:
+        return pal.color(QPalette::Active, QPalette::Highlight); // active caption
+    case 3:
+        return QColor(0x80, 0x80, 0x80); // inactive caption
+    case 4:
+        return pal.color(QPalette::Window); // menu bar
+    case 5:
+        return pal.color(QPalette::Base); // window background
+    case 6:
+        return pal.color(QPalette::Shadow); // window frame
+    case 7:
+        return pal.color(QPalette::WindowText); // menu text
+    case 8:
+        return pal.color(QPalette::Text); // window text
+    case 9:
+        return pal.color(QPalette::HighlightedText); // caption text
+    case 10:
+        return pal.color(QPalette::Midlight); // active border
+    case 11:
+        return pal.color(QPalette::Midlight); // inactive border
+    case 12:
+        return pal.color(QPalette::Mid); // application workspace
+    case 13:
+        return pal.color(QPalette::Highlight);
+    case 14:
+        return pal.color(QPalette::HighlightedText);
+    case 15:
+        return pal.color(QPalette::Button);
+    case 16:
+        return pal.color(QPalette::Dark);
+    case 17:
+        return pal.color(QPalette::Disabled, QPalette::Text);
+    case 18:
+        return pal.color(QPalette::ButtonText);
+    case 19:
+        return pal.color(QPalette::Inactive, QPalette::HighlightedText);
+    case 20:
+        return pal.color(QPalette::Light);
+    case 21:
+        return pal.color(QPalette::Shadow);
+    case 22:
+        return pal.color(QPalette::Light);
+    case 23:
+        return pal.color(QPalette::ToolTipText);
+    case 24:
+        return pal.color(QPalette::ToolTipBase);
+    default:
+        return pal.color(QPalette::Window);
     }
 }
 
@@ -88,15 +114,20 @@ void paintShapes(QPainter& p, const std::vector<Shape>& shapes, double scale, co
                                         : QRectF();
         };
         switch (s.type) {
-        case Shape::Type::Rect: p.drawRect(rect()); break;
-        case Shape::Type::Ellipse: p.drawEllipse(rect()); break;
+        case Shape::Type::Rect:
+            p.drawRect(rect());
+            break;
+        case Shape::Type::Ellipse:
+            p.drawEllipse(rect());
+            break;
         case Shape::Type::Line:
             if (s.penWidth <= 0) p.setPen(QPen(toQColor(s.pen, pal), 1));
             p.drawLine(pt(0), pt(2));
             break;
         case Shape::Type::Polygon: {
             QPolygonF poly;
-            for (std::size_t i = 0; i + 1 < s.points.size(); i += 2) poly << pt(i);
+            for (std::size_t i = 0; i + 1 < s.points.size(); i += 2)
+                poly << pt(i);
             p.drawPolygon(poly);
             break;
         }

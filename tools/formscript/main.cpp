@@ -18,10 +18,14 @@ int main(int argc, char** argv) {
     std::string file;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--check") check = true;
-        else if (a == "--update") update = true;
-        else if (a == "--keep") keep = true;
-        else file = a;
+        if (a == "--check")
+            check = true;
+        else if (a == "--update")
+            update = true;
+        else if (a == "--keep")
+            keep = true;
+        else
+            file = a;
     }
     if (file.empty()) {
         std::cerr << "usage: formscript [--check|--update] [--keep] FILE\n";
@@ -40,7 +44,8 @@ int main(int argc, char** argv) {
     {
         std::istringstream ls(original);
         std::string l;
-        while (std::getline(ls, l)) lines.push_back(l);
+        while (std::getline(ls, l))
+            lines.push_back(l);
     }
 
     std::string tmpl = (std::filesystem::temp_directory_path() / "formscript-XXXXXX").string();
@@ -57,8 +62,10 @@ int main(int argc, char** argv) {
     std::string actual = formscript::render(steps);
 
     std::filesystem::current_path(path.parent_path());
-    if (keep) std::cerr << "formscript: kept " << work << "\n";
-    else std::filesystem::remove_all(work);
+    if (keep)
+        std::cerr << "formscript: kept " << work << "\n";
+    else
+        std::filesystem::remove_all(work);
 
     if (update) {
         std::ofstream outFile(path, std::ios::trunc);

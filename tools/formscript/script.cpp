@@ -1,15 +1,15 @@
 #include "tools/formscript/script.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <dirent.h>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <sys/stat.h>
-#include <dirent.h>
-#include <algorithm>
 
 #include "common/numrules.h"
 #include "forms/app.h"
@@ -21,9 +21,13 @@ namespace formscript {
 namespace {
 
 using platform::FakeServices;
-std::string q(const std::string& s) { return FakeServices::quote(s); }
+std::string q(const std::string& s) {
+    return FakeServices::quote(s);
+}
 
-std::string num(double v) { return num::doubleText(v); }
+std::string num(double v) {
+    return num::doubleText(v);
+}
 
 std::string hex(common::ColorRef c) {
     char buf[16];
@@ -101,14 +105,22 @@ class ScriptBackend : public forms::Backend {
 
 const char* kindName(forms::Kind k) {
     switch (k) {
-    case forms::Kind::Label: return "label";
-    case forms::Kind::TextBox: return "textbox";
-    case forms::Kind::Button: return "button";
-    case forms::Kind::ComboBox: return "combobox";
-    case forms::Kind::Picture: return "picture";
-    case forms::Kind::Line: return "line";
-    case forms::Kind::Timer: return "timer";
-    case forms::Kind::Plot: return "plot";
+    case forms::Kind::Label:
+        return "label";
+    case forms::Kind::TextBox:
+        return "textbox";
+    case forms::Kind::Button:
+        return "button";
+    case forms::Kind::ComboBox:
+        return "combobox";
+    case forms::Kind::Picture:
+        return "picture";
+    case forms::Kind::Line:
+        return "line";
+    case forms::Kind::Timer:
+        return "timer";
+    case forms::Kind::Plot:
+        return "plot";
     }
     return "?";
 }
@@ -140,7 +152,8 @@ std::string prop(const forms::Control& c, const std::string& p) {
     if (p == "Focus") return c.hasFocus() ? "True" : "False";
     if (p == "Items") {
         std::string s;
-        for (auto& i : c.items()) s += (s.empty() ? "" : ",") + q(i);
+        for (auto& i : c.items())
+            s += (s.empty() ? "" : ",") + q(i);
         return "[" + s + "]";
     }
     if (p == "ListIndex") return std::to_string(c.listIndex());
@@ -155,13 +168,15 @@ std::string prop(const forms::Control& c, const std::string& p) {
 
 std::vector<std::string> defaultProps(const forms::Control& c) {
     switch (c.kind()) {
-    case forms::Kind::Line: return {"Line", "Visible"};
-    case forms::Kind::Timer: return {"Interval", "Enabled"};
+    case forms::Kind::Line:
+        return {"Line", "Visible"};
+    case forms::Kind::Timer:
+        return {"Interval", "Enabled"};
     case forms::Kind::ComboBox:
         return {"Left", "Top", "Width", "Height", "Visible", "Enabled", "Text", "Items"};
     default:
-        return {"Left", "Top", "Width", "Height", "Visible", "Enabled", "Text", "BackColor",
-                "ForeColor", "Font"};
+        return {"Left",    "Top",  "Width",     "Height",    "Visible",
+                "Enabled", "Text", "BackColor", "ForeColor", "Font"};
     }
 }
 
@@ -184,7 +199,8 @@ std::vector<std::string> words(const std::string& s) {
     std::vector<std::string> w;
     std::istringstream in(s);
     std::string x;
-    while (in >> x) w.push_back(x);
+    while (in >> x)
+        w.push_back(x);
     return w;
 }
 
@@ -259,8 +275,10 @@ class Player {
         }
         services_ = std::make_unique<FakeServices>([this](const std::string& l) { out_(l); });
         services_->setToday(today_);
-        for (auto& m : missing_) services_->setMissingProgram(m);
-        for (auto& [d, root] : drives_) services_->paths().setDriveRoot(d, root);
+        for (auto& m : missing_)
+            services_->setMissingProgram(m);
+        for (auto& [d, root] : drives_)
+            services_->paths().setDriveRoot(d, root);
         services_->setProgramFolder(folder_);
         dialogs_.answers.clear();
         app_ = std::make_unique<forms::App>(name, *services_, dialogs_, measure_, &backend_);
@@ -311,7 +329,8 @@ class Player {
         }
         if (cmd == "mkdir") {
             std::string p;
-            for (auto& part : words(rest)) (void)part;
+            for (auto& part : words(rest))
+                (void)part;
             std::string acc;
             for (std::size_t i = 0; i <= rest.size(); ++i) {
                 if (i == rest.size() || rest[i] == '/') {
@@ -348,10 +367,12 @@ class Player {
             std::size_t pos = 0;
             while (pos < all.size()) {
                 std::size_t e = all.find('\n', pos);
-                std::string l = all.substr(pos, e == std::string::npos ? std::string::npos : e - pos);
+                std::string l =
+                    all.substr(pos, e == std::string::npos ? std::string::npos : e - pos);
                 bool crlf = !l.empty() && l.back() == '\r';
                 if (crlf) l.pop_back();
-                out_("  | " + l + (crlf ? "" : (e == std::string::npos ? " (no line end)" : " (LF only)")));
+                out_("  | " + l +
+                     (crlf ? "" : (e == std::string::npos ? " (no line end)" : " (LF only)")));
                 if (e == std::string::npos) break;
                 pos = e + 1;
             }
@@ -370,7 +391,8 @@ class Player {
             }
             std::sort(names.begin(), names.end());
             std::string s;
-            for (auto& n : names) s += " " + n;
+            for (auto& n : names)
+                s += " " + n;
             return out_("ls " + dir + ":" + (s.empty() ? " (empty)" : s));
         }
 
@@ -381,10 +403,12 @@ class Player {
                 return;
             }
             forms::Control& c = control(rest);
-            if (!c.visible() || !c.enabled()) return out_("(" + c.fullName() + " cannot be clicked)");
+            if (!c.visible() || !c.enabled())
+                return out_("(" + c.fullName() + " cannot be clicked)");
             // A click on a control that takes the focus gives it the focus first.
             if (c.canFocus()) a.dispatch([&c] { c.form().focusTo(&c); });
-            if (cmd == "click") a.dispatch(c.events.Click);
+            if (cmd == "click")
+                a.dispatch(c.events.Click);
             else {
                 a.dispatch(c.events.Click);
                 a.dispatch(c.events.DblClick);
@@ -394,7 +418,8 @@ class Player {
         if (cmd == "type") {
             auto [name, text] = head(rest);
             forms::Control& c = control(name);
-            if (!c.visible() || !c.enabled()) return out_("(" + c.fullName() + " cannot be typed in)");
+            if (!c.visible() || !c.enabled())
+                return out_("(" + c.fullName() + " cannot be typed in)");
             if (c.canFocus()) a.dispatch([&c] { c.form().focusTo(&c); });
             a.dispatch([&c, text = text] { c.userTyped(text); });
             return;
@@ -474,7 +499,8 @@ class Player {
             if (!f) error("no window " + rest);
             a.dispatch([f] { f->unload(); });
             bool any = false;
-            for (auto* o : a.forms()) any = any || o->visible();
+            for (auto* o : a.forms())
+                any = any || o->visible();
             if (!any) a.dispatch([&a] { a.End(); });
             return;
         }
@@ -486,20 +512,23 @@ class Player {
                 if (props.empty())
                     props = {"Caption", "Left", "Top", "Width", "Height", "BackColor", "Visible"};
                 std::string s = f->name() + ":";
-                for (auto& p : props) s += " " + p + "=" + formProp(*f, p);
+                for (auto& p : props)
+                    s += " " + p + "=" + formProp(*f, p);
                 return out_(s);
             }
             forms::Control& c = control(w[0]);
             if (props.empty()) props = defaultProps(c);
             std::string s = c.fullName() + " (" + kindName(c.kind()) + "):";
-            for (auto& p : props) s += " " + p + "=" + prop(c, p);
+            for (auto& p : props)
+                s += " " + p + "=" + prop(c, p);
             return out_(s);
         }
         if (cmd == "controls") {
             forms::Form* f = rest.empty() ? &currentForm() : formNamed(trim(rest));
             if (!f) error("no window " + rest);
             std::string s;
-            for (auto* c : f->controls()) s += " " + c->fullName();
+            for (auto* c : f->controls())
+                s += " " + c->fullName();
             return out_(f->name() + " controls:" + s);
         }
         error("unknown command " + cmd);
@@ -517,7 +546,9 @@ class Player {
     std::string folder_ = ".";
 };
 
-bool isExpected(const std::string& l) { return !l.empty() && l[0] == '>'; }
+bool isExpected(const std::string& l) {
+    return !l.empty() && l[0] == '>';
+}
 bool isCommand(const std::string& l) {
     std::string t = trim(l);
     return !t.empty() && t[0] != '#' && !isExpected(l);
@@ -541,7 +572,8 @@ std::string render(const std::vector<Step>& steps) {
     std::string out;
     for (const auto& s : steps) {
         out += s.command + "\n";
-        for (const auto& o : s.output) out += "> " + o + "\n";
+        for (const auto& o : s.output)
+            out += "> " + o + "\n";
     }
     return out;
 }
@@ -551,7 +583,8 @@ std::string diff(const std::string& expected, const std::string& actual) {
         std::vector<std::string> v;
         std::istringstream in(t);
         std::string l;
-        while (std::getline(in, l)) v.push_back(l);
+        while (std::getline(in, l))
+            v.push_back(l);
         return v;
     };
     auto a = split(expected), b = split(actual);
@@ -559,7 +592,8 @@ std::string diff(const std::string& expected, const std::string& actual) {
     std::vector<std::vector<int>> lcs(n + 1, std::vector<int>(m + 1, 0));
     for (std::size_t i = n; i-- > 0;)
         for (std::size_t j = m; j-- > 0;)
-            lcs[i][j] = a[i] == b[j] ? lcs[i + 1][j + 1] + 1 : std::max(lcs[i + 1][j], lcs[i][j + 1]);
+            lcs[i][j] =
+                a[i] == b[j] ? lcs[i + 1][j + 1] + 1 : std::max(lcs[i + 1][j], lcs[i][j + 1]);
     std::string out;
     std::size_t i = 0, j = 0;
     std::string lastCommand;

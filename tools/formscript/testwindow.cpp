@@ -32,7 +32,9 @@ frmTEST::frmTEST(forms::App& app) : Form(app, "frmTEST") {
     };
 }
 
-void frmTEST::Form_Load() { app().services().playSound("Support\\Test.wav"); }
+void frmTEST::Form_Load() {
+    app().services().playSound("Support\\Test.wav");
+}
 
 void frmTEST::cmdBUILD_Click() {
     if (!num::isNumeric(TextN.text())) {
@@ -67,9 +69,15 @@ void frmTEST::cmdASK_Click() {
     app().MsgBox("Started " + a, 64, "Done");
 }
 
-void frmTEST::Text1_GotFocus(int i) { Text1[i].setBackColor(0x00FFFFC0); }
-void frmTEST::Text1_LostFocus(int i) { Text1[i].setBackColor(common::sys::Window); }
+void frmTEST::Text1_GotFocus(int i) {
+    Text1[i].setBackColor(0x00FFFFC0);
+}
+void frmTEST::Text1_LostFocus(int i) {
+    Text1[i].setBackColor(common::sys::Window);
+}
 
-void startTESTWIN(forms::App& app) { app.form<frmTEST>().show(); }
+void startTESTWIN(forms::App& app) {
+    app.form<frmTEST>().show();
+}
 
 } // namespace testwin

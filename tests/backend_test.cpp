@@ -1,0 +1,120 @@
+// The Qt backend shows the forms model faithfully: controls at twips / 15 pixels with their
+// colours, fonts and visibility, and user focus and clicks reach the handlers with the index.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "forms/qt/testing.h"
+#include "tools/formscript/testwindow.h"
+
+using forms::qt::ScreenTest;
+
+namespace {
+
+bool contains(const std::vector<std::string>& v, const std::string& s) {
+    for (auto& x : v)
+        if (x == s) return true;
+    return false;
+}
+
+class BackendTest : public ::testing::Test {
+  protected:
+    void SetUp() override { t.open("TESTWIN", &testwin::startTESTWIN); }
+    forms::Form& form() { return *t.app().findForm("frmTEST"); }
+    forms::Control& ctl(const std::string& n) { return t.control("frmTEST", n); }
+    ScreenTest t;
+};
+
+TEST_F(BackendTest, ControlsLandAtTwipsOverFifteen) {
+    struct Row {
+        const char* name;
+        QRect expected;
+    } rows[] = {
+        {"TextN", QRect(80, 8, 65, 19)},
+        {"cmdBUILD", QRect(160, 8, 73, 25)},
+        {"cmdSUM", QRect(160, 40, 73, 25)},
+    };
+    for (const auto& r : rows) {
+        QWidget* w = t.widget(ctl(r.name));
+        ASSERT_NE(w, nullptr) << r.name;
+        EXPECT_EQ(w->geometry(), r.expected) << r.name;
+    }
+    QWidget* win = t.widget(form());
+    EXPECT_EQ(win->size(), QSize(320, 200)); // client 4800 x 3000 twips
+    EXPECT_EQ(win->windowTitle(), "Test Window");
+}
+
+TEST_F(BackendTest, HiddenElementZeroAndLoadedElementsFollowTheModel) {
+    EXPECT_FALSE(t.widget(ctl("Text1(0)"))->isVisible());
+    t.typeInto(ctl("TextN"), "2");
+    t.click(ctl("cmdBUILD"));
+    ASSERT_NE(form().find("Text1(2)"), nullptr);
+    QWidget* second = t.widget(ctl("Text1(2)"));
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(second->geometry().topLeft(), QPoint(8, 64)); // (120, 960) twips
+    EXPECT_FALSE(t.widget(ctl("TextN"))->isEnabled());
+}
+
+TEST_F(BackendTest, FocusReachesTheHandlerWithTheIndexAndPaintsTheBox) {
+    t.typeInto(ctl("TextN"), "2");
+    t.click(ctl("cmdBUILD"));
+    t.click(ctl("Text1(2)"));
+    EXPECT_EQ(form().focused(), &ctl("Text1(2)"));
+    EXPECT_EQ(ctl("Text1(2)").backColor(), 0x00FFFFC0u);
+    EXPECT_EQ(ctl("Text1(1)").backColor(), common::sys::Window);
+    // The pixels of the focused box show the light colour (red C0, green FF, blue FF).
+    t.settle(50);
+    QImage img = t.widget(ctl("Text1(2)"))->grab().toImage();
+    QColor inside = img.pixelColor(img.width() / 2, img.height() / 2);
+    EXPECT_EQ(inside, QColor(0xC0, 0xFF, 0xFF));
+    // Tab follows the model's order: from the last element it wraps to the first control.
+    t.pressTab(form());
+    EXPECT_NE(form().focused(), &ctl("Text1(2)"));
+    EXPECT_EQ(ctl("Text1(2)").backColor(), common::sys::Window);
+}
+
+TEST_F(BackendTest, FontsMapToInstalledLookAlikes) {
+    forms::Control& label = ctl("Label1");
+    label.setFont({"Arial", 9.75, true, false});
+    QFont f = t.widget(label)->font();
+    EXPECT_EQ(f.family(), "Liberation Sans");
+    EXPECT_DOUBLE_EQ(f.pointSizeF(), 9.75);
+    EXPECT_TRUE(f.bold());
+    label.setFont({"Times New Roman", 12, false, true});
+    EXPECT_EQ(t.widget(label)->font().family(), "Liberation Serif");
+    EXPECT_TRUE(t.widget(label)->font().italic());
+    // The label sized itself to its caption with the real font's metrics.
+    EXPECT_GT(label.width(), 0);
+    EXPECT_EQ(t.widget(label)->width(), static_cast<int>(label.width() / 15));
+}
+
+TEST_F(BackendTest, AFailureOnScreenEndsOnlyTheAction) {
+    t.typeInto(ctl("TextN"), "1");
+    t.click(ctl("cmdBUILD"));
+    t.typeInto(ctl("Text1(1)"), "1E+39");
+    t.click(ctl("cmdSUM"));
+    EXPECT_TRUE(contains(t.transcript, "failure 6 \"Overflow\"")) << t.transcript.size();
+    EXPECT_FALSE(t.app().ended());
+    EXPECT_EQ(ctl("Text1(1)").text(), "1E+39");
+    EXPECT_EQ(static_cast<QLineEdit*>(t.widget(ctl("Text1(1)")))->text(), "1E+39");
+    // The window still answers.
+    t.typeInto(ctl("Text1(1)"), "");
+    static_cast<QLineEdit*>(t.widget(ctl("Text1(1)")))->clear();
+    t.typeInto(ctl("Text1(1)"), "4");
+    t.click(ctl("cmdSUM"));
+    EXPECT_TRUE(contains(t.transcript, "msgbox 0 \"Result\" \"Sum = 4\""));
+}
+
+TEST_F(BackendTest, ColoursOfTheFormAndSystemColoursComeThrough) {
+    form().setBackColor(0x00C0C0FF); // red FF, green C0, blue C0
+    t.settle(20);
+    QImage img = t.grab(form());
+    EXPECT_EQ(img.pixelColor(300, 190), QColor(0xFF, 0xC0, 0xC0));
+    ctl("Label1").setBackColor(common::sys::Highlight);
+    EXPECT_EQ(t.widget(ctl("Label1"))->palette().color(QPalette::Window),
+              QApplication::palette().color(QPalette::Highlight));
+}
+
+} // namespace
