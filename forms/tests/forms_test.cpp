@@ -1,0 +1,190 @@
+// The forms model on its own: control sets, focus events, the failure trap, activation,
+// window geometry and self-sizing labels.
+#include <gtest/gtest.h>
+
+#include "forms/app.h"
+#include "forms/controlset.h"
+#include "platform/fake.h"
+
+namespace {
+
+struct Recorder : forms::Dialogs {
+    std::vector<std::string> log;
+    void messageBox(const std::string& t, int s, const std::string& title) override {
+        log.push_back("msgbox " + std::to_string(s) + " " + title + ": " + t);
+    }
+    std::string inputBox(const std::string&, const std::string&) override { return "typed"; }
+    void failureBox(const std::string& p, const common::RuntimeFailure& f) override {
+        log.push_back("failure " + p + " " + std::to_string(f.number()) + " " + f.description());
+    }
+};
+
+struct Win : forms::Form {
+    explicit Win(forms::App& a) : Form(a, "frmWIN") {
+        A.setGeometry(10, 20, 300, 40);
+        A.setFont({"Arial", 12, true, false});
+        A.setText("design");
+        A.setBackColor(0x00C0C0FF);
+        Set[0].setGeometry(100, 200, 975, 285);
+        Set[0].setText("zero");
+        Set.events.GotFocus = [this](int i) { log.push_back("got " + std::to_string(i)); };
+        Set.events.LostFocus = [this](int i) { log.push_back("lost " + std::to_string(i)); };
+    }
+    void Form_Activate() override { log.push_back("activate"); }
+    forms::TextBox A{*this, "A"};
+    forms::ControlSet<forms::TextBox> Set{*this, "Set"};
+    std::vector<std::string> log;
+};
+
+struct Fixture : ::testing::Test {
+    platform::FakeServices services{[](const std::string&) {}};
+    Recorder dialogs;
+    forms::FixedMeasure measure;
+    forms::App app{"PROG", services, dialogs, measure};
+};
+
+using ControlSetTest = Fixture;
+
+TEST_F(ControlSetTest, LoadCopiesElementZeroHiddenAndMissingElementsFail) {
+    Win& w = app.form<Win>();
+    auto& e = w.Set.Load(3);
+    EXPECT_FALSE(e.visible());
+    EXPECT_EQ(e.text(), "zero");
+    EXPECT_EQ(e.width(), 975);
+    EXPECT_EQ(e.fullName(), "Set(3)");
+    EXPECT_EQ(w.find("Set(3)"), &e);
+    EXPECT_EQ(&w.Set.Load(3), &e) << "loading an existing element changes nothing";
+    EXPECT_EQ(w.Set.ubound(), 3);
+    try {
+        (void)w.Set[2];
+        FAIL() << "element 2 was never loaded";
+    } catch (const common::RuntimeFailure& f) {
+        EXPECT_EQ(f.number(), 9);
+    }
+    EXPECT_THROW(w.Set.Load(32768), common::RuntimeFailure);
+    EXPECT_THROW(w.Set.Load(-1), common::RuntimeFailure);
+}
+
+TEST_F(ControlSetTest, FocusMovesLostBeforeGotWithTheIndex) {
+    Win& w = app.form<Win>();
+    w.Set.Load(1).setVisible(true);
+    w.Set.Load(2).setVisible(true);
+    app.dispatch([&] {
+        w.Set[1].setFocus();
+        w.Set[2].setFocus();
+        w.Set[2].setFocus();
+    });
+    EXPECT_EQ(w.log, (std::vector<std::string>{"got 1", "lost 1", "got 2"}));
+}
+
+using TrapTest = Fixture;
+
+TEST_F(TrapTest, AFailureEndsOnlyTheActionAndIsReportedOnce) {
+    Win& w = app.form<Win>();
+    bool after = false;
+    app.dispatch([&] {
+        w.A.setText("kept");
+        common::fail(common::FailureCode::Overflow);
+        after = true;
+    });
+    EXPECT_FALSE(after);
+    EXPECT_EQ(w.A.text(), "kept");
+    ASSERT_EQ(dialogs.log.size(), 1u);
+    EXPECT_EQ(dialogs.log[0], "failure PROG 6 Overflow");
+    // A handler raised by code inside an action hands its failure to that action's trap.
+    w.Set.events.Change = [](int) { common::fail(common::FailureCode::DivisionByZero); };
+    bool rest = false;
+    app.dispatch([&] {
+        w.Set[0].setText("changed");
+        rest = true;
+    });
+    EXPECT_FALSE(rest);
+    EXPECT_EQ(dialogs.log.back(), "failure PROG 11 Division by zero");
+    EXPECT_FALSE(app.ended());
+}
+
+TEST_F(TrapTest, EndLeavesTheHandlerAndLaterEventsAreIgnored) {
+    Win& w = app.form<Win>();
+    w.show();
+    bool after = false;
+    app.dispatch([&] {
+        app.End();
+        after = true;
+    });
+    EXPECT_FALSE(after);
+    EXPECT_TRUE(app.ended());
+    EXPECT_FALSE(w.visible());
+    bool ran = false;
+    app.dispatch([&] { ran = true; });
+    EXPECT_FALSE(ran);
+}
+
+TEST_F(TrapTest, MessageBoxWithoutTitleShowsTheProgramName) {
+    app.MsgBox("hello");
+    EXPECT_EQ(dialogs.log.back(), "msgbox 0 PROG: hello");
+}
+
+using FormTest = Fixture;
+
+TEST_F(FormTest, CentresOnFirstShowOnlyAndActivatesOncePerActivation) {
+    Win& w = app.form<Win>();
+    w.setStartPosition(forms::StartPosition::CenterScreen);
+    w.setWidth(5085);
+    w.setHeight(2025);
+    w.show();
+    EXPECT_DOUBLE_EQ(w.left(), (15360 - 5085) / 2.0);
+    EXPECT_DOUBLE_EQ(w.top(), (11520 - 2025) / 2.0);
+    w.move(0, 0);
+    w.show(); // already visible: brought to the front only
+    EXPECT_EQ(w.left(), 0);
+    app.activated(w); // already the active window
+    EXPECT_EQ(w.log, std::vector<std::string>{"activate"});
+    app.deactivated();
+    app.activated(w);
+    EXPECT_EQ(w.log.size(), 2u);
+}
+
+TEST_F(FormTest, FrameSizesOfBorderedAndBorderlessWindows) {
+    Win& w = app.form<Win>();
+    w.setClientSize(4965, 1620);
+    EXPECT_EQ(w.width(), 5085);
+    EXPECT_EQ(w.height(), 2025);
+    w.setBorderStyle(forms::BorderStyle::None);
+    w.setClientSize(6720, 5070);
+    EXPECT_EQ(w.width(), 6720);
+    EXPECT_EQ(w.clientHeight(), 5070);
+}
+
+TEST_F(FormTest, SelfSizingLabelsFollowTheirCaption) {
+    Win& w = app.form<Win>();
+    forms::Label l{w, "L"};
+    l.setFont({"Arial", 10, false, false});
+    l.setAutoSize(true);
+    l.setText("abcd");
+    const double four = l.width();
+    l.setText("abcdefgh");
+    EXPECT_EQ(l.width(), 2 * four);
+    EXPECT_EQ(l.height(), measure.lineHeight(l.font()));
+    // Wrapping keeps the width and grows the height by whole lines.
+    forms::Label s{w, "S"};
+    s.setFont({"Arial", 10, false, false});
+    s.setWidth(measure.textWidth(s.font(), "Solution of"));
+    s.setWordWrap(true);
+    s.setAutoSize(true);
+    s.setText(" Solution of Linear  Equations");
+    EXPECT_EQ(s.width(), measure.textWidth(s.font(), "Solution of"));
+    EXPECT_EQ(s.height(), 3 * measure.lineHeight(s.font()));
+}
+
+TEST_F(FormTest, TabOrderSkipsHiddenAndDisabledAndWraps) {
+    Win& w = app.form<Win>();
+    w.Set.Load(1).setVisible(true);
+    w.Set.Load(2).setVisible(true);
+    w.Set[0].setVisible(false);
+    w.Set[1].setEnabled(false);
+    EXPECT_EQ(w.nextInTabOrder(&w.A), &w.Set[2]);
+    EXPECT_EQ(w.nextInTabOrder(&w.Set[2]), &w.A);
+    EXPECT_EQ(w.nextInTabOrder(&w.A, true), &w.Set[2]);
+}
+
+} // namespace

@@ -1,0 +1,187 @@
+// The host services: path mapping, first fields, Latin-1 files, program starts.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+#include "common/failure.h"
+#include "platform/host.h"
+
+namespace fs = std::filesystem;
+using common::FailureCode;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+int failureOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const common::RuntimeFailure& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+// Each test works in a fresh temporary folder as its current directory.
+class HostTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        old = fs::current_path();
+        dir = fs::temp_directory_path() /
+              ("platform-test-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::current_path(dir);
+    }
+    void TearDown() override {
+        fs::current_path(old);
+        fs::remove_all(dir);
+    }
+    fs::path old, dir;
+    platform::HostServices host;
+};
+
+TEST(PathMapper, DriveLettersAndNonLetters) {
+    platform::PathMapper m;
+    struct Row {
+        const char* win;
+        const char* host; // nullptr: names no drive
+    } rows[] = {
+        {"C:\\", "/"},      {"c:\\no such\\thing.txt", "/no such/thing.txt"},
+        {"D:\\", "/mnt/d"}, {"z:\\a\\b", "/mnt/z/a/b"},
+        {"1:\\x", nullptr}, {":\\x", "./:/x"},
+        {"\\etc", "/etc"},
+    };
+    for (const auto& r : rows) {
+        auto got = m.toHost(r.win);
+        if (!r.host) {
+            EXPECT_FALSE(got.has_value()) << r.win;
+        } else {
+            ASSERT_TRUE(got.has_value()) << r.win;
+            EXPECT_EQ(*got, r.host) << r.win;
+        }
+    }
+}
+
+TEST_F(HostTest, ComponentsMatchWithoutCaseAndExeIsDropped) {
+    fs::create_directories("Support");
+    std::ofstream("Support/Determinant").put('x');
+    std::ofstream("setup.exe").put('x');
+    platform::PathMapper m;
+    EXPECT_EQ(*m.toHost("support\\DETERMINANT.EXE"), "Support/Determinant");
+    EXPECT_EQ(*m.toHost("Support\\Determinant.exe"), "Support/Determinant");
+    EXPECT_EQ(*m.toHost("setup.exe"), "setup.exe") << "an existing .exe file keeps its name";
+    EXPECT_EQ(*m.toHost("Support\\new.txt"), "Support/new.txt");
+    m.setDriveRoot('C', dir.string());
+    EXPECT_EQ(*m.toHost("C:\\SUPPORT"), dir.string() + "/Support");
+    EXPECT_EQ(host.dirLookup("SUPPORT"), "Support") << "the name as stored";
+    EXPECT_EQ(host.dirLookup("nothing"), "");
+    EXPECT_EQ(host.dirLookup(""), "");
+}
+
+TEST(FirstField, AsAResultFileIsRead) {
+    struct Row {
+        const char* bytes;
+        const char* field; // nullptr: no field
+    } rows[] = {
+        {"Root = 1.414, after 20 iterations\r\n", "Root = 1.414"},
+        {"\"Root = 1.414, after 20 iterations\"\r\n", "Root = 1.414, after 20 iterations"},
+        {"   \"quoted\" and more", "quoted"},
+        {"plain line\r\nsecond", "plain line"},
+        {"trailing blanks   ,x", "trailing blanks"},
+        {"\"unterminated", "unterminated"},
+        {"\r\n\r\n  value\r\n", "value"},
+        {",starts with comma", ""},
+        {"", nullptr},
+        {"   \r\n  ", nullptr},
+    };
+    for (const auto& r : rows) {
+        auto got = platform::firstField(r.bytes);
+        if (!r.field) {
+            EXPECT_FALSE(got.has_value()) << r.bytes;
+        } else {
+            ASSERT_TRUE(got.has_value()) << r.bytes;
+            EXPECT_EQ(*got, r.field) << r.bytes;
+        }
+    }
+}
+
+TEST(Latin1, OutsideCharactersBecomeQuestionMarks) {
+    EXPECT_EQ(platform::toLatin1("caf\xC3\xA9"), "caf\xE9");
+    EXPECT_EQ(platform::toLatin1("\xE2\x82\xAC 5"), "? 5");
+    EXPECT_EQ(platform::toLatin1("\xFF\xC3"), "??");
+    EXPECT_EQ(platform::fromLatin1("caf\xE9"), "caf\xC3\xA9");
+}
+
+TEST_F(HostTest, ExchangeFilesAreCrLfLatin1AndFailuresAreNamed) {
+    host.writeLines("BISEC.txt", {"x^2-a", "2", "", "\xC3\xA9"});
+    EXPECT_EQ(slurp("BISEC.txt"), "x^2-a\r\n2\r\n\r\n\xE9\r\n");
+    host.writeLines("BISEC.txt", {"short"});
+    EXPECT_EQ(slurp("BISEC.txt"), "short\r\n") << "an existing file is emptied first";
+    EXPECT_EQ(host.readFirstField("bisec.TXT"), "short");
+    EXPECT_EQ(failureOf([&] { host.readFirstField("BISECres.txt"); }), 53);
+    std::ofstream("empty.txt").close();
+    EXPECT_EQ(failureOf([&] { host.readFirstField("empty.txt"); }), 62);
+    EXPECT_EQ(failureOf([&] { host.writeLines("nofolder\\x.txt", {"a"}); }), 76);
+    EXPECT_EQ(failureOf([&] { host.deleteFile("gone.txt"); }), 53);
+    host.deleteFile("BISEC.txt");
+    EXPECT_FALSE(host.fileExists("BISEC.txt"));
+    EXPECT_EQ(failureOf([&] { host.changeDirectory("nowhere"); }), 76);
+    EXPECT_EQ(failureOf([&] { host.readFirstField("1:\\x"); }), 76);
+    if (::geteuid() != 0) {
+        fs::create_directories("ro");
+        fs::permissions("ro", fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_EQ(failureOf([&] { host.writeLines("ro\\x.txt", {"a"}); }), 70);
+    }
+}
+
+TEST_F(HostTest, CopyReplacesAnEarlierCopyWhole) {
+    std::ofstream("src.bin") << "new contents";
+    fs::create_directories("Startup");
+    std::ofstream("Startup/DAYBOARD") << "old";
+    host.copyFile("src.bin", "startup\\DAYBOARD.exe");
+    EXPECT_EQ(slurp("Startup/DAYBOARD"), "new contents");
+    EXPECT_EQ(failureOf([&] { host.copyFile("missing.bin", "x"); }), 53);
+    EXPECT_EQ(failureOf([&] { host.copyFile("src.bin", "no\\such\\folder\\x"); }), 76);
+}
+
+TEST_F(HostTest, StartRunsTheNamedFileOnlyWithNoArgumentsInTheSameFolder) {
+    fs::create_directories("Support");
+    fs::copy_file(PROBE_PATH, "Support/PROBE");
+    host.startProgram("Support\\PROBE.exe", 2);
+    for (int i = 0; i < 200 && !fs::exists("probe.txt"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::istringstream got(slurp("probe.txt"));
+    std::string argc, cwd, style;
+    std::getline(got, argc);
+    std::getline(got, cwd);
+    std::getline(got, style);
+    EXPECT_EQ(argc, "1");
+    EXPECT_EQ(fs::path(cwd), fs::canonical(dir));
+    EXPECT_EQ(style, "2");
+    // Missing, not executable, or only on PATH: the file-not-found failure.
+    EXPECT_EQ(failureOf([&] { host.startProgram("Support\\NOTHERE.exe", 1); }), 53);
+    std::ofstream("plain.txt") << "not a program";
+    EXPECT_EQ(failureOf([&] { host.startProgram("plain.txt", 1); }), 53);
+    EXPECT_EQ(failureOf([&] { host.startProgram("sh", 1); }), 53);
+    EXPECT_EQ(failureOf([&] { host.startProgram("Support", 1); }), 53);
+}
+
+TEST_F(HostTest, SoundsNeverFail) {
+    host.playSound("Support\\Welcome.wav");
+    host.playSound("c:\\windows\\Media\\tada.wav");
+    host.beep();
+    SUCCEED();
+}
+
+} // namespace
