@@ -67,3 +67,41 @@ function(suite_scenarios folder)
 endfunction()
 
 include(GoogleTest)
+
+# suite_fuzz_target(<name> <sources...> LIBS <libs...>): a libFuzzer target named fuzz_* built by
+# the fuzz configuration (SUITE_FUZZ, clang), and in the test build a replay of its corpus
+# fuzz-corpus/<name>/ through the same entry point, so every saved input stays a test.
+function(suite_fuzz_target name)
+    cmake_parse_arguments(F "" "" "LIBS" ${ARGN})
+    if(SUITE_FUZZ)
+        add_executable(${name} ${F_UNPARSED_ARGUMENTS})
+        target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+        target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+        target_link_libraries(${name} PRIVATE ${F_LIBS})
+        set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+    endif()
+    if(SUITE_TESTS)
+        add_executable(${name}_replay ${F_UNPARSED_ARGUMENTS}
+                       ${CMAKE_SOURCE_DIR}/tools/fuzzreplay/replay_main.cpp)
+        target_link_libraries(${name}_replay PRIVATE ${F_LIBS})
+        add_test(NAME fuzzreplay.${name} COMMAND ${name}_replay ${CMAKE_SOURCE_DIR}/fuzz-corpus/${name})
+        set_tests_properties(fuzzreplay.${name} PROPERTIES LABELS unit TIMEOUT 300)
+    endif()
+endfunction()
+
+# suite_sound(<target> <output> <notes...>): a wave file made at build time by tools/wavgen from
+# notes written FREQ:MS (hertz, 0 for a rest; milliseconds). A relative output path lies below the
+# suite's folder (Support/Welcome.wav); the target is part of the default build.
+function(suite_sound name output)
+    if(NOT IS_ABSOLUTE ${output})
+        set(output ${SUITE_DIR}/${output})
+    endif()
+    get_filename_component(dir ${output} DIRECTORY)
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+        COMMAND wavgen ${output} ${ARGN}
+        DEPENDS wavgen
+        COMMENT "Generating ${output}"
+        VERBATIM)
+    add_custom_target(${name} ALL DEPENDS ${output})
+endfunction()

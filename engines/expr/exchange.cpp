@@ -45,17 +45,23 @@ Lines readLines(const std::string& path) {
         }
     }
     ::close(fd);
+    out.lines = splitLines(bytes);
+    out.ok = true;
+    return out;
+}
+
+std::vector<std::string> splitLines(std::string_view bytes) {
+    std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find('\n', start);
-        if (end == std::string::npos) end = bytes.size();
-        std::string line = bytes.substr(start, end - start);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string line(bytes.substr(start, end - start));
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        out.lines.push_back(std::move(line));
+        lines.push_back(std::move(line));
         start = end + 1;
     }
-    out.ok = true;
-    return out;
+    return lines;
 }
 
 std::string shown(std::string_view text) {

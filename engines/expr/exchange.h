@@ -17,6 +17,8 @@ struct Lines {
     std::string error;
 };
 Lines readLines(const std::string& path);
+// The same splitting, for bytes already read.
+std::vector<std::string> splitLines(std::string_view bytes);
 
 // A text of the user's file fit to quote inside an answer: no double quotes, no control
 // characters, at most a few dozen characters.

@@ -1,0 +1,54 @@
+// Feeds arbitrary bytes through what an engine does with its exchange file: the lines, the
+// function and its constants, one-value and batch evaluation, a short bisection and Simpson.
+// Only crashes, leaks and undefined behaviour count as findings.
+#include "engines/areacore/simpson.h"
+#include "engines/bisect/bisection.h"
+#include "engines/expr/exchange.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0 || size > 4096) return 0;
+    std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+    expr::RemovalOrder order =
+        data[0] & 1 ? expr::RemovalOrder::Simpson : expr::RemovalOrder::Bisection;
+    std::vector<std::string> lines = expr::splitLines(bytes);
+    if (lines.empty()) return 0;
+
+    expr::FunctionInput f = expr::readFunction(lines, order, "fuzz.txt");
+    if (!f.ok) {
+        // Also compile with made-up constants, so texts whose value lines are bad still parse.
+        std::string text = expr::normalize(lines[0]);
+        std::vector<double> constants(expr::constantCount(text, order), 0.5);
+        expr::CompileResult c = expr::compile(text, order, constants);
+        if (!c.ok) return 0;
+        f.program = std::move(c.program);
+    }
+    const expr::Program& p = f.program;
+
+    // Points from the bytes as well as a fixed spread, negatives and zero included.
+    std::vector<double> xs(expr::Program::batchSize);
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        xs[i] = -4.0 + 0.03125 * static_cast<double>(i);
+    if (size >= 9) {
+        double raw;
+        std::memcpy(&raw, data + size - 8, sizeof raw);
+        if (std::isfinite(raw)) xs[1] = raw;
+    }
+    xs[0] = 0;
+    expr::Workspace ws(p);
+    std::vector<double> out(xs.size());
+    p.evaluateBatch(xs.data(), out.data(), xs.size(), ws);
+    p.evaluateBatch(xs.data(), xs.data(), 7, ws);
+    for (int i = 0; i < 8; ++i)
+        p.evaluate(xs[static_cast<std::size_t>(i) * 31]);
+
+    // Small runs of the engines' methods, so their edge handling sees odd functions too.
+    bisect::bisect(p, -3, 2.5, 80);
+    simpson::integrate(p, -1, 2, 6);
+    return 0;
+}
