@@ -59,7 +59,7 @@ TEST(PathMapper, DriveLettersAndNonLetters) {
     } rows[] = {
         {"C:\\", "/"},      {"c:\\no such\\thing.txt", "/no such/thing.txt"},
         {"D:\\", "/mnt/d"}, {"z:\\a\\b", "/mnt/z/a/b"},
-        {"1:\\x", nullptr}, {":\\x", "./:/x"},
+        {"1:\\x", nullptr}, {":\\x", ":/x"}, // no drive letter: a relative path
         {"\\etc", "/etc"},
     };
     for (const auto& r : rows) {
