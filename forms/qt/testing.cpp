@@ -4,6 +4,9 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
 
 #include "forms/qt/backend.h"
 #include "forms/qt/dialogs.h"
@@ -52,11 +55,22 @@ ScreenTest::ScreenTest() {
         new QApplication(qtArgc, qtArgv); // lives for the whole test program
         QApplication::setQuitOnLastWindowClosed(false);
     }
+    // Files the windows write land in a folder of the test's own.
+    previous_ = std::filesystem::current_path().string();
+    std::string tmpl = (std::filesystem::temp_directory_path() / "screen-test-XXXXXX").string();
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    if (::mkdtemp(buf.data())) {
+        folder_ = buf.data();
+        std::filesystem::current_path(folder_);
+    }
 }
 
 ScreenTest::~ScreenTest() {
     app_.reset();
     settle(0);
+    std::filesystem::current_path(previous_);
+    if (!folder_.empty()) std::filesystem::remove_all(folder_);
 }
 
 App& ScreenTest::open(const char* program, StartFn start) {

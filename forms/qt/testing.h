@@ -48,8 +48,12 @@ class ScreenTest {
     // What the user would have noticed: dialogs, starts, sounds, files.
     std::vector<std::string> transcript;
 
+    // The temporary folder that is the current directory while the test runs.
+    const std::string& folder() const { return folder_; }
+
   private:
     class Dialogs;
+    std::string folder_, previous_;
     std::unique_ptr<platform::FakeServices> services_;
     std::unique_ptr<Dialogs> dialogs_;
     std::unique_ptr<QtMeasure> measure_;
