@@ -1,0 +1,7 @@
+# The determinant program: the single-precision elimination and its window.
+add_library(linsys_det STATIC determinant.cpp frmdeterminant.cpp)
+target_link_libraries(linsys_det PUBLIC forms platform common)
+suite_program(NAME Determinant DEST support HEADER linsys/frmdeterminant.h
+              START linsys::startDeterminant LIBS linsys_det)
+suite_gtest(determinant_tests tests/determinant_test.cpp LIBS linsys_det)
+suite_scenarios(${CMAKE_CURRENT_SOURCE_DIR}/scenarios/determinant)
