@@ -1,0 +1,24 @@
+// Any bytes as a result file: the first field is read without a crash; a quoted field holds no
+// quote, an unquoted one no line end or comma.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "platform/hostpath.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    auto field = platform::firstField(bytes);
+    if (field) {
+        std::size_t start = bytes.find_first_not_of(" \t\r\n");
+        bool quoted = start != std::string_view::npos && bytes[start] == '"';
+        if (quoted && field->find('"') != std::string::npos) std::abort();
+        if (!quoted && field->find_first_of(",\r\n") != std::string::npos) std::abort();
+        if (field->size() > size) std::abort();
+        std::string shown = platform::fromLatin1(*field);
+        if (platform::toLatin1(shown) != *field) std::abort();
+    }
+    (void)platform::toLatin1(bytes);
+    return 0;
+}
