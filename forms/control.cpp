@@ -66,6 +66,11 @@ void Control::move(double l, double t) {
     changed(Prop::Geometry);
 }
 
+void Control::setContainer(Control* picture) {
+    container_ = picture;
+    changed(Prop::Geometry);
+}
+
 void Control::setVisible(bool v) {
     if (visible_ == v) return;
     visible_ = v;

@@ -106,6 +106,9 @@ class Control {
     void setHeight(double v);
     void setGeometry(double left, double top, double width, double height);
     void move(double left, double top);
+    // The picture this control lies in, its position relative to it; nullptr for the form.
+    Control* container() const { return container_; }
+    void setContainer(Control* picture);
 
     bool visible() const { return visible_; }
     void setVisible(bool v);
@@ -224,6 +227,7 @@ class Control {
     double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0, borderWidth_ = 1;
     ColorRef borderColor_ = common::sys::WindowText;
     int interval_ = 0;
+    Control* container_ = nullptr;
     std::unique_ptr<ControlView> view_;
 };
 

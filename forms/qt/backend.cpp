@@ -49,6 +49,9 @@ template <class Base> class ControlWidget : public Base {
   public:
     ControlWidget(QtBackend& b, Control& c, QWidget* parent) : Base(parent), backend_(b), ctrl_(c) {
         Base::setMouseTracking(true);
+        // A press, move or release over a control is that control's alone: it never also
+        // reaches the picture or window beneath (a click on a label is not a click on the form).
+        Base::setAttribute(Qt::WA_NoMousePropagation);
         Base::setObjectName(QString::fromStdString(c.fullName()));
         Base::setAccessibleName(QString::fromStdString(c.text().empty() ? c.fullName() : c.text()));
     }
@@ -60,12 +63,16 @@ template <class Base> class ControlWidget : public Base {
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         Base::mouseReleaseEvent(e);
+        // The release that ends a double click is part of the DblClick, not a second Click.
+        const bool second = afterDouble_;
+        afterDouble_ = false;
         if (e->button() == Qt::LeftButton && Base::rect().contains(e->position().toPoint()) &&
-            ctrl_.enabled() && ctrl_.kind() != Kind::Button)
+            ctrl_.enabled() && ctrl_.kind() != Kind::Button && !second)
             fire(ctrl_.events.Click);
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
         Base::mouseDoubleClickEvent(e);
+        if (e->button() == Qt::LeftButton) afterDouble_ = true;
         if (ctrl_.enabled()) fire(ctrl_.events.DblClick);
     }
     void mouseMoveEvent(QMouseEvent* e) override {
@@ -99,6 +106,7 @@ template <class Base> class ControlWidget : public Base {
 
     QtBackend& backend_;
     Control& ctrl_;
+    bool afterDouble_ = false;
 };
 
 class LabelWidget : public ControlWidget<QLabel> {
@@ -268,6 +276,11 @@ class ControlView : public forms::ControlView {
             w_->setGeometry(x, y, w, h);
             w_->update();
             return;
+        }
+        QWidget* parent = c_.container() ? widgetOf(*c_.container()) : b_.widgetOf(c_.form());
+        if (parent && w_->parentWidget() != parent) {
+            w_->setParent(parent);
+            w_->setVisible(c_.visible());
         }
         w_->setGeometry(px(c_.left()), px(c_.top()), std::max(0, px(c_.width())),
                         std::max(0, px(c_.height())));
