@@ -74,7 +74,7 @@ class Program {
   public:
     // Values computed per batch instruction: enough to hide the loop overhead, small enough to
     // keep every register of a typical program in the first-level cache.
-    static constexpr std::size_t batchSize = 256;
+    static constexpr std::size_t batchSize = 512;
 
     std::span<const Instr> code() const { return code_; }
     std::size_t registerCount() const { return registers_; }

@@ -1,0 +1,146 @@
+// Nanoseconds per evaluation of four expressions over 10^7 points in [1, 2]: the evaluator's
+// batch and one-value paths, compiled C++ (the floor) and muparser; and Simpson's rule.
+#include "bench/expr_floor.h"
+#include "engines/areacore/simpson.h"
+#include "engines/expr/program.h"
+
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <muParser.h>
+
+namespace {
+
+using floorbench::Expression;
+
+constexpr long long points = 10'000'000;
+constexpr double start = 1, h = 1.0 / points;
+
+struct Case {
+    Expression e;
+    const char* ours; // in the suite's notation
+    const char* peer; // in muparser's
+};
+const Case cases[] = {
+    {Expression::SinExp, "sin(x)*exp(x)", "sin(x)*exp(x)"},
+    {Expression::Square, "x^2-a", "x^2-a"},
+    {Expression::Quadratic, "a*x^2+3*x-5", "a*x^2+3*x-5"},
+    {Expression::LnCos, "ln(x)+cos(x)/x", "ln(x)+cos(x)/x"},
+};
+
+expr::Program program(const Case& c) {
+    std::vector<double> constants(expr::constantCount(c.ours, expr::RemovalOrder::Simpson), 2.0);
+    expr::CompileResult r = expr::compile(c.ours, expr::RemovalOrder::Simpson, constants);
+    if (!r.ok) throw std::runtime_error(expr::describe(r.error));
+    return std::move(r.program);
+}
+
+void perEvaluation(benchmark::State& state) {
+    state.counters["per_eval"] = benchmark::Counter(static_cast<double>(points),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+}
+
+void Floor(benchmark::State& state) {
+    const Case& c = cases[state.range(0)];
+    state.SetLabel(c.ours);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(floorbench::sweep(start, h, points, floorbench::floorBlock, &c.e));
+    perEvaluation(state);
+}
+
+struct BatchContext {
+    const expr::Program* p;
+    expr::Workspace* ws;
+};
+
+void Batch(benchmark::State& state) {
+    const Case& c = cases[state.range(0)];
+    state.SetLabel(c.ours);
+    expr::Program p = program(c);
+    expr::Workspace ws(p);
+    BatchContext context{&p, &ws};
+    auto block = [](const void* ctx, const double* xs, double* ys, std::size_t len) {
+        const auto* b = static_cast<const BatchContext*>(ctx);
+        if (!b->p->evaluateBatch(xs, ys, len, *b->ws)) throw std::runtime_error("fault");
+    };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(floorbench::sweep(start, h, points, block, &context));
+    perEvaluation(state);
+}
+
+void FloorOne(benchmark::State& state) {
+    const Case& c = cases[state.range(0)];
+    state.SetLabel(c.ours);
+    for (auto _ : state) {
+        double total = 0;
+        for (long long i = 0; i < points; ++i) {
+            double v = floorbench::floorOne(c.e, start + static_cast<double>(i) * h);
+            benchmark::DoNotOptimize(v);
+            total += v;
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    perEvaluation(state);
+}
+
+void One(benchmark::State& state) {
+    const Case& c = cases[state.range(0)];
+    state.SetLabel(c.ours);
+    expr::Program p = program(c);
+    for (auto _ : state) {
+        double total = 0;
+        for (long long i = 0; i < points; ++i) {
+            expr::Checked v = p.evaluate(start + static_cast<double>(i) * h);
+            benchmark::DoNotOptimize(v);
+            total += v.value;
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    perEvaluation(state);
+}
+
+void Muparser(benchmark::State& state) {
+    const Case& c = cases[state.range(0)];
+    state.SetLabel(c.ours);
+    mu::Parser parser;
+    double x = 0, a = 2;
+    parser.DefineVar("x", &x);
+    parser.DefineVar("a", &a);
+    parser.SetExpr(c.peer);
+    for (auto _ : state) {
+        double total = 0;
+        for (long long i = 0; i < points; ++i) {
+            x = start + static_cast<double>(i) * h;
+            total += parser.Eval();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    perEvaluation(state);
+}
+
+void SimpsonSinExp(benchmark::State& state) {
+    expr::Program p = program(cases[0]);
+    const double exact = (std::exp(2.0) * (std::sin(2.0) - std::cos(2.0)) -
+                          std::exp(1.0) * (std::sin(1.0) - std::cos(1.0))) /
+                         2;
+    simpson::Outcome o;
+    for (auto _ : state) {
+        o = simpson::integrate(p, 1, 2, points);
+        benchmark::DoNotOptimize(o);
+    }
+    double ulp = std::nextafter(exact, INFINITY) - exact;
+    state.counters["error_ulps"] = std::fabs(o.integral - exact) / ulp;
+    state.counters["estimate"] = o.estimate;
+}
+
+#define EXPRESSIONS DenseRange(0, 3)->Unit(benchmark::kMillisecond)
+BENCHMARK(Floor)->EXPRESSIONS;
+BENCHMARK(Batch)->EXPRESSIONS;
+BENCHMARK(FloorOne)->EXPRESSIONS;
+BENCHMARK(One)->EXPRESSIONS;
+BENCHMARK(Muparser)->EXPRESSIONS;
+BENCHMARK(SimpsonSinExp)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,139 @@
+#include "engines/curve/curvewin.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/numrules.h"
+#include "engines/curve/lsqfile.h"
+
+namespace curve {
+
+namespace {
+
+// How many points draw the fitted line: enough for order 10 to look smooth at any zoom that
+// keeps the data on screen.
+constexpr int kCurveSamples = 400;
+// The curve reaches this fraction of the data's x range beyond each end.
+constexpr double kOverhang = 0.05;
+
+std::string g(double v) {
+    return num::doubleText(v);
+}
+
+} // namespace
+
+std::string coefficientLine(const std::vector<double>& p) {
+    std::string s;
+    for (double c : p)
+        s += (s.empty() ? "" : " ") + g(c);
+    return s;
+}
+
+frmCURVE::frmCURVE(forms::App& app) : Form(app, "frmCURVE") {
+    setCaption("Curve Fit");
+    setClientSize(9240, 8040);
+    setStartPosition(forms::StartPosition::CenterScreen);
+
+    PlotFIT.setGeometry(120, 120, 9000, 4200);
+    PlotFIT.setTitle("Least-squares polynomial");
+    PlotFIT.setAxisTitles("x", "y");
+    PlotRES.setGeometry(120, 4380, 9000, 1800);
+    PlotRES.setTitle("Residuals");
+    PlotRES.setAxisTitles("x", "y - p(x)");
+    LabelCOEF.setGeometry(120, 6300, 2400, 255);
+    LabelCOEF.setText("Coefficients, highest power first:");
+    TextCOEF.setGeometry(2520, 6255, 6600, 315);
+    LabelSCALED.setGeometry(120, 6660, 9000, 255);
+    LabelSTATS.setGeometry(120, 6960, 9000, 255);
+    LabelMSG.setGeometry(120, 7260, 5400, 660);
+    LabelMSG.setWordWrap(true);
+    LabelMSG.setForeColor(0x000000C0);
+    cmdRESET.setGeometry(5640, 7500, 1095, 375);
+    cmdRESET.setText("Reset View");
+    cmdPNG.setGeometry(6840, 7500, 1095, 375);
+    cmdPNG.setText("Export PNG");
+    cmdSVG.setGeometry(8040, 7500, 1095, 375);
+    cmdSVG.setText("Export SVG");
+
+    cmdRESET.events.Click = [this] {
+        PlotFIT.resetView();
+        PlotRES.resetView();
+    };
+    cmdPNG.events.Click = [this] { cmdEXPORT_Click(forms::ImageFormat::Png); };
+    cmdSVG.events.Click = [this] { cmdEXPORT_Click(forms::ImageFormat::Svg); };
+}
+
+void frmCURVE::say(const std::string& message) {
+    LabelMSG.setText(message);
+}
+
+void frmCURVE::Form_Load() {
+    FitInput in = readFitInput(kExchangeFile);
+    if (!in.ok()) {
+        say(in.error);
+        return;
+    }
+    forms::PlotSeries points{"data", forms::PlotSeries::Style::Points, kPointColor, in.x, in.y};
+    PlotFIT.addSeries(points);
+
+    fit_ = fitPolynomial(in.x, in.y, in.order);
+    switch (fit_.status) {
+    case PolyFit::Status::Ok:
+        break;
+    case PolyFit::Status::TooFewPoints:
+        say("A polynomial of order " + std::to_string(in.order) + " needs at least " +
+            std::to_string(in.order + 1) + " different x values; the file has " +
+            std::to_string(fit_.distinctX) + ". Nothing is drawn.");
+        return;
+    case PolyFit::Status::RankDeficient:
+        say("Warning: the fit is not unique. The x values are too close together for order " +
+            std::to_string(in.order) + " (numerical rank " + std::to_string(fit_.rank) + " of " +
+            std::to_string(in.order + 1) + "), so no curve is drawn.");
+        return;
+    case PolyFit::Status::NotFinite:
+        say("The values are too large to fit: the sums overflow. Nothing is drawn.");
+        return;
+    }
+
+    const double lo = *std::min_element(in.x.begin(), in.x.end());
+    const double hi = *std::max_element(in.x.begin(), in.x.end());
+    const double over = (hi - lo) * kOverhang;
+    const double a = hi > lo ? lo - over : lo - 1, b = hi > lo ? hi + over : hi + 1;
+    forms::PlotSeries line{"p(x)", forms::PlotSeries::Style::Line, kCurveColor, {}, {}};
+    for (int i = 0; i <= kCurveSamples; ++i) {
+        const double x = a + (b - a) * i / kCurveSamples;
+        line.xs.push_back(x);
+        line.ys.push_back(fit_(x));
+    }
+    PlotFIT.addSeries(line);
+    PlotRES.addSeries({"residuals", forms::PlotSeries::Style::Points, kResidualColor, in.x,
+                       fit_.residuals});
+    PlotRES.addSeries({"zero", forms::PlotSeries::Style::Line, 0x00808080, {a, b}, {0, 0}});
+
+    TextCOEF.setText(coefficientLine(fit_.powers));
+    std::string scaled;
+    for (std::size_t k = fit_.scaled.size(); k-- > 0;)
+        scaled += (scaled.empty() ? "" : " ") + g(fit_.scaled[k]);
+    LabelSCALED.setText("In t = (x - " + g(fit_.center) + ") / " + g(fit_.scale) + ": " + scaled);
+    LabelSTATS.setText("R\xc2\xb2 = " + (std::isnan(fit_.r2) ? std::string("undefined (every y is the same)") : g(fit_.r2)) +
+                       "    RSS = " + g(fit_.rss) + " with " + std::to_string(fit_.dof) +
+                       " degrees of freedom    residual RMS = " + g(fit_.rms));
+}
+
+void frmCURVE::cmdEXPORT_Click(forms::ImageFormat format) {
+    const bool png = format == forms::ImageFormat::Png;
+    std::string name = app().InputBox(std::string("Save the picture as (a ") +
+                                          (png ? ".png" : ".svg") + " file name):",
+                                      "Export");
+    if (name.empty()) return;
+    if (PlotFIT.exportImage(name, format))
+        app().MsgBox("The picture was written to \"" + name + "\".", 64, "Export");
+    else
+        app().MsgBox("The picture could not be written to \"" + name + "\".", 48, "Export");
+}
+
+void startCURVE(forms::App& app) {
+    app.form<frmCURVE>().show();
+}
+
+} // namespace curve

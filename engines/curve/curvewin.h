@@ -1,0 +1,47 @@
+#pragma once
+// The curve-fitting engine's window: reads "lsqpoly.txt" from the current directory, fits, and
+// shows the points with the fitted polynomial, its coefficients, the fit statistics and the
+// residuals; or says plainly why it cannot.
+#include "engines/curve/polyfit.h"
+#include "forms/app.h"
+#include "forms/plot.h"
+
+namespace curve {
+
+class frmCURVE : public forms::Form {
+  public:
+    explicit frmCURVE(forms::App& app);
+
+    forms::Plot PlotFIT{*this, "PlotFIT"};
+    forms::Plot PlotRES{*this, "PlotRES"};
+    forms::Label LabelCOEF{*this, "LabelCOEF"};
+    forms::TextBox TextCOEF{*this, "TextCOEF"};
+    forms::Label LabelSCALED{*this, "LabelSCALED"};
+    forms::Label LabelSTATS{*this, "LabelSTATS"};
+    forms::Label LabelMSG{*this, "LabelMSG"};
+    forms::Button cmdRESET{*this, "cmdRESET"};
+    forms::Button cmdPNG{*this, "cmdPNG"};
+    forms::Button cmdSVG{*this, "cmdSVG"};
+
+    void Form_Load() override;
+    void cmdEXPORT_Click(forms::ImageFormat format);
+
+    const PolyFit& fit() const { return fit_; }
+
+  private:
+    void say(const std::string& message);
+    PolyFit fit_;
+};
+
+// Colours of the drawing, as &H00BBGGRR.
+inline constexpr common::ColorRef kPointColor = 0x00000000;
+inline constexpr common::ColorRef kCurveColor = 0x000000FF; // red
+inline constexpr common::ColorRef kResidualColor = 0x00FF0000;
+
+// The displayed coefficient line: each coefficient to 15 significant digits, highest power
+// first, separated by blanks.
+std::string coefficientLine(const std::vector<double>& powersHighestFirst);
+
+void startCURVE(forms::App& app);
+
+} // namespace curve

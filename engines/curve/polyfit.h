@@ -1,0 +1,42 @@
+#pragma once
+// Least-squares polynomial fitting by Householder QR with column pivoting on x centred and
+// scaled to [-1, 1]. Pure computation: reads no files, shows nothing.
+#include <string>
+#include <vector>
+
+namespace curve {
+
+struct PolyFit {
+    enum class Status {
+        Ok,
+        TooFewPoints, // fewer distinct x values than the order plus one
+        RankDeficient, // the scaled problem has numerical rank below order + 1
+        NotFinite, // the data or the result overflowed the Double range
+    };
+    Status status = Status::Ok;
+    int order = 0;
+    int distinctX = 0;
+    int rank = 0;
+    // x = center + scale * t maps [-1, 1] onto the data's x range.
+    double center = 0, scale = 1;
+    // The fit in t, lowest power first: p = sum a[k] t^k (stable to evaluate).
+    std::vector<double> scaled;
+    // The same polynomial in powers of x, highest power first (may lose digits far from 0).
+    std::vector<double> powers;
+    double rss = 0;  // residual sum of squares
+    int dof = 0;     // points minus coefficients
+    double rms = 0;  // sqrt(rss / points)
+    double r2 = 0;   // 1 - rss / total sum of squares; NaN when every y is the same
+    std::vector<double> residuals; // y - p(x), by point
+
+    bool ok() const { return status == Status::Ok; }
+    // p(x) through the scaled form.
+    double operator()(double x) const;
+};
+
+PolyFit fitPolynomial(const std::vector<double>& x, const std::vector<double>& y, int order);
+
+// Coefficients of sum a[k] ((x - c) / s)^k in powers of x, highest first.
+std::vector<double> toPowers(const std::vector<double>& a, double c, double s);
+
+} // namespace curve
