@@ -1,0 +1,6 @@
+# PIVOTSOL: complex linear systems by elimination with partial pivoting.
+add_library(linsys_pivot STATIC complex.cpp pivotsolver.cpp frmpivotsol.cpp)
+target_link_libraries(linsys_pivot PUBLIC common forms platform)
+suite_program(NAME PIVOTSOL DEST support HEADER linsys/frmpivotsol.h START linsys::startPIVOTSOL LIBS linsys_pivot)
+suite_gtest(pivotsol_tests tests/pivot_complex_test.cpp tests/pivot_solver_test.cpp LIBS linsys_pivot)
+suite_scenarios(${CMAKE_CURRENT_SOURCE_DIR}/scenarios/pivotsol)
