@@ -41,7 +41,7 @@ show Label2 Left Top Width Height Text BackColor ForeColor Font
 show Label5 Left Top Width Height Text BackColor Font
 > Label5 (label): Left=4920 Top=3600 Width=1410 Height=195 Text="Version 1.0" BackColor=&H8000000E& Font="MS Sans Serif" 8.25
 show Label4 Left Top Width Height Text BackColor ForeColor Font
-> Label4 (label): Left=4440 Top=3840 Width=1860 Height=345 Text="the MATHDESK team" BackColor=transparent ForeColor=&H00C0C0C0& Font="Comic Sans MS" 12 bold italic
+> Label4 (label): Left=4440 Top=3840 Width=1860 Height=345 Text="MATHDESK team" BackColor=transparent ForeColor=&H00C0C0C0& Font="Comic Sans MS" 12 bold italic
 show Picture2 Left Top Width Height Pointer
 > Picture2 (picture): Left=5760 Top=120 Width=540 Height=540 Pointer=default
 show Picture3 Left Top Width Height Pointer
