@@ -1,0 +1,205 @@
+#include "interp/datasetwindow.h"
+
+#include <cmath>
+
+#include "common/numrules.h"
+#include "interp/divided.h"
+#include "interp/lagrange.h"
+#include "interp/stepdiff.h"
+#include "interp/taildiff.h"
+
+namespace interp {
+
+namespace {
+
+// The window's outer width as designed; Take Input grows it evenly around this width.
+constexpr double DesignWidth = 5085;
+constexpr int MaxPoints = 15;
+
+const char* const FieldTitle = "Type Mismatch Error";
+
+} // namespace
+
+frmDataSet::frmDataSet(forms::App& app, std::string name, const std::string& caption, Method method)
+    : Form(app, std::move(name)), method_(method) {
+    setCaption(caption);
+    setClientSize(4965, 2385);
+    setStartPosition(forms::StartPosition::CenterScreen);
+
+    Label1[0].setText("How many data points do you have :");
+    Label1[0].setGeometry(120, 120, 2595, 195);
+    Label1[0].setAutoSize(true);
+    Text1[0].setGeometry(2880, 120, 495, 285);
+    cmdINPUT.setGeometry(3600, 120, 975, 375);
+    cmdINPUT.setText("Take Input");
+    cmdFIND.setGeometry(3600, 720, 975, 375);
+    cmdFIND.setText("Find  Y");
+    cmdFIND.setVisible(false);
+    cmdEXIT.setGeometry(3600, 1200, 975, 375);
+    cmdEXIT.setText("Exit");
+    cmdEXIT.setVisible(false);
+    Label2.setGeometry(0, 840, 255, 255);
+    Label2.setText("X :");
+    Label2.setFontBold(true);
+    Label2.setVisible(false);
+    Label3.setGeometry(0, 1200, 255, 255);
+    Label3.setText("Y :");
+    Label3.setFontBold(true);
+    Label3.setVisible(false);
+    Label4.setText("After interpolation the value of y is");
+    Label4.setGeometry(240, 1800, 2385, 195);
+    Label4.setAutoSize(true);
+    Label4.setVisible(false);
+    Label5.setGeometry(2880, 1800, 45, 195);
+    Label5.setAutoSize(true);
+    Label5.setVisible(false);
+
+    cmdINPUT.events.Click = [this] { cmdINPUT_Click(); };
+    cmdFIND.events.Click = [this] { cmdFIND_Click(); };
+    cmdEXIT.events.Click = [this] { cmdEXIT_Click(); };
+}
+
+void frmDataSet::Form_Load() {
+    Text1[0].setFocus();
+}
+
+void frmDataSet::cmdINPUT_Click() {
+    const std::string t = Text1[0].text();
+    if (!num::isNumeric(t)) {
+        app().MsgBox("Order should be integer type.", 48, " Type Mismatch Error");
+        return;
+    }
+    // The magnitude is what counts: -3 gives 3 points, so -16 is refused like 16.
+    const double magnitude = std::fabs(num::strictValue(t));
+    if (magnitude > MaxPoints) {
+        app().MsgBox("Order should be less than 16.", 48, " Value Range Error");
+        return;
+    }
+    // Rounded once here; the grid and every Find use this whole number.
+    const int n = static_cast<int>(num::roundHalfEven(magnitude));
+    if (n == 0) {
+        app().MsgBox("Order should be less than 16 and greater than 0.", 48, " Value Range Error");
+        return;
+    }
+    n_ = n;
+
+    setHeight(8 * Text1[0].height() + 500);
+    setWidth(num::toSingle(n * (Text1[0].width() + 250)));
+    if (width() < DesignWidth) setWidth(DesignWidth);
+    setLeft(left() - (width() - DesignWidth) / 2);
+
+    const double boxWidth = Text1[0].width();
+    for (int i = 1; i <= n; ++i) {
+        auto& box = Text1.Load(i);
+        box.move(700 * i + boxWidth - 900, Text1[0].top() + 600);
+        box.setText("");
+        box.setVisible(true);
+    }
+    for (int i = n + 1; i <= 2 * n; ++i) {
+        auto& box = Text1.Load(i);
+        box.move(700 * (i - n) + boxWidth - 900, Text1[n].top() + 500);
+        box.setText("");
+        box.setVisible(true);
+    }
+    auto& prompt = Label1.Load(1);
+    prompt.setLeft(200);
+    prompt.setTop(Text1[2 * n].top() + 800);
+    prompt.setText("Give the value of x for interpolation : ");
+    prompt.setVisible(true);
+    auto& xBox = Text1.Load(2 * n + 1);
+    xBox.move(prompt.width() + prompt.left() + 100, prompt.top());
+    xBox.setText("");
+    xBox.setVisible(true);
+
+    Label2.setVisible(true);
+    Label3.setVisible(true);
+    Label1[0].setEnabled(false);
+    Text1[0].setEnabled(false);
+    cmdINPUT.setEnabled(false);
+    cmdFIND.setVisible(true);
+    cmdFIND.move(cmdINPUT.left(), cmdINPUT.top());
+}
+
+void frmDataSet::cmdFIND_Click() {
+    const int n = n_;
+    DataSet data;
+    for (int i = 1; i <= n; ++i) {
+        const std::string& t = Text1[i].text();
+        if (!num::isNumeric(t)) {
+            app().MsgBox("Field number " + num::doubleText(i) +
+                             " of 'x-set' is empty or required integer or fraction number.",
+                         48, FieldTitle);
+            return;
+        }
+        data.x.push_back(num::textValue(t));
+    }
+    for (int i = n + 1; i <= 2 * n; ++i) {
+        const std::string& t = Text1[i].text();
+        if (!num::isNumeric(t)) {
+            app().MsgBox("Field number " + num::doubleText(i - n) +
+                             " of 'y-set' is empty or required integer or fraction number.",
+                         48, FieldTitle);
+            return;
+        }
+        data.y.push_back(num::textValue(t));
+    }
+    if (method_.checkData)
+        if (auto r = method_.checkData(data)) {
+            app().MsgBox(r->text, r->style, r->title);
+            return;
+        }
+    const std::string& xText = Text1[2 * n + 1].text();
+    if (!num::isNumeric(xText)) {
+        app().MsgBox(
+            "The value of 'x' for interpolation is empty or required integer or fraction number.",
+            48, FieldTitle);
+        return;
+    }
+    const Outcome out = method_.find(data, num::textValue(xText));
+    if (out.refusal) {
+        app().MsgBox(out.refusal->text, out.refusal->style, out.refusal->title);
+        return;
+    }
+    showResult(out.shown);
+}
+
+void frmDataSet::showResult(const std::string& text) {
+    const auto& xBox = Text1[2 * n_ + 1];
+    Label4.setVisible(true);
+    Label4.setTop(xBox.top() + xBox.height() + 200);
+    setHeight(3390);
+    setWidth(cmdEXIT.width() + DesignWidth);
+    Label5.setText(text);
+    Label5.move(Label4.left() + Label4.width() + 80, Label4.top());
+    Label5.setVisible(true);
+    cmdEXIT.setVisible(true);
+    cmdEXIT.move(cmdFIND.left() + 200 + cmdFIND.width(), cmdFIND.top());
+}
+
+void frmDataSet::cmdEXIT_Click() {
+    app().End();
+}
+
+frmSTEPDIFF::frmSTEPDIFF(forms::App& app)
+    : frmDataSet(app, "frmSTEPDIFF", "Newton's Forward Interpolation", STEPDIFF) {}
+frmDIVIDED::frmDIVIDED(forms::App& app)
+    : frmDataSet(app, "frmDIVIDED", "Interpolation-Divided Difference", DIVIDED) {}
+frmLAGRANGE::frmLAGRANGE(forms::App& app)
+    : frmDataSet(app, "frmLAGRANGE", "Lagrange Interpolation", LAGRANGE) {}
+frmTAILDIFF::frmTAILDIFF(forms::App& app)
+    : frmDataSet(app, "frmTAILDIFF", "Newton's Backward Interpolation", TAILDIFF) {}
+
+void startSTEPDIFF(forms::App& app) {
+    app.form<frmSTEPDIFF>().show();
+}
+void startDIVIDED(forms::App& app) {
+    app.form<frmDIVIDED>().show();
+}
+void startLAGRANGE(forms::App& app) {
+    app.form<frmLAGRANGE>().show();
+}
+void startTAILDIFF(forms::App& app) {
+    app.form<frmTAILDIFF>().show();
+}
+
+} // namespace interp

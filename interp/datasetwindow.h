@@ -1,0 +1,65 @@
+#pragma once
+// The data-set window that every interpolation program shows: the order box and Take Input, the
+// x-set and y-set rows and the x box, the field checks of Find, the result line and Exit. Written
+// once; each program gives it its window name, caption and method. Does no interpolation itself.
+#include <string>
+
+#include "forms/app.h"
+#include "forms/controlset.h"
+#include "interp/method.h"
+
+namespace interp {
+
+class frmDataSet : public forms::Form {
+  public:
+    frmDataSet(forms::App& app, std::string name, const std::string& caption, Method method);
+
+    // Declared in the tab order of the design.
+    forms::ControlSet<forms::Label> Label1{*this, "Label1"};
+    forms::ControlSet<forms::TextBox> Text1{*this, "Text1"};
+    forms::Button cmdINPUT{*this, "cmdINPUT"};
+    forms::Label Label2{*this, "Label2"};
+    forms::Label Label3{*this, "Label3"};
+    forms::Button cmdFIND{*this, "cmdFIND"};
+    forms::Label Label4{*this, "Label4"};
+    forms::Button cmdEXIT{*this, "cmdEXIT"};
+    forms::Label Label5{*this, "Label5"};
+
+    void Form_Load() override;
+    void cmdINPUT_Click();
+    void cmdFIND_Click();
+    void cmdEXIT_Click();
+
+    // The number of points accepted by Take Input; 0 before.
+    int points() const { return n_; }
+
+  private:
+    void showResult(const std::string& text);
+
+    Method method_;
+    int n_ = 0;
+};
+
+class frmSTEPDIFF : public frmDataSet {
+  public:
+    explicit frmSTEPDIFF(forms::App& app);
+};
+class frmDIVIDED : public frmDataSet {
+  public:
+    explicit frmDIVIDED(forms::App& app);
+};
+class frmLAGRANGE : public frmDataSet {
+  public:
+    explicit frmLAGRANGE(forms::App& app);
+};
+class frmTAILDIFF : public frmDataSet {
+  public:
+    explicit frmTAILDIFF(forms::App& app);
+};
+
+void startSTEPDIFF(forms::App& app);
+void startDIVIDED(forms::App& app);
+void startLAGRANGE(forms::App& app);
+void startTAILDIFF(forms::App& app);
+
+} // namespace interp

@@ -1,0 +1,52 @@
+#pragma once
+// What an interpolation method receives from the data-set window and what it gives back.
+// Plain data and functions: no forms, no dialogs. A method refuses a data set or an x by
+// returning the message the window shows; arithmetic failures are thrown as RuntimeFailure.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace interp {
+
+// The points as the window read them: x value i and y value i at index i - 1, each the text
+// value of its box (a Double).
+struct DataSet {
+    std::vector<double> x;
+    std::vector<double> y;
+};
+
+// A message box that ends the Find action.
+struct Refusal {
+    std::string text;
+    std::string title;
+    int style = 64;
+    bool operator==(const Refusal&) const = default;
+};
+
+// Either a refusal or the text the window shows as the interpolated value.
+struct Outcome {
+    std::optional<Refusal> refusal;
+    std::string shown;
+};
+
+struct Method {
+    // Runs on the data before the x box is examined; null when the method has no such test.
+    std::optional<Refusal> (*checkData)(const DataSet& data) = nullptr;
+    // Interpolates at x; the data set has at least one point and equally many x and y values.
+    Outcome (*find)(const DataSet& data, double x) = nullptr;
+};
+
+// Both steps of a Find, as the window runs them when the x box passes its test.
+Outcome run(const Method& method, const DataSet& data, double x);
+
+inline Outcome refused(std::string text) {
+    return {Refusal{std::move(text), "Range Error", 64}, ""};
+}
+inline Outcome shown(std::string text) {
+    return {std::nullopt, std::move(text)};
+}
+
+// Shared by the divided-difference and Lagrange methods, which divide by differences of x.
+extern const char* const EqualXMessage;
+
+} // namespace interp

@@ -1,0 +1,84 @@
+#include "interp/stepdiff.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "common/failure.h"
+#include "common/numrules.h"
+
+namespace interp {
+
+const char* const NotEquidistantMessage =
+    "x-data points are not equidistant. For this type of values you will have to call "
+    "Lagrange's Interpolation.";
+const char* const OutOfRangeMessage =
+    "The given value of 'x' for interpolation is out of range. Now it becomes Extrapolation, "
+    "Which is not supported here.";
+const char* const StartNeighbourhoodMessage =
+    "In Newton's Forward Interpolation the interpolated value of x must be in the starting "
+    "neighbourhood of x-set. To interpolate this value of 'x' you will have to call Newton's "
+    "Backward Interpolation or Lagrange Interpolation.";
+
+std::int64_t Factorial(std::int16_t k) {
+    if (k < 0 || k > 20) common::fail(common::FailureCode::Overflow);
+    if (k == 0) return 1;
+    return k * Factorial(static_cast<std::int16_t>(k - 1));
+}
+
+std::optional<Refusal> checkEquidistant(const DataSet& data) {
+    const auto& x = data.x;
+    if (x.size() < 2) return std::nullopt;
+    const Refusal refusal{NotEquidistantMessage, "Range Error", 64};
+    const double h = num::checked(x[0] - x[1]);
+    // Steps that match the first step's Single rounding exactly were always accepted; keep them.
+    const double hSingle = static_cast<float>(h);
+    for (std::size_t i = 0; i + 1 < x.size(); ++i) {
+        const double step = num::checked(x[i] - x[i + 1]);
+        if (step == 0) return refusal;
+        if (step != hSingle && std::fabs(step - h) > 1e-9 * std::fabs(h)) return refusal;
+    }
+    return std::nullopt;
+}
+
+Outcome stepdiffFind(const DataSet& data, double x) {
+    const auto& X = data.x;
+    const int n = static_cast<int>(X.size());
+    // One point has no step: only its own x can be taken.
+    if (n == 1) {
+        if (x < X[0]) return refused(OutOfRangeMessage);
+        if (x > X[0]) return refused(StartNeighbourhoodMessage);
+        return shown(num::doubleText(data.y[0]));
+    }
+
+    const double h = num::checked(X[0] - X[1]);
+    if (x < num::checked(X[0] + h)) return refused(OutOfRangeMessage);
+    const int m = num::toLong((n - 1) / 2.0);
+    if (x > X[m]) return refused(StartNeighbourhoodMessage);
+
+    // d[c][r]: differences of order c - 1 at row r, for r from 0 to n - c.
+    std::vector<std::vector<double>> d(n + 1);
+    d[1] = data.y;
+    for (int c = 2; c <= n; ++c) {
+        d[c].resize(n - c + 1);
+        for (int r = 0; r <= n - c; ++r)
+            d[c][r] = num::checked(d[c - 1][r + 1] - d[c - 1][r]);
+    }
+
+    int s = 0;
+    while (s < n - 1 && x >= num::checked(X[s] + X[s + 1]) / 2)
+        ++s;
+
+    const double a = num::checked(X[1] - X[0]);
+    const double u = num::divide(num::checked(x - X[s]), a);
+    double p = 1;
+    double y = d[1][s];
+    // Row s has differences up to order n - 1 - s; the series ends with the last of them.
+    for (int k = 0; k + 2 <= n - s; ++k) {
+        p = num::checked(p * (u - k));
+        const auto f = static_cast<double>(Factorial(static_cast<std::int16_t>(k + 1)));
+        y = num::checked(y + num::divide(num::checked(p * d[k + 2][s]), f));
+    }
+    return shown(num::doubleText(y));
+}
+
+} // namespace interp

@@ -1,0 +1,29 @@
+#pragma once
+// Newton's forward-difference interpolation over equally spaced, ascending x values, in Double
+// arithmetic. Shows no dialogs: refusals come back as the message to show.
+#include <cstdint>
+#include <optional>
+
+#include "interp/method.h"
+
+namespace interp {
+
+extern const char* const NotEquidistantMessage;
+extern const char* const OutOfRangeMessage;
+extern const char* const StartNeighbourhoodMessage;
+
+// k! for k from 0 to 20; any other k is the overflow failure. 64 bits, so that the series of
+// 15 points (up to 14!) computes.
+std::int64_t Factorial(std::int16_t k);
+
+// The spacing test shared by both Newton methods: every step x(i) - x(i + 1) equals the first
+// one within 1E-9 of its magnitude, and no step is 0. Nothing to compare with fewer than 2 points.
+std::optional<Refusal> checkEquidistant(const DataSet& data);
+
+// Range and starting-neighbourhood tests, the forward-difference table, the nearest starting
+// row and the series; the result as double text.
+Outcome stepdiffFind(const DataSet& data, double x);
+
+inline constexpr Method STEPDIFF{&checkEquidistant, &stepdiffFind};
+
+} // namespace interp

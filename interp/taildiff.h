@@ -1,0 +1,17 @@
+#pragma once
+// Newton's backward-difference interpolation over equally spaced, ascending x values, in Double
+// arithmetic: the forward method's rules mirrored from the end of the table. Shows no dialogs.
+#include "interp/method.h"
+#include "interp/stepdiff.h"
+
+namespace interp {
+
+extern const char* const EndNeighbourhoodMessage;
+
+// Range test one step above the last x, ending-neighbourhood test, the backward-difference
+// table, the starting row nearest x counted from the end and the backward series; double text.
+Outcome taildiffFind(const DataSet& data, double x);
+
+inline constexpr Method TAILDIFF{&checkEquidistant, &taildiffFind};
+
+} // namespace interp

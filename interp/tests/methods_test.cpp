@@ -1,0 +1,257 @@
+// Every interpolation method against labelled data sets: the displayed text, or the refusal.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/failure.h"
+#include "interp/divided.h"
+#include "interp/lagrange.h"
+#include "interp/stepdiff.h"
+#include "interp/taildiff.h"
+
+namespace {
+
+using namespace interp;
+
+struct Case {
+    const char* label;
+    std::vector<double> x, y;
+    double at;
+    std::string expected; // the shown value, or the refusal's text
+};
+
+// What the window would show: the refusal's text (always a "Range Error" information box)
+// or the interpolated value.
+std::string play(const Method& m, const Case& c) {
+    const Outcome out = run(m, DataSet{c.x, c.y}, c.at);
+    if (out.refusal) {
+        EXPECT_EQ(out.refusal->title, "Range Error") << c.label;
+        EXPECT_EQ(out.refusal->style, 64) << c.label;
+        return out.refusal->text;
+    }
+    return out.shown;
+}
+
+void runTable(const Method& m, const std::vector<Case>& cases) {
+    for (const Case& c : cases)
+        EXPECT_EQ(play(m, c), c.expected) << c.label;
+}
+
+std::vector<double> range(int from, int to) {
+    std::vector<double> v;
+    for (int i = from; i <= to; ++i)
+        v.push_back(i);
+    return v;
+}
+std::vector<double> cubes(const std::vector<double>& x) {
+    std::vector<double> v;
+    for (double t : x)
+        v.push_back(t * t * t);
+    return v;
+}
+
+const std::vector<double> X4{1, 2, 3, 4}, Y4{1, 8, 27, 64};
+const std::vector<double> XU{1, 2, 4, 7}, YU{1, 8, 64, 343};
+
+TEST(Factorial, HoldsUpTo20Factorial) {
+    const struct {
+        int k;
+        long long expected;
+    } cases[] = {{0, 1},
+                 {1, 1},
+                 {5, 120},
+                 {12, 479001600},
+                 {13, 6227020800},
+                 {14, 87178291200},
+                 {20, 2432902008176640000}};
+    for (auto c : cases)
+        EXPECT_EQ(Factorial(static_cast<std::int16_t>(c.k)), c.expected) << c.k;
+    for (int k : {21, -1})
+        try {
+            Factorial(static_cast<std::int16_t>(k));
+            ADD_FAILURE() << k << " gave no failure";
+        } catch (const common::RuntimeFailure& f) {
+            EXPECT_EQ(f.code(), common::FailureCode::Overflow) << k;
+        }
+}
+
+TEST(Equidistance, StepsEqualWithinTheirMagnitude) {
+    const struct {
+        const char* label;
+        std::vector<double> x;
+        bool passes;
+    } cases[] = {
+        {"whole steps", {1, 2, 3}, true},
+        {"halves", {0, 0.5, 1}, true},
+        {"tenths, which a Single cannot hold", {0, 0.1, 0.2}, true},
+        {"tenths over many points", {0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7}, true},
+        {"a step off by 1E-10 of itself", {0, 1, 2.0000000001}, true},
+        {"a step off by 1E-5 of itself", {0, 1, 2.00001}, false},
+        {"uneven", {1, 2, 4, 7}, false},
+        {"descending", {4, 3, 2, 1}, true},
+        // The second step equals the first one's Single rounding: accepted as it always was.
+        {"second step the Single of the first", {-0.1, 0, 0.100000001490116119384765625}, true},
+        {"two points", {1, 5}, true},
+        {"one point", {3}, true},
+        {"two equal points", {2, 2}, false},
+        {"all equal", {1, 1, 1}, false},
+        {"equal later", {1, 2, 2}, false},
+    };
+    for (const auto& c : cases) {
+        const auto r = checkEquidistant(DataSet{c.x, std::vector<double>(c.x.size(), 0.0)});
+        EXPECT_EQ(!r.has_value(), c.passes) << c.label;
+        if (r) {
+            EXPECT_EQ(r->text, NotEquidistantMessage) << c.label;
+            EXPECT_EQ(r->title, "Range Error");
+            EXPECT_EQ(r->style, 64);
+        }
+    }
+}
+
+TEST(Stepdiff, ForwardSeries) {
+    const auto x15 = range(1, 15);
+    const auto x12 = range(1, 12);
+    const auto x14 = range(1, 14);
+    runTable(
+        STEPDIFF,
+        {
+            {"cubes, row 0", X4, Y4, 1.4, "2.744"},
+            {"cubes, halfway starts at row 1", X4, Y4, 1.5, "5.25"},
+            {"cubes, at x(m)", X4, Y4, 3, "27"},
+            {"cubes, above x(m)", X4, Y4, 3.1, StartNeighbourhoodMessage},
+            {"cubes, below one step under x(0)", X4, Y4, -0.5, OutOfRangeMessage},
+            {"cubes, one step under x(0)", X4, Y4, 0, "0"},
+            {"cubes, at x(0)", X4, Y4, 1, "1"},
+            {"five points, at x(m)", range(1, 5), cubes(range(1, 5)), 3, "27"},
+            {"five points, above x(m)", range(1, 5), cubes(range(1, 5)), 3.01,
+             StartNeighbourhoodMessage},
+            {"five points, one step under", range(1, 5), cubes(range(1, 5)), 0, "0"},
+            {"five points, under one step under", range(1, 5), cubes(range(1, 5)), -0.01,
+             OutOfRangeMessage},
+            {"six points, m is 2", range(1, 6), cubes(range(1, 6)), 3, "27"},
+            {"six points, above x(2)", range(1, 6), cubes(range(1, 6)), 3.5,
+             StartNeighbourhoodMessage},
+            {"two points, one step under", {1, 2}, {3, 5}, 0, "1"},
+            {"two points, at x(0)", {1, 2}, {3, 5}, 1, "3"},
+            {"two points, above x(0)", {1, 2}, {3, 5}, 1.5, StartNeighbourhoodMessage},
+            {"two points, below", {1, 2}, {3, 5}, -0.01, OutOfRangeMessage},
+            {"tenths, a line", {0, 0.1, 0.2}, {0, 1, 2}, 0.05, "0.5"},
+            {"tenths, a parabola", {0, 0.1, 0.2}, {0, 0.01, 0.04}, 0.04, "0.0016"},
+            {"tenths, halfway starts at row 1", {0, 0.1, 0.2}, {0, 0.01, 0.04}, 0.05, "-0.005"},
+            {"tenths, uneven", {0, 0.1, 0.25}, {0, 1, 2}, 0.05, NotEquidistantMessage},
+            {"uneven", XU, YU, 1.4, NotEquidistantMessage},
+            {"zero step", {1, 1, 1}, {1, 2, 3}, 1, NotEquidistantMessage},
+            {"descending, below x(0) plus step", {4, 3, 2, 1}, Y4, 2.5, OutOfRangeMessage},
+            {"descending, above", {4, 3, 2, 1}, Y4, 6, StartNeighbourhoodMessage},
+            {"one point, at it", {2}, {7}, 2, "7"},
+            {"one point, below it", {2}, {7}, 1.9, OutOfRangeMessage},
+            {"one point, above it", {2}, {7}, 2.1, StartNeighbourhoodMessage},
+            // Twelve or more points compute: the series ends with the last difference.
+            {"12 points, row 0", x12, cubes(x12), 1.2, "1.728"},
+            {"14 points, row 0 needs 13!", x14, cubes(x14), 1.2, "1.728"},
+            {"15 points, row 0 needs 14!", x15, cubes(x15), 1.2, "1.728"},
+            {"15 points, row 1", x15, cubes(x15), 1.5, "3.375"},
+            {"15 points, at x(7)", x15, cubes(x15), 8, "512"},
+            {"15 points, above x(7)", x15, cubes(x15), 8.5, StartNeighbourhoodMessage},
+            {"11 points, row 1", range(0, 10), cubes(range(0, 10)), 0.5, "0.125"},
+        });
+}
+
+TEST(Stepdiff, OverflowIsAFailure) {
+    EXPECT_THROW(STEPDIFF.find(DataSet{{1, 2}, {-1.7e308, 1.7e308}}, 0.5), common::RuntimeFailure);
+}
+
+TEST(Taildiff, BackwardSeries) {
+    const auto x15 = range(1, 15);
+    runTable(TAILDIFF, {
+                           {"cubes, near the end", X4, Y4, 3.6, "46.656"},
+                           {"cubes, at the end", X4, Y4, 4, "64"},
+                           {"cubes, one step over the end", X4, Y4, 5, "125"},
+                           {"cubes, beyond one step over", X4, Y4, 5.01, OutOfRangeMessage},
+                           {"cubes, halfway before the end starts at row 2", X4, Y4, 3.5, "41"},
+                           {"cubes, at x(n - 1 - m)", X4, Y4, 2, "8"},
+                           {"cubes, below x(n - 1 - m)", X4, Y4, 1.99, EndNeighbourhoodMessage},
+                           {"five points, at x(2)", range(1, 5), cubes(range(1, 5)), 3, "27"},
+                           {"five points, below x(2)", range(1, 5), cubes(range(1, 5)), 2.99,
+                            EndNeighbourhoodMessage},
+                           {"two points, one step over", {1, 2}, {3, 5}, 3, "7"},
+                           {"two points, below x(1)", {1, 2}, {3, 5}, 1.5, EndNeighbourhoodMessage},
+                           {"tenths, a line", {0, 0.1, 0.2}, {0, 1, 2}, 0.15, "1.5"},
+                           {"uneven", XU, YU, 6, NotEquidistantMessage},
+                           {"zero step", {1, 2, 2}, {1, 2, 3}, 2, NotEquidistantMessage},
+                           {"descending, above", {4, 3, 2, 1}, Y4, 2, OutOfRangeMessage},
+                           {"descending, below", {4, 3, 2, 1}, Y4, -5, EndNeighbourhoodMessage},
+                           {"one point, at it", {2}, {7}, 2, "7"},
+                           {"one point, above it", {2}, {7}, 2.1, OutOfRangeMessage},
+                           {"one point, below it", {2}, {7}, 1.9, EndNeighbourhoodMessage},
+                           {"15 points, last row needs 14!", x15, cubes(x15), 14.8, "3241.792"},
+                           {"15 points, halfway", x15, cubes(x15), 14.5, "3048.625"},
+                           {"15 points, at x(7)", x15, cubes(x15), 8, "512"},
+                           {"15 points, below x(7)", x15, cubes(x15), 7.5, EndNeighbourhoodMessage},
+                       });
+}
+
+TEST(Divided, DividedDifferenceSeries) {
+    runTable(DIVIDED,
+             {
+                 {"uneven cubes, row 0", XU, YU, 1.4, "2.744"},
+                 {"uneven cubes, halfway starts at row 2", XU, YU, 3, "-29"},
+                 {"uneven cubes, row 2", XU, YU, 5, "157"},
+                 {"uneven cubes, below the first x", XU, YU, 0, "0"},
+                 {"even cubes", X4, Y4, 2.5, "8.5"},
+                 // The search stops at row n - 2: the last two points still make a line.
+                 {"beyond the last midpoint", XU, YU, 6, "250"},
+                 {"far beyond the data", XU, YU, 100, "8992"},
+                 {"at the last x", XU, YU, 7, "343"},
+                 // Out of order: no search, the polynomial through every point.
+                 // Larger terms of the series show the Single sums in the seventh digit.
+                 {"descending, row 0", {7, 4, 2, 1}, {343, 64, 8, 1}, 1.4, "2.744011"},
+                 {"descending, inside", {7, 4, 2, 1}, {343, 64, 8, 1}, 3, "27"},
+                 {"shuffled", {7, 1, 4, 2}, {343, 1, 64, 8}, 5, "125"},
+                 {"one point", {2}, {7}, 100, "7"},
+                 {"two points, beyond", {1, 2}, {3, 5}, 10, "21"},
+                 {"y stored as a Single", {0, 1}, {0.1, 0.1}, 0.5, "0.1"},
+                 {"one third in seven digits", {0, 3}, {0, 1}, 1, "0.3333333"},
+                 {"two equal x", {1, 2, 1}, {1, 2, 3}, 1.5, EqualXMessage},
+                 {"equal once stored as Singles", {1, 1.00000001}, {1, 2}, 1, EqualXMessage},
+             });
+}
+
+TEST(Divided, SingleOverflowIsAFailure) {
+    try {
+        DIVIDED.find(DataSet{{0, 1e-10}, {-3e38, 3e38}}, 0);
+        ADD_FAILURE() << "no failure";
+    } catch (const common::RuntimeFailure& f) {
+        EXPECT_EQ(f.code(), common::FailureCode::Overflow);
+    }
+}
+
+TEST(Lagrange, BasisSum) {
+    runTable(LAGRANGE, {
+                           {"uneven cubes", XU, YU, 1.4, "2.744"},
+                           {"uneven cubes, inside", XU, YU, 3, "27"},
+                           {"uneven cubes, 5", XU, YU, 5, "125"},
+                           {"extrapolation", XU, YU, 10, "1000"},
+                           {"at a data x", XU, YU, 2, "8"},
+                           {"shuffled", {7, 1, 4, 2}, {343, 1, 64, 8}, 1.4, "2.744"},
+                           {"shuffled, extrapolation", {7, 1, 4, 2}, {343, 1, 64, 8}, 10, "1000"},
+                           {"two points", {1, 2}, {3, 5}, 10, "21"},
+                           {"one point", {2}, {7}, -3, "7"},
+                           {"15 points, at a data x", range(1, 15), range(1, 15), 8, "8"},
+                           {"one third in seven digits", {0, 3}, {0, 1}, 1, "0.3333333"},
+                           {"two equal x", {1, 2, 1}, {1, 2, 3}, 1.5, EqualXMessage},
+                           {"two equal x, at them", {1, 1}, {1, 2}, 1, EqualXMessage},
+                       });
+}
+
+TEST(Lagrange, SingleOverflowIsAFailure) {
+    try {
+        LAGRANGE.find(DataSet{{0, 1}, {3e38, 3e38}}, 10);
+        ADD_FAILURE() << "no failure";
+    } catch (const common::RuntimeFailure& f) {
+        EXPECT_EQ(f.code(), common::FailureCode::Overflow);
+    }
+}
+
+} // namespace
