@@ -16,6 +16,10 @@ function(suite_output target dest)
         set(dir ${CMAKE_BINARY_DIR}/${dest})
     endif()
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${dir})
+    # What lands in the suite's folder, so the medium's copy of it can wait for all of it.
+    if(dest STREQUAL "suite" OR dest STREQUAL "support")
+        set_property(GLOBAL APPEND PROPERTY SUITE_LAYOUT_TARGETS ${target})
+    endif()
 endfunction()
 
 # suite_program(NAME <program> DEST <dest> HEADER <header> START <function> LIBS <libs...>)
@@ -104,4 +108,7 @@ function(suite_sound name output)
         COMMENT "Generating ${output}"
         VERBATIM)
     add_custom_target(${name} ALL DEPENDS ${output})
+    if(output MATCHES "^${SUITE_DIR}/")
+        set_property(GLOBAL APPEND PROPERTY SUITE_LAYOUT_TARGETS ${name})
+    endif()
 endfunction()
