@@ -1,10 +1,13 @@
 #include "forms/qt/dialogs.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QShortcut>
 #include <cmath>
 
 #include "forms/qt/style.h"
@@ -35,6 +38,10 @@ void showBox(const QString& text, QMessageBox::Icon icon, const QString& title) 
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.setAccessibleName(title);
     box.setAccessibleDescription(text);
+    // Ctrl+C copies the whole message, so an answer can be pasted elsewhere in one step.
+    QShortcut copy(QKeySequence::Copy, &box);
+    QObject::connect(&copy, &QShortcut::activated,
+                     [&text] { QGuiApplication::clipboard()->setText(text); });
     box.exec();
 }
 
