@@ -1,0 +1,43 @@
+#pragma once
+// Installing the suite for the current user: the payload folder copied to the user's data
+// folder under the suite's name, replacing an earlier copy whole, and a desktop menu entry with
+// a drawn icon that starts the installed menu. Shows no dialogs: failures are thrown.
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace install {
+
+inline constexpr const char* kSuiteName = "MATHDESK";
+
+struct SetupError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// $XDG_DATA_HOME when it is an absolute path, else $HOME/.local/share. Null or empty texts
+// count as unset; without either the user's home from the password database is used.
+std::filesystem::path dataHome(const char* xdgDataHome, const char* home);
+
+// One argument of a desktop entry's Exec key: quoted where the entry rules reserve a character,
+// with the string-value escapes applied on top.
+std::string desktopExecArg(const std::string& arg);
+// A desktop entry string value: backslash, newline, tab and carriage return escaped.
+std::string desktopString(const std::string& value);
+
+// The desktop entry that starts the menu installed in `folder`.
+std::string desktopEntry(const std::filesystem::path& folder);
+
+// The suite's icon, a small drawing in SVG.
+std::string iconSvg();
+
+struct Installed {
+    std::filesystem::path folder;
+    std::filesystem::path desktopFile;
+};
+
+// Copies `payload` (it must hold the menu program) to dataHome/MATHDESK and writes
+// dataHome/applications/mathdesk.desktop. An earlier installation is replaced only once the
+// new copy is complete; a failure leaves it as it was.
+Installed installSuite(const std::filesystem::path& payload, const std::filesystem::path& dataHome);
+
+} // namespace install
