@@ -106,3 +106,19 @@ TEST_F(PivotsolScreen, FocusedBoxOfTheLastRowStaysInsideTheWindow) {
     EXPECT_TRUE(t.widget(form())->rect().contains(focused));
     EXPECT_EQ(centreColour("Text4(9)"), LightBlue);
 }
+
+// A click where Take Input stood reaches Find: every empty box is painted red, one message.
+TEST_F(PivotsolScreen, FindReceivesTheClickAndPaintsEmptyBoxesRed) {
+    t.click(ctl("Text1(1)"));
+    t.click(ctl("cmdFIND"));
+    t.settle(50);
+    int messages = 0;
+    for (const auto& line : t.transcript)
+        if (line.find("msgbox 0 \"Type Mismatch Error\"") == 0) ++messages;
+    EXPECT_EQ(messages, 1);
+    const QColor red(0xFF, 0x00, 0x00);
+    for (const char* name : {"Text1(1)", "Text2(81)", "Text3(5)", "Text4(9)"})
+        EXPECT_EQ(centreColour(name), red) << name;
+    // The box that had the focus went back to its place before it was painted.
+    EXPECT_EQ(ctl("Text1(1)").width(), 255);
+}
