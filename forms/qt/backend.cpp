@@ -25,6 +25,11 @@ namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
 
+std::map<Kind, WidgetFactory>& factories() {
+    static std::map<Kind, WidgetFactory> table;
+    return table;
+}
+
 int px(double twips) {
     return static_cast<int>(std::lround(twips / kTwipsPerPixel));
 }
@@ -237,7 +242,10 @@ class ControlView : public forms::ControlView {
         case Prop::Drawing:
         case Prop::Timer:
         case Prop::Plot:
-            w->update();
+            if (auto* m = dynamic_cast<ModelWidget*>(w))
+                m->modelChanged(what);
+            else
+                w->update();
             break;
         }
     }
@@ -496,8 +504,12 @@ class FormView : public forms::FormView {
             break;
         }
         case Kind::Picture:
-        case Kind::Plot:
             w = new PaintWidget(b, c, parent);
+            break;
+        case Kind::Plot:
+            if (auto it = factories().find(c.kind()); it != factories().end())
+                w = it->second(b, c, parent);
+            if (!w) w = new PaintWidget(b, c, parent);
             break;
         case Kind::Timer: {
             t = new QTimer();
@@ -576,6 +588,10 @@ double QtBackend::screenHeight() {
 QWidget* QtBackend::widgetOf(const Form& form) const {
     auto* v = dynamic_cast<FormView*>(form.view());
     return v ? v->widget() : nullptr;
+}
+
+void registerWidgetFactory(Kind kind, WidgetFactory factory) {
+    factories()[kind] = std::move(factory);
 }
 
 QWidget* widgetOf(const Control& c) {

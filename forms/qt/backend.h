@@ -3,6 +3,7 @@
 // positions at twips / 15 device-independent pixels. User events go back to the model through
 // the App's dispatcher; model changes come in through the views' update().
 #include <QWidget>
+#include <functional>
 #include <map>
 
 #include "forms/app.h"
@@ -39,5 +40,18 @@ class QtBackend : public Backend {
 
 // The widget of a control, for tests that look controls up on screen.
 QWidget* widgetOf(const Control& c);
+
+// A kind whose widget lives in a library of its own (the plot, with Qt Charts) registers how to
+// make it; without a factory the kind gets the plain painted widget.
+using WidgetFactory = std::function<QWidget*(QtBackend&, Control&, QWidget* parent)>;
+void registerWidgetFactory(Kind kind, WidgetFactory factory);
+
+// A factory-made widget that wants to hear of model changes beyond geometry, visibility,
+// enabling and colours (Prop::Plot, Prop::Drawing) implements this.
+class ModelWidget {
+  public:
+    virtual ~ModelWidget() = default;
+    virtual void modelChanged(Prop what) = 0;
+};
 
 } // namespace forms::qt

@@ -1,0 +1,89 @@
+#pragma once
+// A chart control of the forms model: point series and line series in data coordinates, axis
+// titles, and the visible rectangle with zoom, pan and reset. Draws nothing itself: headless it
+// only keeps its series (tests read them), on screen a backend view draws and exports them.
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "forms/control.h"
+
+namespace forms {
+
+struct PlotSeries {
+    enum class Style { Points, Line };
+    std::string name;
+    Style style = Style::Line;
+    ColorRef color = 0x00FF0000; // blue, as &H00BBGGRR
+    // A point with a NaN coordinate breaks a line: the pieces either side are not joined.
+    std::vector<double> xs, ys;
+};
+
+// The visible part of the plane, in data units.
+struct PlotView {
+    double xMin = 0, xMax = 1, yMin = 0, yMax = 1;
+    bool operator==(const PlotView&) const = default;
+};
+
+enum class ImageFormat { Png, Svg };
+
+// What an on-screen view of a plot offers beyond drawing: writing the picture to a file.
+// The view registers itself with setExporter while it exists.
+class PlotExporter {
+  public:
+    virtual ~PlotExporter() = default;
+    virtual bool exportImage(const std::string& path, ImageFormat format) = 0;
+};
+
+class Plot : public Control {
+  public:
+    Plot(Form& f, std::string name, int index = -1);
+
+    const std::vector<PlotSeries>& series() const { return series_; }
+    // Adds a series and returns its index; the view follows the data until the user zooms.
+    int addSeries(PlotSeries s);
+    void clearSeries();
+
+    const std::string& title() const { return title_; }
+    const std::string& xTitle() const { return xTitle_; }
+    const std::string& yTitle() const { return yTitle_; }
+    void setTitle(const std::string& t);
+    void setAxisTitles(const std::string& x, const std::string& y);
+
+    // The rectangle that holds every finite point, widened by 5% on each side (a flat or empty
+    // set of points gets a unit-sized rectangle about it).
+    PlotView dataBounds() const;
+    const PlotView& view() const { return view_; }
+    // Whether the view still follows the data (no zoom or pan since the last reset).
+    bool autoView() const { return autoView_; }
+    void setView(const PlotView& v);
+    void resetView();
+    // factor > 1 zooms in about the data point (cx, cy), which stays where it is on screen.
+    void zoom(double factor, double cx, double cy);
+    void zoom(double factor); // about the centre of the view
+    // Moves the view by a fraction of its width and height (0.1 is a tenth to the right / up).
+    void pan(double fx, double fy);
+    // Keys: + and = zoom in, - zooms out, 0 resets, and h j k l or a w s d pan.
+    // Returns whether the key was one of these.
+    bool handleKey(int key);
+
+    // Writes the picture; false when no view can draw it (headless) or the file cannot be
+    // written.
+    bool exportImage(const std::string& path, ImageFormat format) const;
+    void setExporter(PlotExporter* e) { exporter_ = e; }
+
+  private:
+    void viewChanged();
+
+    std::vector<PlotSeries> series_;
+    std::string title_, xTitle_, yTitle_;
+    PlotView view_;
+    bool autoView_ = true;
+    PlotExporter* exporter_ = nullptr;
+};
+
+// A series' points split where a coordinate is not finite: the pieces a line joins.
+std::vector<std::vector<std::pair<double, double>>> lineSegments(const PlotSeries& s);
+
+} // namespace forms

@@ -1,0 +1,44 @@
+#pragma once
+// The on-screen view of a forms::Plot, drawn by Qt Charts: points as scatter series, lines as
+// line series broken at NaN, the model's view rectangle as the axes' ranges. Wheel, drag, keys
+// and double-click zoom, pan and reset through the model, so headless and on-screen agree.
+#include <QChartView>
+#include <QPoint>
+
+#include "forms/plot.h"
+#include "forms/qt/backend.h"
+
+namespace forms::qt {
+
+class PlotWidget : public QChartView, public ModelWidget, public PlotExporter {
+  public:
+    PlotWidget(QtBackend& backend, Plot& plot, QWidget* parent);
+    ~PlotWidget() override;
+
+    void modelChanged(Prop what) override;
+    bool exportImage(const std::string& path, ImageFormat format) override;
+    // Rebuilds the chart from the model's series, titles and view.
+    void rebuild();
+
+  protected:
+    void wheelEvent(QWheelEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    void act(const std::function<void()>& f);
+    void applyView();
+
+    QtBackend& backend_;
+    Plot& plot_;
+    bool dragging_ = false;
+    QPoint last_;
+};
+
+// Makes every Plot control of the program a PlotWidget.
+void registerPlotWidget();
+
+} // namespace forms::qt
