@@ -106,18 +106,23 @@ void frmCURVE::Form_Load() {
         line.ys.push_back(fit_(x));
     }
     PlotFIT.addSeries(line);
-    PlotRES.addSeries({"residuals", forms::PlotSeries::Style::Points, kResidualColor, in.x,
-                       fit_.residuals});
+    PlotRES.addSeries(
+        {"residuals", forms::PlotSeries::Style::Points, kResidualColor, in.x, fit_.residuals});
     PlotRES.addSeries({"zero", forms::PlotSeries::Style::Line, 0x00808080, {a, b}, {0, 0}});
 
     TextCOEF.setText(coefficientLine(fit_.powers));
     std::string scaled;
     for (std::size_t k = fit_.scaled.size(); k-- > 0;)
         scaled += (scaled.empty() ? "" : " ") + g(fit_.scaled[k]);
-    LabelSCALED.setText("In t = (x - " + g(fit_.center) + ") / " + g(fit_.scale) + ": " + scaled);
-    LabelSTATS.setText("R\xc2\xb2 = " + (std::isnan(fit_.r2) ? std::string("undefined (every y is the same)") : g(fit_.r2)) +
-                       "    RSS = " + g(fit_.rss) + " with " + std::to_string(fit_.dof) +
-                       " degrees of freedom    residual RMS = " + g(fit_.rms));
+    LabelSCALED.setText(std::string(fit_.powersAccurate
+                                        ? "In t = (x - "
+                                        : "Powers of x lose digits here; exact in t = (x - ") +
+                        g(fit_.center) + ") / " + g(fit_.scale) + ": " + scaled);
+    LabelSTATS.setText(
+        "R\xc2\xb2 = " +
+        (std::isnan(fit_.r2) ? std::string("undefined (every y is the same)") : g(fit_.r2)) +
+        "    RSS = " + g(fit_.rss) + " with " + std::to_string(fit_.dof) +
+        " degrees of freedom    residual RMS = " + g(fit_.rms));
 }
 
 void frmCURVE::cmdEXPORT_Click(forms::ImageFormat format) {

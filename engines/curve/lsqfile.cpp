@@ -63,7 +63,8 @@ FitInput parseFitInput(const std::string& content) {
     };
     if (content.size() > kMaxBytes) return refuse("The file is too large to be a list of points.");
     std::vector<std::string> lines = splitLines(content);
-    if (lines.empty()) return refuse("The file is empty: it should start with the number of points.");
+    if (lines.empty())
+        return refuse("The file is empty: it should start with the number of points.");
     double count = 0;
     if (!number(lines[0], count) || count < 0 || count != std::floor(count))
         return refuse("Line 1 should be the number of points, a whole number, but it is \"" +
@@ -92,8 +93,9 @@ FitInput parseFitInput(const std::string& content) {
     double order = 0;
     const std::string& last = lines.back();
     if (!number(last, order) || order != std::floor(order) || order < 0 || order > 10)
-        return refuse("The last line should be the order, a whole number from 0 to 10, but it is \"" +
-                      shown(last) + "\".");
+        return refuse(
+            "The last line should be the order, a whole number from 0 to 10, but it is \"" +
+            shown(last) + "\".");
     in.order = static_cast<int>(order);
     return in;
 }

@@ -117,6 +117,15 @@ PolyFit fitPolynomial(const std::vector<double>& x, const std::vector<double>& y
         return f;
     }
     f.powers = toPowers(f.scaled, f.center, f.scale);
+    double size = 0, worst = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        double p = 0;
+        for (double c : f.powers)
+            p = p * x[i] + c;
+        size = std::max(size, std::fabs(y[i]));
+        worst = std::max(worst, std::fabs(p - (y[i] - f.residuals[i])));
+    }
+    f.powersAccurate = allFinite(f.powers) && worst <= 1e-9 * std::max(size, 1e-300);
     return f;
 }
 

@@ -9,9 +9,9 @@ namespace curve {
 struct PolyFit {
     enum class Status {
         Ok,
-        TooFewPoints, // fewer distinct x values than the order plus one
+        TooFewPoints,  // fewer distinct x values than the order plus one
         RankDeficient, // the scaled problem has numerical rank below order + 1
-        NotFinite, // the data or the result overflowed the Double range
+        NotFinite,     // the data or the result overflowed the Double range
     };
     Status status = Status::Ok;
     int order = 0;
@@ -23,10 +23,13 @@ struct PolyFit {
     std::vector<double> scaled;
     // The same polynomial in powers of x, highest power first (may lose digits far from 0).
     std::vector<double> powers;
-    double rss = 0;  // residual sum of squares
-    int dof = 0;     // points minus coefficients
-    double rms = 0;  // sqrt(rss / points)
-    double r2 = 0;   // 1 - rss / total sum of squares; NaN when every y is the same
+    // Whether the powers, evaluated in Doubles at the data's x, agree with the fit to 1E-9 of
+    // the data's size; false where the shift to powers of x cancels most digits.
+    bool powersAccurate = false;
+    double rss = 0;                // residual sum of squares
+    int dof = 0;                   // points minus coefficients
+    double rms = 0;                // sqrt(rss / points)
+    double r2 = 0;                 // 1 - rss / total sum of squares; NaN when every y is the same
     std::vector<double> residuals; // y - p(x), by point
 
     bool ok() const { return status == Status::Ok; }

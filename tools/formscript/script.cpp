@@ -13,6 +13,7 @@
 
 #include "common/numrules.h"
 #include "forms/app.h"
+#include "forms/plot.h"
 #include "platform/fake.h"
 #include "tools/formscript/programs.h"
 
@@ -163,6 +164,40 @@ std::string prop(const forms::Control& c, const std::string& p) {
     if (p == "Interval") return std::to_string(c.interval());
     if (p == "Pointer") return c.pointerImage().empty() ? "default" : "custom";
     if (p == "AutoSize") return c.autoSize() ? "True" : "False";
+    if (auto* plot = dynamic_cast<const forms::Plot*>(&c)) {
+        // Series: each as name, style, colour, point count and first and last points; Points:
+        // every point of the series named after the colon (Points:data).
+        if (p == "Series") {
+            std::string s;
+            for (const auto& se : plot->series()) {
+                s += (s.empty() ? "" : ", ") + q(se.name) +
+                     (se.style == forms::PlotSeries::Style::Line ? " line " : " points ") +
+                     hex(se.color) + " n=" + std::to_string(se.xs.size());
+                if (!se.xs.empty())
+                    s += " (" + num(se.xs.front()) + ", " + num(se.ys.front()) + ")..(" +
+                         num(se.xs.back()) + ", " + num(se.ys.back()) + ")";
+            }
+            return "[" + s + "]";
+        }
+        if (p.rfind("Points:", 0) == 0) {
+            for (const auto& se : plot->series())
+                if (se.name == p.substr(7)) {
+                    std::string s;
+                    for (std::size_t i = 0; i < se.xs.size() && i < se.ys.size(); ++i)
+                        s += (s.empty() ? "" : " ") + std::string("(") + num(se.xs[i]) + ", " +
+                             num(se.ys[i]) + ")";
+                    return "[" + s + "]";
+                }
+            return "(no series " + p.substr(7) + ")";
+        }
+        if (p == "View") {
+            const auto& v = plot->view();
+            return "x " + num(v.xMin) + ".." + num(v.xMax) + " y " + num(v.yMin) + ".." +
+                   num(v.yMax) + (plot->autoView() ? " (auto)" : "");
+        }
+        if (p == "Titles")
+            return q(plot->title()) + " " + q(plot->xTitle()) + " " + q(plot->yTitle());
+    }
     return "(no property " + p + ")";
 }
 
@@ -174,6 +209,8 @@ std::vector<std::string> defaultProps(const forms::Control& c) {
         return {"Interval", "Enabled"};
     case forms::Kind::ComboBox:
         return {"Left", "Top", "Width", "Height", "Visible", "Enabled", "Text", "Items"};
+    case forms::Kind::Plot:
+        return {"Left", "Top", "Width", "Height", "Visible", "Titles", "View", "Series"};
     default:
         return {"Left",    "Top",  "Width",     "Height",    "Visible",
                 "Enabled", "Text", "BackColor", "ForeColor", "Font"};

@@ -1,0 +1,171 @@
+// The fit recovers exact polynomials, agrees with a reference least-squares solution on noisy
+// data, keeps full accuracy where the normal equations would not, and refuses what has no fit.
+#include <Eigen/Dense>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+#include "engines/curve/polyfit.h"
+
+namespace {
+
+using curve::fitPolynomial;
+using curve::PolyFit;
+using V = std::vector<double>;
+
+double horner(const V& highestFirst, double x) {
+    double p = 0;
+    for (double c : highestFirst)
+        p = p * x + c;
+    return p;
+}
+
+void expectRel(const V& got, const V& want, double tol, const char* label) {
+    ASSERT_EQ(got.size(), want.size()) << label;
+    double scale = 0;
+    for (double w : want)
+        scale = std::max(scale, std::fabs(w));
+    for (std::size_t i = 0; i < want.size(); ++i)
+        EXPECT_NEAR(got[i], want[i], tol * scale) << label << " coefficient " << i;
+}
+
+TEST(PolyFit, ExactPolynomialsAreRecovered) {
+    struct Case {
+        const char* label;
+        V coeffs; // highest power first
+        V x;
+    } cases[] = {
+        {"line through two points", {1, 1}, {1, 3}},
+        {"constant", {4.5}, {-1, 0, 2, 7}},
+        {"quadratic on uneven x", {2, -3, 0.5}, {-2, -0.5, 0, 1, 4, 9}},
+        {"cubic on negative x", {-1, 0, 2, 5}, {-10, -8, -7, -3, -1}},
+        {"order 6 on 21 points", {0.5, -1, 2, 0, -3, 1, 7}, {}},
+        {"order 10 on 21 points in [-1, 1]", {1, -2, 3, -4, 5, -6, 7, -8, 9, -10, 11}, {}},
+    };
+    for (auto& c : cases) {
+        if (c.x.empty())
+            for (int i = 0; i <= 20; ++i)
+                c.x.push_back(-1 + i / 10.0);
+        V y;
+        for (double x : c.x)
+            y.push_back(horner(c.coeffs, x));
+        PolyFit f = fitPolynomial(c.x, y, static_cast<int>(c.coeffs.size()) - 1);
+        ASSERT_TRUE(f.ok()) << c.label;
+        expectRel(f.powers, c.coeffs, 1e-12, c.label);
+        EXPECT_LT(f.rss, 1e-20) << c.label;
+        EXPECT_EQ(f.dof, static_cast<int>(c.x.size() - c.coeffs.size())) << c.label;
+    }
+}
+
+// Order 10 on 21 points over [1000, 1020]: in powers of x the Vandermonde matrix has a condition
+// number far beyond 1/eps, so the normal equations give nothing; centred and scaled it is tame.
+TEST(PolyFit, IllConditionedRangeFitsToFullAccuracy) {
+    const V a{0.3, -1.2, 0.7, 2.0, -0.4, 1.1, -0.9, 0.25, 0.6, -0.8, 1.5}; // in t, lowest first
+    V x, y;
+    for (int i = 0; i <= 20; ++i) {
+        x.push_back(1000 + i);
+        const double t = (x.back() - 1010) / 10;
+        double p = 0;
+        for (std::size_t k = a.size(); k-- > 0;)
+            p = p * t + a[k];
+        y.push_back(p);
+    }
+    PolyFit f = fitPolynomial(x, y, 10);
+    ASSERT_TRUE(f.ok());
+    EXPECT_DOUBLE_EQ(f.center, 1010);
+    EXPECT_DOUBLE_EQ(f.scale, 10);
+    expectRel(f.scaled, a, 1e-12, "scaled coefficients");
+    for (std::size_t i = 0; i < x.size(); ++i)
+        EXPECT_NEAR(f(x[i]), y[i], 1e-12 * 5) << "at x = " << x[i];
+    // In powers of x the same polynomial cancels terms near 1e30 at x = 1000: the window is
+    // told the power form is only a rough description here.
+    ASSERT_EQ(f.powers.size(), 11u);
+    EXPECT_FALSE(f.powersAccurate);
+    PolyFit tame = fitPolynomial({0, 1, 2, 3}, {1, 2, 5, 10}, 2);
+    EXPECT_TRUE(tame.powersAccurate);
+}
+
+TEST(PolyFit, NoisyDataMatchesAReferenceSolution) {
+    V x, y;
+    unsigned s = 12345;
+    for (int i = 0; i < 30; ++i) {
+        s = s * 1103515245u + 12345u;
+        const double noise = ((s >> 16) % 1000) / 1000.0 - 0.5;
+        x.push_back(i * 0.37 - 3);
+        y.push_back(1 + 2 * x.back() - 0.5 * x.back() * x.back() + noise);
+    }
+    // Reference: a complete orthogonal decomposition of the unscaled problem in long double-free
+    // Eigen, a different route to the same least-squares minimiser.
+    Eigen::MatrixXd A(30, 3);
+    Eigen::VectorXd b(30);
+    for (int i = 0; i < 30; ++i) {
+        A(i, 0) = x[i] * x[i];
+        A(i, 1) = x[i];
+        A(i, 2) = 1;
+        b(i) = y[i];
+    }
+    Eigen::VectorXd ref = A.completeOrthogonalDecomposition().solve(b);
+    PolyFit f = fitPolynomial(x, y, 2);
+    ASSERT_TRUE(f.ok());
+    expectRel(f.powers, {ref(0), ref(1), ref(2)}, 1e-12, "noisy quadratic");
+    const double rss = (A * ref - b).squaredNorm();
+    EXPECT_NEAR(f.rss, rss, 1e-12 * rss);
+    double mean = 0, tss = 0;
+    for (double v : y)
+        mean += v / 30;
+    for (double v : y)
+        tss += (v - mean) * (v - mean);
+    EXPECT_NEAR(f.r2, 1 - rss / tss, 1e-12);
+    EXPECT_NEAR(f.rms, std::sqrt(rss / 30), 1e-12);
+    EXPECT_EQ(f.dof, 27);
+    double sumRes = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        EXPECT_NEAR(f.residuals[i], y[i] - f(x[i]), 1e-12);
+        sumRes += f.residuals[i];
+    }
+    EXPECT_NEAR(sumRes, 0, 1e-9); // a constant term makes the residuals sum to zero
+}
+
+TEST(PolyFit, RefusalsAndEdges) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* label;
+        V x, y;
+        int order;
+        PolyFit::Status status;
+    } cases[] = {
+        {"no points", {}, {}, 0, PolyFit::Status::TooFewPoints},
+        {"two distinct x for order 2",
+         {1, 1, 2, 2},
+         {1, 2, 3, 4},
+         2,
+         PolyFit::Status::TooFewPoints},
+        {"one point, order 1", {3}, {4}, 1, PolyFit::Status::TooFewPoints},
+        {"one point, order 0", {3}, {4}, 0, PolyFit::Status::Ok},
+        {"repeated x, order 1", {1, 1, 2}, {0, 2, 3}, 1, PolyFit::Status::Ok},
+        {"x values a rounding apart",
+         {1, 1 + 1e-15, 1 + 2e-15, 2},
+         {1, 2, 3, 4},
+         3,
+         PolyFit::Status::RankDeficient},
+        {"infinite y", {1, 2}, {1, inf}, 1, PolyFit::Status::NotFinite},
+        {"squares beyond the Double range",
+         {1, 2, 3},
+         {1e300, -1e300, 1e300},
+         1,
+         PolyFit::Status::NotFinite},
+        {"huge x", {-1e308, 1e308}, {1, 2}, 1, PolyFit::Status::Ok},
+    };
+    for (const auto& c : cases) {
+        PolyFit f = fitPolynomial(c.x, c.y, c.order);
+        EXPECT_EQ(static_cast<int>(f.status), static_cast<int>(c.status)) << c.label;
+    }
+    PolyFit flat = fitPolynomial({1, 2, 3}, {5, 5, 5}, 1);
+    ASSERT_TRUE(flat.ok());
+    EXPECT_TRUE(std::isnan(flat.r2)); // every y the same: R² has no meaning
+    PolyFit one = fitPolynomial({1, 1, 1}, {1, 2, 3}, 0);
+    ASSERT_TRUE(one.ok());
+    EXPECT_DOUBLE_EQ(one.powers.at(0), 2);
+}
+
+} // namespace
