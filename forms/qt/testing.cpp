@@ -77,6 +77,7 @@ App& ScreenTest::open(const char* program, StartFn start) {
     app_.reset();
     services_ = std::make_unique<platform::FakeServices>(
         [this](const std::string& l) { transcript.push_back(l); });
+    services_->setToday(today);
     dialogs_ = std::make_unique<Dialogs>(*this);
     measure_ = std::make_unique<QtMeasure>();
     backend_ = std::make_unique<QtBackend>(1);

@@ -10,6 +10,7 @@
 
 #include "forms/app.h"
 #include "forms/qt/run.h"
+#include "platform/services.h"
 
 namespace platform {
 class FakeServices;
@@ -43,6 +44,8 @@ class ScreenTest {
     void typeInto(const Control& c, const std::string& text) const;
     void pressTab(const Form& f) const;
 
+    // The date the fake platform reports to the next program opened.
+    platform::Date today{2026, 12, 24, 5};
     // The answers the next input boxes get.
     std::vector<std::string> answers;
     // What the user would have noticed: dialogs, starts, sounds, files.

@@ -1,0 +1,84 @@
+// The date window and the New Year window on screen: the back colour, the black frame with its
+// heavier right and bottom lines, the year in red, and a click on a label ending the program.
+#include <QColor>
+#include <QImage>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "date/formdate.h"
+#include "forms/qt/testing.h"
+
+using forms::qt::ScreenTest;
+
+namespace {
+
+const QColor kBack(0xC0, 0xC0, 0xFF); // &H00FFC0C0: blue FF, green C0, red C0
+
+bool isBlack(QColor c) {
+    return c.red() < 40 && c.green() < 40 && c.blue() < 40;
+}
+
+TEST(DateScreen, BackColourAndTheBlackFrame) {
+    ScreenTest t;
+    t.today = {2026, 3, 5, 5};
+    t.open("DAYBOARD", &date::startDAYBOARD);
+    forms::Form* f = t.app().findForm("FormDate");
+    ASSERT_NE(f, nullptr);
+    QImage img = t.grab(*f);
+    ASSERT_EQ(img.size(), QSize(410, 177)); // 6150 by 2655 twips, no border
+    EXPECT_EQ(img.pixelColor(3, 100), kBack);
+    EXPECT_EQ(img.pixelColor(200, 140), kBack);
+    // Wide lines grow right and down from their end points, so of the 5-pixel right and bottom
+    // lines only the part inside the window shows: two columns on the right (6130 twips is
+    // pixel 408.7 of 410), the last row at the bottom.
+    struct Edge {
+        const char* name;
+        std::vector<QPoint> on; // pixels of the line
+        QPoint beside;          // just inside the frame, off the line
+    } edges[] = {
+        {"top (Line2)", {{205, 0}}, {205, 2}},
+        {"left (Line4)", {{0, 100}}, {2, 100}},
+        {"right (Line3)", {{408, 100}, {409, 100}}, {405, 100}},
+        {"bottom (Line1)", {{200, 176}}, {200, 173}},
+    };
+    for (const Edge& e : edges) {
+        for (QPoint p : e.on)
+            EXPECT_TRUE(isBlack(img.pixelColor(p))) << e.name << " at " << p.x() << "," << p.y();
+        EXPECT_EQ(img.pixelColor(e.beside), kBack) << e.name;
+    }
+    EXPECT_EQ(t.app().findForm("frmHNY"), nullptr);
+}
+
+TEST(DateScreen, NewYearWindowShowsTheYearInRedOnTheBackColour) {
+    ScreenTest t;
+    t.today = {2027, 1, 2, 7};
+    t.open("DAYBOARD", &date::startDAYBOARD);
+    forms::Form* hny = t.app().findForm("frmHNY");
+    ASSERT_NE(hny, nullptr);
+    ASSERT_TRUE(hny->visible());
+    QImage img = t.grab(*hny);
+    ASSERT_EQ(img.size(), QSize(534, 74)); // client 8010 by 1110 twips
+    EXPECT_EQ(img.pixelColor(5, 5), kBack);
+    forms::Control& year = t.control("frmHNY", "LabelYEAR");
+    EXPECT_EQ(year.text(), "2027");
+    const QRect r(static_cast<int>(year.left() / 15), static_cast<int>(year.top() / 15),
+                  static_cast<int>(year.width() / 15), static_cast<int>(year.height() / 15));
+    int red = 0;
+    for (int y = r.top(); y <= r.bottom() && y < img.height(); ++y)
+        for (int x = r.left(); x <= r.right() && x < img.width(); ++x) {
+            QColor c = img.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60) ++red;
+        }
+    EXPECT_GT(red, 20) << "the year's red text";
+}
+
+TEST(DateScreen, AClickOnALabelEndsTheProgram) {
+    ScreenTest t;
+    t.today = {2026, 12, 25, 6};
+    t.open("DAYBOARD", &date::startDAYBOARD);
+    ASSERT_NE(t.app().findForm("frmXMAS"), nullptr);
+    t.click(t.control("FormDate", "Labelwds"));
+    EXPECT_TRUE(t.app().ended());
+}
+
+} // namespace
