@@ -13,13 +13,14 @@ Plot::Plot(Form& f, std::string name, int index) : Control(f, Kind::Plot, std::m
 
 int Plot::addSeries(PlotSeries s) {
     series_.push_back(std::move(s));
-    if (autoView_) view_ = dataBounds();
+    if (autoView_) view_ = hasHome_ ? home_ : dataBounds();
     changed(Prop::Plot);
     return static_cast<int>(series_.size()) - 1;
 }
 
 void Plot::clearSeries() {
     series_.clear();
+    hasHome_ = false;
     resetView();
 }
 
@@ -79,8 +80,15 @@ void Plot::setView(const PlotView& v) {
     viewChanged();
 }
 
+void Plot::setHomeView(const PlotView& v) {
+    if (!(v.xMax > v.xMin) || !(v.yMax > v.yMin)) return;
+    home_ = v;
+    hasHome_ = true;
+    resetView();
+}
+
 void Plot::resetView() {
-    view_ = dataBounds();
+    view_ = hasHome_ ? home_ : dataBounds();
     autoView_ = true;
     viewChanged();
 }

@@ -58,6 +58,9 @@ class Plot : public Control {
     // Whether the view still follows the data (no zoom or pan since the last reset).
     bool autoView() const { return autoView_; }
     void setView(const PlotView& v);
+    // Reset returns to the home view when one is set (a program that knows better than the
+    // data's extremes, such as a plot with poles), else to dataBounds().
+    void setHomeView(const PlotView& v);
     void resetView();
     // factor > 1 zooms in about the data point (cx, cy), which stays where it is on screen.
     void zoom(double factor, double cx, double cy);
@@ -80,6 +83,8 @@ class Plot : public Control {
     std::string title_, xTitle_, yTitle_;
     PlotView view_;
     bool autoView_ = true;
+    bool hasHome_ = false;
+    PlotView home_;
     PlotExporter* exporter_ = nullptr;
 };
 

@@ -173,6 +173,8 @@ std::string prop(const forms::Control& c, const std::string& p) {
                 s += (s.empty() ? "" : ", ") + q(se.name) +
                      (se.style == forms::PlotSeries::Style::Line ? " line " : " points ") +
                      hex(se.color) + " n=" + std::to_string(se.xs.size());
+                if (se.style == forms::PlotSeries::Style::Line)
+                    s += " pieces=" + std::to_string(forms::lineSegments(se).size());
                 if (!se.xs.empty())
                     s += " (" + num(se.xs.front()) + ", " + num(se.ys.front()) + ")..(" +
                          num(se.xs.back()) + ", " + num(se.ys.back()) + ")";

@@ -38,11 +38,11 @@ show LabelSTATS Text
 show LabelMSG Text
 > LabelMSG (label): Text=""
 show PlotFIT
-> PlotFIT (plot): Left=120 Top=120 Width=9000 Height=4200 Visible=True Titles="Least-squares polynomial" "x" "y" View=x -0.315..3.315 y 0.503875..11.418625 (auto) Series=["data" points &H00000000& n=4 (0, 1)..(3, 10), "p(x)" line &H000000FF& n=401 (-0.15, 1.0225)..(3.15, 10.9225)]
+> PlotFIT (plot): Left=120 Top=120 Width=9000 Height=4200 Visible=True Titles="Least-squares polynomial" "x" "y" View=x -0.315..3.315 y 0.503875..11.418625 (auto) Series=["data" points &H00000000& n=4 (0, 1)..(3, 10), "p(x)" line &H000000FF& n=401 pieces=1 (-0.15, 1.0225)..(3.15, 10.9225)]
 show PlotFIT Points:data
 > PlotFIT (plot): Points:data=[(0, 1) (1, 2) (2, 5) (3, 10)]
 show PlotRES Series
-> PlotRES (plot): Series=["residuals" points &H00FF0000& n=4 (0, -8.88178419700125E-16)..(3, 0), "zero" line &H00808080& n=2 (-0.15, 0)..(3.15, 0)]
+> PlotRES (plot): Series=["residuals" points &H00FF0000& n=4 (0, -8.88178419700125E-16)..(3, 0), "zero" line &H00808080& n=2 pieces=1 (-0.15, 0)..(3.15, 0)]
 say zoom and pan by keys through the model, then reset
 > zoom and pan by keys through the model, then reset
 key PlotFIT +

@@ -1,0 +1,172 @@
+#include "engines/grapher/grapherwin.h"
+
+#include <cmath>
+#include <vector>
+
+#include "common/failure.h"
+#include "common/numrules.h"
+#include "engines/expr/program.h"
+#include "engines/grapher/sampling.h"
+
+namespace grapher {
+
+namespace {
+// Enough samples that a curve of the language looks smooth across the window's width.
+constexpr int kSamples = 2000;
+} // namespace
+
+frmGRAPHER::frmGRAPHER(forms::App& app) : Form(app, "frmGRAPHER") {
+    setCaption("Grapher");
+    setClientSize(9240, 7200);
+    setStartPosition(forms::StartPosition::CenterScreen);
+    Labelfx.setGeometry(120, 165, 600, 255);
+    Labelfx.setText("f(x) =");
+    Textfx.setGeometry(720, 120, 4200, 315);
+    LabelFROM.setGeometry(5040, 165, 720, 255);
+    LabelFROM.setText("x from");
+    TextFROM.setGeometry(5760, 120, 900, 315);
+    LabelTO.setGeometry(6780, 165, 300, 255);
+    LabelTO.setText("to");
+    TextTO.setGeometry(7080, 120, 900, 315);
+    cmdPLOT.setGeometry(8100, 90, 1020, 375);
+    cmdPLOT.setText("Plot");
+    PlotF.setGeometry(120, 600, 9000, 5760);
+    PlotF.setAxisTitles("x", "f(x)");
+    LabelMSG.setGeometry(120, 6480, 5400, 600);
+    LabelMSG.setWordWrap(true);
+    LabelMSG.setForeColor(0x000000C0);
+    cmdRESET.setGeometry(5640, 6600, 1095, 375);
+    cmdRESET.setText("Reset View");
+    cmdPNG.setGeometry(6840, 6600, 1095, 375);
+    cmdPNG.setText("Export PNG");
+    cmdSVG.setGeometry(8040, 6600, 1095, 375);
+    cmdSVG.setText("Export SVG");
+
+    cmdPLOT.events.Click = [this] { cmdPLOT_Click(); };
+    cmdRESET.events.Click = [this] { PlotF.resetView(); };
+    cmdPNG.events.Click = [this] { cmdEXPORT_Click(forms::ImageFormat::Png); };
+    cmdSVG.events.Click = [this] { cmdEXPORT_Click(forms::ImageFormat::Svg); };
+}
+
+void frmGRAPHER::cmdPLOT_Click() {
+    const auto order = expr::RemovalOrder::Bisection;
+    const std::string text = expr::normalize(Textfx.text());
+    if (text.empty()) {
+        app().MsgBox("Type a function of x to plot.", 48, "Grapher");
+        return;
+    }
+    // The form is checked before any constant is asked for: its errors do not depend on them.
+    const std::size_t count = expr::constantCount(text, order);
+    {
+        std::vector<double> ones(count, 1.0);
+        expr::CompileResult trial = expr::compile(text, order, ones);
+        if (!trial.ok) {
+            app().MsgBox("Error in f(x) = " + text + " at " + expr::describe(trial.error), 48,
+                         "Grapher");
+            return;
+        }
+    }
+    auto readRange = [this](const forms::TextBox& box, const char* which, double& v) {
+        if (!num::isNumeric(box.text())) {
+            app().MsgBox(std::string("The ") + which +
+                             " end of the x range is empty or not a number.",
+                         48, "Type Mismatch Error");
+            return false;
+        }
+        try {
+            v = num::strictValue(box.text());
+        } catch (const common::RuntimeFailure&) {
+            v = HUGE_VAL;
+        }
+        if (!std::isfinite(v)) {
+            app().MsgBox(std::string("The ") + which + " end of the x range is too large.", 0,
+                         "Range Error");
+            return false;
+        }
+        return true;
+    };
+    double a = 0, b = 0;
+    if (!readRange(TextFROM, "left", a) || !readRange(TextTO, "right", b)) return;
+    if (!(b > a)) {
+        app().MsgBox("The right end of the x range must be greater than the left end.", 0,
+                     "Range Error");
+        return;
+    }
+    if (!std::isfinite(b - a)) {
+        app().MsgBox("The x range is too wide to be drawn.", 0, "Range Error");
+        return;
+    }
+
+    const std::string chars = expr::constantChars(expr::reduce(text, order).text);
+    std::vector<double> values;
+    for (char c : chars) {
+        const std::string answer = app().InputBox(
+            std::string("Enter the value of '") + c +
+                "'. You should input an integer or fraction number, otherwise you will get an "
+                "error.",
+            "Give Input");
+        if (!num::isNumeric(answer)) {
+            app().MsgBox(std::string("The value of '") + c +
+                             "' is empty or not an integer or fraction number.",
+                         48, "Type Mismatch Error");
+            return;
+        }
+        double v = 0;
+        try {
+            v = num::strictValue(answer);
+        } catch (const common::RuntimeFailure&) {
+            v = HUGE_VAL;
+        }
+        if (!std::isfinite(v)) {
+            app().MsgBox(std::string("The value of '") + c + "' is too large.", 0, "Range Error");
+            return;
+        }
+        values.push_back(v);
+    }
+    expr::CompileResult f = expr::compile(text, order, values);
+    if (!f.ok) {
+        app().MsgBox("Error in f(x) = " + text + " at " + expr::describe(f.error), 48, "Grapher");
+        return;
+    }
+
+    Samples s = sample(f.program, a, b, kSamples);
+    PlotF.clearSeries();
+    PlotF.setTitle("f(x) = " + text);
+    double lo = 0, hi = 0;
+    if (!robustRange(s.ys, lo, hi)) {
+        LabelMSG.setText("f(x) is undefined everywhere from " + num::doubleText(a) + " to " +
+                         num::doubleText(b) + ": " + expr::faultText(s.firstFault) +
+                         ". Nothing is drawn.");
+        return;
+    }
+    PlotF.addSeries({"f(x)", forms::PlotSeries::Style::Line, kCurveColor, s.xs, s.ys});
+    PlotF.setHomeView({a, b, lo, hi});
+    std::string note;
+    if (s.undefined > 0)
+        note = "f(x) is undefined at " + std::to_string(s.undefined) + " of " +
+               std::to_string(kSamples + 1) +
+               " sample points (first at x = " + num::doubleText(s.firstFaultX) + ": " +
+               expr::faultText(s.firstFault) + "); the curve has gaps there.";
+    if (s.poles > 0)
+        note += std::string(note.empty() ? "" : " ") + "The curve is broken at " +
+                std::to_string(s.poles) + (s.poles == 1 ? " pole." : " poles.");
+    LabelMSG.setText(note);
+}
+
+void frmGRAPHER::cmdEXPORT_Click(forms::ImageFormat format) {
+    const bool png = format == forms::ImageFormat::Png;
+    std::string name = app().InputBox(std::string("Save the picture as (a ") +
+                                          (png ? ".png" : ".svg") + " file name):",
+                                      "Export");
+    if (name.empty()) return;
+    if (PlotF.exportImage(name, format))
+        app().MsgBox("The picture was written to \"" + name + "\".", 64, "Export");
+    else
+        app().MsgBox("The picture could not be written to \"" + name + "\".", 48, "Export");
+}
+
+void startGRAPHER(forms::App& app) {
+    app.form<frmGRAPHER>().show();
+}
+
+} // namespace grapher
