@@ -11,6 +11,10 @@ Plot::Plot(Form& f, std::string name, int index) : Control(f, Kind::Plot, std::m
     };
 }
 
+Plot::~Plot() {
+    attachView(nullptr);
+}
+
 int Plot::addSeries(PlotSeries s) {
     series_.push_back(std::move(s));
     if (autoView_) view_ = hasHome_ ? home_ : dataBounds();

@@ -39,6 +39,8 @@ class PlotExporter {
 class Plot : public Control {
   public:
     Plot(Form& f, std::string name, int index = -1);
+    // Drops the view while the Plot part still exists: the view speaks to it as a Plot.
+    ~Plot() override;
 
     const std::vector<PlotSeries>& series() const { return series_; }
     // Adds a series and returns its index; the view follows the data until the user zooms.
