@@ -28,9 +28,8 @@ TEST(DateScreen, BackColourAndTheBlackFrame) {
     ASSERT_EQ(img.size(), QSize(410, 177)); // 6150 by 2655 twips, no border
     EXPECT_EQ(img.pixelColor(3, 100), kBack);
     EXPECT_EQ(img.pixelColor(200, 140), kBack);
-    // Wide lines grow right and down from their end points, so of the 5-pixel right and bottom
-    // lines only the part inside the window shows: two columns on the right (6130 twips is
-    // pixel 408.7 of 410), the last row at the bottom.
+    // Wide lines are centred on their end points, so of the 5-pixel right and bottom lines the
+    // inner half and the middle show: 6130 twips is pixel 408.7 of 410, 2640 is 176 of 177.
     struct Edge {
         const char* name;
         std::vector<QPoint> on; // pixels of the line
@@ -38,8 +37,8 @@ TEST(DateScreen, BackColourAndTheBlackFrame) {
     } edges[] = {
         {"top (Line2)", {{205, 0}}, {205, 2}},
         {"left (Line4)", {{0, 100}}, {2, 100}},
-        {"right (Line3)", {{408, 100}, {409, 100}}, {405, 100}},
-        {"bottom (Line1)", {{200, 176}}, {200, 173}},
+        {"right (Line3)", {{407, 100}, {408, 100}, {409, 100}}, {404, 100}},
+        {"bottom (Line1)", {{200, 174}, {200, 175}, {200, 176}}, {200, 171}},
     };
     for (const Edge& e : edges) {
         for (QPoint p : e.on)

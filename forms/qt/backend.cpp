@@ -176,9 +176,8 @@ class PaintWidget : public ControlWidget<QWidget> {
                            std::min(c.y1(), c.y2()) / kTwipsPerPixel - c.borderWidth());
             QPointF a(c.x1() / kTwipsPerPixel, c.y1() / kTwipsPerPixel);
             QPointF b(c.x2() / kTwipsPerPixel, c.y2() / kTwipsPerPixel);
-            // A wide line grows to the right and down from its end points, as the design expects.
-            QPointF shift(c.borderWidth() / 2.0, c.borderWidth() / 2.0);
-            p.drawLine(a - origin + shift, b - origin + shift);
+            // A wide line is centred on its end points.
+            p.drawLine(a - origin, b - origin);
             return;
         }
         if (!c.transparent()) p.fillRect(rect(), toQColor(c.backColor(), palette()));
