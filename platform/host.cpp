@@ -129,8 +129,13 @@ std::string parentOf(const std::string& p) {
 void HostServices::startProgram(const std::string& command, int style) {
     std::string path = hostPath(command);
     if (!isFile(path) || ::access(path.c_str(), X_OK) != 0) fail(FailureCode::FileNotFound);
-    // A name without a folder still means the current directory, never a PATH search.
-    if (path.find('/') == std::string::npos) path = "./" + path;
+    // The program runs by its absolute path: never a PATH search, and its command line names
+    // exactly the file that runs.
+    if (path.empty() || path[0] != '/') {
+        char cwd[PATH_MAX];
+        if (!::getcwd(cwd, sizeof cwd)) fail(FailureCode::FileNotFound);
+        path = std::string(cwd) + "/" + path;
+    }
 
     // Everything the child needs is prepared before fork: after it only exec and _exit run.
     std::vector<std::string> envText;

@@ -78,9 +78,15 @@ Outcome bisect(const expr::Program& f, double left, double right, long long step
         double m = midpoint(lo, hi);
         out.converged = !(lo < m && m < hi);
     }
-    // The end where |f| is smaller; on a tie the one the rounded midpoint lands on (the even one).
-    bool lowSide = std::fabs(flo) < std::fabs(fhi) ||
-                   (std::fabs(flo) == std::fabs(fhi) && midpoint(lo, hi) == lo);
+    // The end where |f| is smaller. When the two tie in double precision (x^2-2 at the Doubles
+    // either side of its root), extended precision tells which lies nearer the root; only a tie
+    // there too goes to the even one, where the rounded midpoint lands.
+    bool lowSide = std::fabs(flo) < std::fabs(fhi);
+    if (std::fabs(flo) == std::fabs(fhi)) {
+        long double elo = std::fabs(f.evaluateExtended(lo)),
+                    ehi = std::fabs(f.evaluateExtended(hi));
+        lowSide = elo < ehi || (elo == ehi && midpoint(lo, hi) == lo);
+    }
     out.root = lowSide ? lo : hi;
     out.froot = lowSide ? flo : fhi;
     // Near a true root |f| shrinks; near a pole or a jump it grows past its values at the ends.

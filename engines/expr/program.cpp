@@ -88,8 +88,7 @@ struct Plain {
     double b;
 };
 
-Plain plain(const Instr& in, const double* r) {
-    double a = r[in.a];
+Plain plain(const Instr& in, double a, double b) {
     switch (in.op) {
     case Op::AddK:
         return {Op::Add, a, in.k};
@@ -108,26 +107,33 @@ Plain plain(const Instr& in, const double* r) {
     case Op::KPow:
         return {Op::Pow, in.k, a};
     default:
-        return {in.op, a, r[in.b]};
+        return {in.op, a, b};
     }
 }
 
 } // namespace
 
-Checked Program::evaluate(double x) const {
-    if (resultKind_ == ResultKind::Constant) return {constant_, Fault::None};
-    if (resultKind_ == ResultKind::X) return {x, Fault::None};
+namespace {
+
+// One value through the program in the arithmetic of T; the first non-finite step gives its fault.
+template <class T> struct Run {
+    T value;
+    Fault fault;
+};
+
+template <class T>
+Run<T> interpret(const std::vector<Instr>& code, std::size_t registers, std::uint16_t result, T x) {
     constexpr std::size_t inlineRegisters = 32;
-    double local[inlineRegisters];
-    std::vector<double> heap;
-    double* r = local;
-    if (registers_ > inlineRegisters) {
-        heap.resize(registers_);
+    T local[inlineRegisters];
+    std::vector<T> heap;
+    T* r = local;
+    if (registers > inlineRegisters) {
+        heap.resize(registers);
         r = heap.data();
     }
     r[0] = x;
-    for (const Instr& in : code_) {
-        double v;
+    for (const Instr& in : code) {
+        T v;
         switch (in.op) {
         case Op::Const:
             v = in.k;
@@ -205,17 +211,32 @@ Checked Program::evaluate(double x) const {
             v = std::fabs(r[in.a]);
             break;
         default:
-            v = std::numeric_limits<double>::quiet_NaN();
+            v = std::numeric_limits<T>::quiet_NaN();
             break;
         }
         if (!std::isfinite(v)) {
             if (in.op == Op::Const || in.op == Op::CopyX) return {v, Fault::Overflow};
-            Plain p = plain(in, r);
+            Plain p = plain(in, static_cast<double>(r[in.a]), static_cast<double>(r[in.b]));
             return {v, classify(p.op, p.a, p.b)};
         }
         r[in.dst] = v;
     }
-    return {r[result_], Fault::None};
+    return {r[result], Fault::None};
+}
+
+} // namespace
+
+Checked Program::evaluate(double x) const {
+    if (resultKind_ == ResultKind::Constant) return {constant_, Fault::None};
+    if (resultKind_ == ResultKind::X) return {x, Fault::None};
+    Run<double> r = interpret<double>(code_, registers_, result_, x);
+    return {r.value, r.fault};
+}
+
+long double Program::evaluateExtended(long double x) const {
+    if (resultKind_ == ResultKind::Constant) return constant_;
+    if (resultKind_ == ResultKind::X) return x;
+    return interpret<long double>(code_, registers_, result_, x).value;
 }
 
 // ---------------------------------------------------------------------------------------------

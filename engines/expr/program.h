@@ -82,6 +82,9 @@ class Program {
 
     // f(x), with the first fault met (the value is then meaningless).
     Checked evaluate(double x) const;
+    // f(x) in extended precision, for deciding between two neighbouring Doubles whose values tie
+    // in double precision; only meaningful where evaluate() met no fault.
+    long double evaluateExtended(long double x) const;
 
     // out[i] = f(x[i]) for i < n (n <= batchSize). Returns false when some value met a fault;
     // evaluate() then tells which point and why. x and out may be the same array.

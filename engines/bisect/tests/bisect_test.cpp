@@ -105,9 +105,9 @@ TEST(BisectEngine, Answers) {
         std::string answer;
     } cases[] = {
         {"the example", crlf({"x^2-a", "2", "1", "2"}),
-         "Root = 1.41421356237309 (f(root) = -4.4E-16, 52 iterations)"},
+         "Root = 1.4142135623731 (f(root) = 4.4E-16, 52 iterations)"},
         {"LF line ends", "x^2-a\n2\n1\n2\n",
-         "Root = 1.41421356237309 (f(root) = -4.4E-16, 52 iterations)"},
+         "Root = 1.4142135623731 (f(root) = 4.4E-16, 52 iterations)"},
         {"root at a bracket", crlf({"x-1", "1", "3"}), "Root = 1 (f(root) = 0, 0 iterations)"},
         {"root met exactly", crlf({"x-1", "0", "4"}), "Root = 1 (f(root) = 0, 2 iterations)"},
         {"one step", crlf({"x-1", "0", "2"}), "Root = 1 (f(root) = 0, 1 iteration)"},

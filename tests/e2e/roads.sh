@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# The roads through the suite, driven on a real X server as a user would: the menu starts a
+# program, the user types and clicks, the engine runs, the answer shows.
+#   roads.sh SUITE_DIR ROAD      (run under tests/xvfb-run.sh; ROAD: bisection, simpson,
+#                                 linear, curve, date, quit)
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+[ $# -eq 2 ] || fail "usage: roads.sh SUITE_DIR ROAD"
+suite=$(fresh_suite "$1")
+road=$2
+pids=()
+cleanup() {
+    pkill -f "^$suite/" 2>/dev/null || true
+    rm -rf "$suite"
+}
+trap cleanup EXIT
+
+# The menu, started from another folder: it works from its own folder all the same.
+start_menu() {
+    (cd / && exec "$suite/MATHDESK") &
+    menu_pid=$!
+    menu=$(wait_window '^Form1$')
+    # The window unrolls to its full height in about 31 timer ticks.
+    for _ in $(seq 50); do
+        h=$(xwininfo -id "$menu" | sed -n 's/.*Height: *//p')
+        [ "${h:-0}" -ge 330 ] && break
+        sleep 0.1
+    done
+    [ "${h:-0}" -ge 330 ] || fail "the menu did not unroll (height $h)"
+}
+
+# An entry of the menu by its place inside the panel (the panel stands at 120, 120).
+click_entry() { click_twips "$menu" $((120 + $1 + 60)) $((120 + $2 + 120)); }
+
+answer() {
+    local title=$1 text=$2 win
+    win=$(wait_window "^$title\$")
+    xdotool windowfocus --sync "$win" 2>/dev/null || true
+    [ -n "$text" ] && xdotool type --delay 20 -- "$text"
+    key Return
+    wait_gone "^$title\$"
+}
+
+expression_road() {
+    local entry_x=$1 entry_y=$2 caption=$3 file=$4 result=$5 expr=$6 expected_lines=$7 expected=$8
+    shift 8
+    start_menu
+    click_entry "$entry_x" "$entry_y"
+    win=$(wait_window "^$caption\$")
+    click_twips "$win" 1500 380            # Textfx
+    type_into "$win" "$expr"
+    click_twips "$win" 5900 900            # Next
+    for a in "$@"; do
+        IFS='|' read -r title text <<<"$a"
+        answer "$title" "$text"
+    done
+    wait_file "$suite/$file"
+    got=$(cat "$suite/$file")
+    [ "$got" = "$expected_lines" ] || fail "$file holds: $(od -c "$suite/$file" | head -5)"
+    wait_file "$suite/$result" 30
+    click_twips "$win" 5900 900            # Show Result, where Next stood
+    text=$(dialog_text '^Result$')
+    case "$text" in
+    *"$expected"*) ;;
+    *) fail "the Result box says: $text" ;;
+    esac
+    [ ! -e "$suite/$file" ] && [ ! -e "$suite/$result" ] || fail "the exchange files are still there"
+}
+
+crlf() { printf '%s\r\n' "$@"; }
+
+case "$road" in
+bisection)
+    expression_road 4800 1080 "Bisection Method" BISEC.txt BISECres.txt 'x^2-a' \
+        "$(crlf 'x^2-a' 2 1 2)" "Root = 1.4142135623731" \
+        "Give Input|2" "Left Bracket| 1 " "Right Bracket|2"
+    ;;
+simpson)
+    expression_road 1800 3240 "Simpson's 1/3 rd Rule" AREATHIRD.txt AREATHIRDres.txt 'a*x^2' \
+        "$(crlf 'a*x^2' 3 0 1 4)" "Integral = 1 " \
+        "Give Input|3" "Lower Limit|0" "Upper Limit|1" "Number Of Interval|4"
+    ;;
+linear)
+    start_menu
+    click_entry 3720 1800
+    win=$(wait_window '^Gauss Elimination$')
+    click_twips "$win" 2950 260            # the order box
+    type_into "$win" 2
+    click_twips "$win" 4250 300            # Take Input
+    sleep 0.5
+    click_twips "$win" 500 1140            # the first coefficient box
+    # (1 + 0i) x1 + (1 + 0i) x2 = 3 and x1 - x2 = 1: x1 = 2, x2 = 1.
+    for v in 1 0 1 0 3 0 1 0 -1 0 1 0; do
+        xdotool type --delay 20 -- "$v"
+        key Tab
+    done
+    click_twips "$win" 4250 300            # Find, where Take Input stood
+    text=$(dialog_text '^Solution$')
+    case "$text" in
+    *"x1 = ( 2 ) + i( 0 )"*"x2 = ( 1 ) + i( 0 )"*) ;;
+    *) fail "the Solution box says: $text" ;;
+    esac
+    ;;
+curve)
+    start_menu
+    click_entry 5160 2160
+    win=$(wait_window '^Curve Fitting$')
+    [ -n "$win" ] || fail "no Curve Fitting window"
+    "$here/curve_road.sh" "$suite" "$win"
+    ;;
+date)
+    start_menu
+    click_entry 5280 720
+    for _ in $(seq 100); do
+        pgrep -f -x "$suite/DAYBOARD" >/dev/null && break
+        sleep 0.1
+    done
+    pgrep -f -x "$suite/DAYBOARD" >/dev/null || fail "DAYBOARD did not start"
+    # Its own window shows beside the menu's.
+    for _ in $(seq 50); do
+        [ "$(xdotool search --onlyvisible --name '^Form1$' | wc -l)" -ge 2 ] && break
+        sleep 0.1
+    done
+    [ "$(xdotool search --onlyvisible --name '^Form1$' | wc -l)" -ge 2 ] || fail "no date window"
+    ;;
+quit)
+    start_menu
+    click_entry 4800 1080                  # Bisection Method
+    wait_window '^Bisection Method$' >/dev/null
+    click_twips "$menu" $((120 + 5640 + 300)) $((120 + 4200 + 180))   # Quit
+    for _ in $(seq 50); do
+        kill -0 "$menu_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    ! kill -0 "$menu_pid" 2>/dev/null || fail "Quit did not end the menu"
+    pgrep -f -x "$suite/Support/BISECTION" >/dev/null || fail "BISECTION ended with the menu"
+    wait_window '^Bisection Method$' >/dev/null
+    ;;
+*) fail "no road $road" ;;
+esac
+echo "1 passed, 0 failed"
