@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The curve-fitting road after the menu has opened LSQPOLY: three points, order 2, Draw Curve;
+# "lsqpoly.txt" is written and CURVE shows the fitted curve in its own window.
+#   curve_road.sh SUITE_DIR LSQPOLY_WINDOW
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+suite=$1
+win=$2
+click_twips "$win" 3000 260            # the count box
+type_into "$win" 3
+click_twips "$win" 4100 300            # Take Input
+sleep 0.3
+click_twips "$win" 400 860             # x1
+# x: 1 2 3, y: 2 5 10 (y = x^2 + 1), then the order.
+for v in 1 2 3 2 5 10 2; do
+    xdotool type --delay 20 -- "$v"
+    key Tab
+done
+click_twips "$win" 4100 300            # Draw Curve, where Take Input stood
+wait_file "$suite/lsqpoly.txt"
+expected=$(printf '%s\r\n' 3 1 2 2 5 3 10 2)   # the count, the pairs, the order
+got=$(cat "$suite/lsqpoly.txt")
+[ "$got" = "$expected" ] || fail "lsqpoly.txt holds: $(tr "\r\n" "  " <"$suite/lsqpoly.txt")"
+curve=$(wait_window '^Curve Fit$' 20)
+pgrep -f -x "$suite/Support/CURVE" >/dev/null || fail "CURVE is not running"
+# The window draws something other than its background where the curve runs.
+sleep 1
+import -window "$curve" "$suite/curve.png"
+colours=$(convert "$suite/curve.png" -format %k info:)
+[ "${colours:-0}" -gt 20 ] || fail "the CURVE window looks empty ($colours colours)"
