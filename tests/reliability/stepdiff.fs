@@ -1,0 +1,119 @@
+# STEPDIFF: overflow in the difference table and in the series is reported by the failure
+# trap; the boxes and the last result stay, and Find answers again on good data. The mended
+# faults: orders past the table, steps equal within rounding, 12 to 15 points.
+open STEPDIFF
+> window frmSTEPDIFF shown "Newton's Forward Interpolation"
+type Text1(0) 3
+click cmdINPUT
+type Text1(1) 1
+type Text1(2) 2
+type Text1(3) 3
+type Text1(4) 1
+type Text1(5) 4
+type Text1(6) 9
+type Text1(7) 1.2
+click cmdFIND
+show Label5 Text
+> Label5 (label): Text="1.44"
+
+say a difference beyond the Double range: y = 1E308, -1E308, 1E308
+> a difference beyond the Double range: y = 1E308, -1E308, 1E308
+type Text1(4) 1E308
+type Text1(5) -1E308
+type Text1(6) 1E308
+click cmdFIND
+> failure 6 "Overflow"
+show Label5 Text
+> Label5 (label): Text="1.44"
+show Text1(4) Text
+> Text1(4) (textbox): Text="1E308"
+show Text1(5) Text
+> Text1(5) (textbox): Text="-1E308"
+
+say a typed x value beyond the Double range
+> a typed x value beyond the Double range
+type Text1(4) 1
+type Text1(5) 4
+type Text1(6) 9
+type Text1(7) 1E309
+click cmdFIND
+> failure 6 "Overflow"
+show Label5 Text
+> Label5 (label): Text="1.44"
+
+say the same window answers again
+> the same window answers again
+type Text1(7) 1.3
+click cmdFIND
+show Label5 Text
+> Label5 (label): Text="1.69"
+
+say steps equal within rounding: 0, 0.1, 0.2 are equidistant
+> steps equal within rounding: 0, 0.1, 0.2 are equidistant
+type Text1(1) 0
+type Text1(2) 0.1
+type Text1(3) 0.2
+type Text1(7) 0.01
+click cmdFIND
+show Label5 Text
+> Label5 (label): Text="1.21"
+
+say a zero step: not equidistant, no division by zero
+> a zero step: not equidistant, no division by zero
+type Text1(2) 0
+click cmdFIND
+> msgbox 64 "Range Error" "x-data points are not equidistant. For this type of values you will have to call Lagrange's Interpolation."
+show Label5 Text
+> Label5 (label): Text="1.21"
+
+say orders past the table, negative past the table, and 0 are refused
+> orders past the table, negative past the table, and 0 are refused
+open STEPDIFF
+> window frmSTEPDIFF shown "Newton's Forward Interpolation"
+type Text1(0) -16
+click cmdINPUT
+> msgbox 48 " Value Range Error" "Order should be less than 16."
+type Text1(0) 0.4
+click cmdINPUT
+> msgbox 48 " Value Range Error" "Order should be less than 16 and greater than 0."
+show cmdFIND Visible
+> cmdFIND (button): Visible=False
+
+say 15 points compute where the full series used to overflow: y = x^2 at 1..15
+> 15 points compute where the full series used to overflow: y = x^2 at 1..15
+type Text1(0) 15
+click cmdINPUT
+type Text1(1) 1
+type Text1(2) 2
+type Text1(3) 3
+type Text1(4) 4
+type Text1(5) 5
+type Text1(6) 6
+type Text1(7) 7
+type Text1(8) 8
+type Text1(9) 9
+type Text1(10) 10
+type Text1(11) 11
+type Text1(12) 12
+type Text1(13) 13
+type Text1(14) 14
+type Text1(15) 15
+type Text1(16) 1
+type Text1(17) 4
+type Text1(18) 9
+type Text1(19) 16
+type Text1(20) 25
+type Text1(21) 36
+type Text1(22) 49
+type Text1(23) 64
+type Text1(24) 81
+type Text1(25) 100
+type Text1(26) 121
+type Text1(27) 144
+type Text1(28) 169
+type Text1(29) 196
+type Text1(30) 225
+type Text1(31) 1.5
+click cmdFIND
+show Label5 Text
+> Label5 (label): Text="2.25"
