@@ -1,0 +1,122 @@
+# CURVE: whatever "lsqpoly.txt" is (absent, empty, a folder, out of range) the window says why
+# it draws nothing; an export that cannot be written is reported and the fit stays.
+say no file
+> no file
+open CURVE
+> window frmCURVE shown "Curve Fit"
+show LabelMSG Text
+> LabelMSG (label): Text="There is no file "lsqpoly.txt" here to read the points from."
+
+say an empty file
+> an empty file
+file lsqpoly.txt
+open CURVE
+> window frmCURVE shown "Curve Fit"
+show LabelMSG Text
+> LabelMSG (label): Text="The file is empty: it should start with the number of points."
+
+say a folder where the file should be
+> a folder where the file should be
+rm lsqpoly.txt
+mkdir lsqpoly.txt
+open CURVE
+> window frmCURVE shown "Curve Fit"
+show LabelMSG Text
+> LabelMSG (label): Text="The file "lsqpoly.txt" could not be read."
+show PlotFIT Series
+> PlotFIT (plot): Series=[]
+rm lsqpoly.txt
+
+say a value beyond the Double range
+> a value beyond the Double range
+open LSQPOLY
+> window frmLSQPOLY shown "Curve Fitting"
+type Text1(0) 2
+click cmdINPUT
+type Text1(1) 1
+type Text1(2) 2
+type Text1(3) 1E309
+type Text1(4) 2
+type Text1(5) 1
+click cmdDRAW
+> write "lsqpoly.txt"
+>   | 2
+>   | 1
+>   | 1E309
+>   | 2
+>   | 2
+>   | 1
+> start "Support\CURVE.exe" 2
+open CURVE
+> window frmCURVE shown "Curve Fit"
+show LabelMSG Text
+> LabelMSG (label): Text="Line 3 (y1) is not a number: "1E309"."
+
+say values whose sums overflow
+> values whose sums overflow
+open LSQPOLY
+> window frmLSQPOLY shown "Curve Fitting"
+type Text1(0) 2
+click cmdINPUT
+type Text1(1) 1
+type Text1(2) 2
+type Text1(3) 1E308
+type Text1(4) -1E308
+type Text1(5) 1
+click cmdDRAW
+> write "lsqpoly.txt"
+>   | 2
+>   | 1
+>   | 1E308
+>   | 2
+>   | -1E308
+>   | 1
+> start "Support\CURVE.exe" 2
+open CURVE
+> window frmCURVE shown "Curve Fit"
+show LabelMSG Text
+> LabelMSG (label): Text="The values are too large to fit: the sums overflow. Nothing is drawn."
+show PlotFIT Series
+> PlotFIT (plot): Series=["data" points &H00000000& n=2 (1, 1E+308)..(2, -1E+308)]
+
+say a good fit; an export that cannot be written is a message (headless the plot has no
+> a good fit; an export that cannot be written is a message (headless the plot has no
+say picture to write, so every export takes that path) and the fit stays
+> picture to write, so every export takes that path) and the fit stays
+open LSQPOLY
+> window frmLSQPOLY shown "Curve Fitting"
+type Text1(0) 2
+click cmdINPUT
+type Text1(1) 1
+type Text1(2) 3
+type Text1(3) 2
+type Text1(4) 4
+type Text1(5) 1
+click cmdDRAW
+> write "lsqpoly.txt"
+>   | 2
+>   | 1
+>   | 2
+>   | 3
+>   | 4
+>   | 1
+> start "Support\CURVE.exe" 2
+open CURVE
+> window frmCURVE shown "Curve Fit"
+show TextCOEF Text
+> TextCOEF (textbox): Text="1 1"
+answer nofolder/fit.png
+click cmdPNG
+> inputbox "Export" "Save the picture as (a .png file name):" -> "nofolder/fit.png"
+> msgbox 48 "Export" "The picture could not be written to "nofolder/fit.png"."
+answer fit.svg
+click cmdSVG
+> inputbox "Export" "Save the picture as (a .svg file name):" -> "fit.svg"
+> msgbox 48 "Export" "The picture could not be written to "fit.svg"."
+answer cancel
+click cmdPNG
+> inputbox "Export" "Save the picture as (a .png file name):" -> ""
+show TextCOEF Text
+> TextCOEF (textbox): Text="1 1"
+show PlotFIT Series
+> PlotFIT (plot): Series=["data" points &H00000000& n=2 (1, 2)..(3, 4), "p(x)" line &H000000FF& n=401 pieces=1 (0.9, 1.9)..(3.1, 4.1)]
