@@ -84,15 +84,23 @@ void FrontEnd::cmdRES_Click() {
         if (f.code() != common::FailureCode::InputPastEndOfFile) throw;
         // An empty result file: this attempt is over; the user may send the expression again.
         app().MsgBox("The engine gave no result.", 48, "Result");
-        services.deleteFile(design_.exchangeFile);
+        deleteExchangeFile();
         services.deleteFile(design_.resultFile);
         enterEntryState();
         return;
     }
-    services.deleteFile(design_.exchangeFile);
+    deleteExchangeFile();
     services.deleteFile(design_.resultFile);
     app().MsgBox(answer, 0, "Result");
     enterEntryState();
+}
+
+// An exchange file that is already gone (removed by hand or by another program) is what the
+// deletion wants; failing on it would leave Show Result failing on every press with the answer
+// unread and Next never coming back.
+void FrontEnd::deleteExchangeFile() {
+    auto& services = app().services();
+    if (services.fileExists(design_.exchangeFile)) services.deleteFile(design_.exchangeFile);
 }
 
 void FrontEnd::cmdHELP_Click() {

@@ -44,6 +44,7 @@ class FrontEnd : public forms::Form {
   private:
     void enterEntryState();
     void enterAwaitingState();
+    void deleteExchangeFile();
 
     const FrontEndDesign& design_;
 };
