@@ -1,8 +1,11 @@
 // Start-up timing on an X display: for each program, the time from exec to the first frame
 // (the first moment its top-level window shows a non-black pixel, on a root window cleared to
-// black) and its resident memory at that moment and one second later. Each program runs N times,
-// interleaved, and the medians are printed with the ratio of each program to the first.
-//   firstframe N PROGRAM [PROGRAM...]
+// black) and its resident memory at that moment and one second later.
+//   firstframe N BASELINE PROGRAM [PROGRAM...]
+// Every program run is paired with a baseline run just before it (baseline, A, baseline, B, ...,
+// N rounds), so load from other work on the machine falls on both sides of each ratio alike. The
+// ratio printed is the median of the per-pair ratios; times and memory are medians. Each program
+// starts in its own folder, as the suite's programs expect, with its output discarded.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <algorithm>
@@ -10,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
 #include <string>
@@ -54,18 +58,37 @@ int ignoreErrors(Display*, XErrorEvent*) {
     return 0;
 } // windows may vanish while we look
 
-Run measure(Display* d, const char* program) {
+std::string folderOf(const std::string& program) {
+    const auto slash = program.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : program.substr(0, slash);
+}
+
+std::string nameOf(const std::string& program) {
+    const auto slash = program.rfind('/');
+    return slash == std::string::npos ? program : program.substr(slash + 1);
+}
+
+// settle: whether to wait a second after the frame for the later memory figure.
+Run measure(Display* d, const std::string& program, bool settle) {
     Window root = DefaultRootWindow(d);
     XSetWindowBackground(d, root, BlackPixel(d, DefaultScreen(d)));
     XClearWindow(d, root);
     XSelectInput(d, root, SubstructureNotifyMask);
     XSync(d, True);
 
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folderOf(program).c_str());
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+
     Run r;
     pid_t pid = 0;
-    char* argv[] = {const_cast<char*>(program), nullptr};
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
     const auto t0 = Clock::now();
-    if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0) return r;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return r;
     std::vector<Window> mapped;
     const auto deadline = t0 + std::chrono::seconds(10);
     while (Clock::now() < deadline && r.ms < 0) {
@@ -82,8 +105,10 @@ Run measure(Display* d, const char* program) {
             }
         if (r.ms < 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    r.rssLaterKb = rssKb(pid);
+    if (settle) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        r.rssLaterKb = rssKb(pid);
+    }
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     XSelectInput(d, root, NoEventMask);
@@ -98,11 +123,20 @@ double median(std::vector<double> v) {
                           : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
+struct Figures {
+    std::vector<double> ms, ratio, first, later;
+    void add(const Run& r, bool settled) {
+        ms.push_back(r.ms);
+        first.push_back(r.rssFirstKb / 1024.0);
+        if (settled) later.push_back(r.rssLaterKb / 1024.0);
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s N PROGRAM [PROGRAM...]\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s N BASELINE PROGRAM [PROGRAM...]\n", argv[0]);
         return 2;
     }
     const int n = std::atoi(argv[1]);
@@ -112,28 +146,37 @@ int main(int argc, char** argv) {
         return 2;
     }
     XSetErrorHandler(ignoreErrors);
-    const int programs = argc - 2;
-    std::vector<std::vector<double>> ms(programs), first(programs), later(programs);
-    for (int i = 0; i < n; ++i)
-        for (int p = 0; p < programs; ++p) {
-            Run r = measure(d, argv[2 + p]);
-            if (r.ms < 0) {
-                std::fprintf(stderr, "%s: no frame from %s\n", argv[0], argv[2 + p]);
-                return 1;
-            }
-            ms[p].push_back(r.ms);
-            first[p].push_back(r.rssFirstKb / 1024.0);
-            later[p].push_back(r.rssLaterKb / 1024.0);
+    const std::string baseline = argv[2];
+    const std::vector<std::string> programs(argv + 3, argv + argc);
+    Figures base;
+    std::vector<Figures> fig(programs.size());
+    auto run = [&](const std::string& program, bool settle) {
+        Run r = measure(d, program, settle);
+        if (r.ms < 0) {
+            std::fprintf(stderr, "%s: no frame from %s\n", argv[0], program.c_str());
+            std::exit(1);
         }
-    std::printf("%-40s %12s %8s %14s %14s\n", "program (medians of runs)", "first frame", "ratio",
-                "RSS at frame", "RSS after 1 s");
-    const double base = median(ms[0]);
-    for (int p = 0; p < programs; ++p) {
-        std::string name = argv[2 + p];
-        if (auto slash = name.rfind('/'); slash != std::string::npos) name = name.substr(slash + 1);
-        std::printf("%-40s %9.1f ms %8.2f %11.1f MB %11.1f MB\n", name.c_str(), median(ms[p]),
-                    median(ms[p]) / base, median(first[p]), median(later[p]));
-    }
+        return r;
+    };
+    for (int i = 0; i < n; ++i)
+        for (std::size_t p = 0; p < programs.size(); ++p) {
+            // The baseline's later memory is the same every time; once a round is enough.
+            const Run b = run(baseline, p == 0);
+            base.add(b, p == 0);
+            const Run r = run(programs[p], true);
+            fig[p].add(r, true);
+            fig[p].ratio.push_back(r.ms / b.ms);
+        }
+    std::printf("%-16s %12s %8s %14s %14s\n", "program", "first frame", "ratio", "RSS at frame",
+                "RSS after 1 s");
+    auto line = [](const std::string& name, const Figures& f, double ratio) {
+        std::printf("%-16s %9.1f ms %8.2f %11.1f MB %11.1f MB\n", name.c_str(), median(f.ms), ratio,
+                    median(f.first), median(f.later));
+    };
+    line(nameOf(baseline), base, 1.0);
+    for (std::size_t p = 0; p < programs.size(); ++p)
+        line(nameOf(programs[p]), fig[p], median(fig[p].ratio));
+    std::printf("(medians of %d paired runs; ratio: median of program / preceding baseline)\n", n);
     XCloseDisplay(d);
     return 0;
 }
