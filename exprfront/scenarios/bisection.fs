@@ -28,7 +28,8 @@ show cmdNEXT Visible
 show cmdRES Visible
 > cmdRES (button): Visible=False
 
-# One constant and two bracketing answers typed with blanks around them.
+# One constant and two bracketing answers typed with blanks in front (a script line loses its
+# trailing blanks; the unit tests trim those).
 type Textfx X^2 - A
 answer  2
 answer  1
@@ -110,6 +111,24 @@ click cmdRES
 > msgbox 0 "Result" "No root between 1 and 2"
 ls
 > ls .: (empty)
+
+# mexpod: exp goes before mod in this program, so nothing is left to ask for.
+type Textfx mexpod
+answer 1
+answer 2
+click cmdNEXT
+> inputbox "Left Bracket" "Enter the Left Bracketing Value. Write only integer or fraction number." -> "1"
+> inputbox "Right Bracket" "Enter the Right Bracketing Value. Write only integer or fraction number." -> "2"
+> write "BISEC.txt"
+>   | mexpod
+>   | 1
+>   | 2
+> start "Support\BISECT.exe" 2
+file BISECres.txt done
+click cmdRES
+> delete "BISEC.txt"
+> delete "BISECres.txt"
+> msgbox 0 "Result" "done"
 
 # Cancelled prompts write empty lines and still start the engine.
 type Textfx a*x+a

@@ -21,6 +21,11 @@ show frmBISECHELP.Label6 Text Left Top
 > Label6 (label): Text="E. In case of log to the base 10 write only 'log' and for natural logarithm write 'ln'. Viz. log5,ln4." Left=120 Top=1920
 show frmBISECHELP.Label7 Text Left Top
 > Label7 (label): Text="F. To write modulus use 'mod'. Viz. modx, mod(x^3-5)." Left=120 Top=2280
+# The window is as wide as its widest rule, with the left margin again on the right.
+show frmBISECHELP.Label5 Left Width
+> Label5 (label): Left=120 Width=13530
+show frmBISECHELP ClientWidth ClientHeight
+> frmBISECHELP: ClientWidth=13770 ClientHeight=2640
 
 # The main window stays usable while the help is open.
 type frmBISECTION.Textfx cosec(x)
