@@ -125,7 +125,7 @@ void FormDate::Form_Activate() {
     weekdayNumber = static_cast<std::int16_t>(s.today().weekday);
     weekdayName = date::weekdayName(weekdayNumber);
     Labelwds.setText(weekdayName);
-    Labelwds.setLeft((static_cast<float>(width()) - static_cast<float>(Labelwds.width())) / 2.0f);
+    Labelwds.setLeft(static_cast<float>((width() - Labelwds.width()) / 2));
     if (auto g = greetingFor(monthValue, dayValue)) showGreeting(*g);
     s.beep();
 }

@@ -16,11 +16,16 @@ const GreetingDesign kXMAS{
 const GreetingDesign kRepub{"FormRepub", "Form1",         4650,
                             1290,        "Republic Day",  240,
                             36,          "26-th January", common::sys::WindowText};
-// The birthday lines use the days' own names ("Jayanti": birth anniversary), short enough to fit
-// their windows on one line at the festival size.
-const GreetingDesign kJan23{"FormJan23", "Form1",          6375,
-                            1305,        "Netaji Jayanti", 240,
-                            36,          "23rd January",   common::sys::WindowText};
+// The birthday lines name the person and fit their windows on one line at the festival size.
+const GreetingDesign kJan23{"FormJan23",
+                            "Form1",
+                            6375,
+                            1305,
+                            "Netaji's Birthday",
+                            240,
+                            36,
+                            "23rd January",
+                            common::sys::WindowText};
 const GreetingDesign kMay{
     "FormMay", "Form1", 3330, 1170, "May Day", 120, 36, "1st May", common::sys::WindowText};
 const GreetingDesign kInde{"FormInde",
@@ -35,11 +40,17 @@ const GreetingDesign kInde{"FormInde",
 const GreetingDesign kJanma{"FormJanma", "Form1",       4725,
                             1080,        "Janmasthami", 120,
                             36,          "27th August", common::sys::WindowText};
-const GreetingDesign kOct02{"FormOct02", "Form1",          6975,
-                            1155,        "Gandhi Jayanti", 120,
-                            36,          "2nd October",    common::sys::WindowText};
-const GreetingDesign kGuruday{"FormGuruday",          "Form1", 6390,  1065,
-                              "Guru Nanak Jayanti",   240,     27.75, "15th November",
+const GreetingDesign kOct02{"FormOct02",
+                            "Form1",
+                            6975,
+                            1155,
+                            "Gandhiji's Birthday",
+                            120,
+                            36,
+                            "2nd October",
+                            common::sys::WindowText};
+const GreetingDesign kGuruday{"FormGuruday",           "Form1", 6390,  1065,
+                              "Guru Nanak's Birthday", 240,     27.75, "15th November",
                               common::sys::WindowText};
 
 void endOnClick(forms::App& app, forms::Label& label) {
@@ -49,10 +60,9 @@ void endOnClick(forms::App& app, forms::Label& label) {
 } // namespace
 
 void placeOverDateWindow(forms::Form& greeting) {
-    // Single precision, as the date window's own centring.
+    // Worked out in double precision and stored as a Single, as the date window's own centring.
     FormDate& d = greeting.app().form<FormDate>();
-    float left = static_cast<float>(d.left()) + static_cast<float>(d.width()) / 2.0f -
-                 static_cast<float>(greeting.width()) / 2.0f;
+    const float left = static_cast<float>(d.left() + d.width() / 2 - greeting.width() / 2);
     greeting.move(left, 1000);
 }
 
@@ -107,7 +117,7 @@ frmHNY::frmHNY(forms::App& app) : Form(app, "frmHNY") {
         common::ColorRef color;
     };
     const forms::Font capital{"Times New Roman", 48, true, false};
-    const forms::Font rest{"Arial Black", 27.75, true, false};
+    const forms::Font rest{"Arial Black", 27.75, false, false};
     const Part parts[] = {
         {Label1, "H", 480, 0, capital, 0x00FF0000},
         {Label2, "appy ", 1200, 260, rest, 0x00FF8080},

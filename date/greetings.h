@@ -25,8 +25,10 @@ void placeOverDateWindow(forms::Form& greeting);
 class GreetingWindow : public forms::Form {
   public:
     GreetingWindow(forms::App& app, const GreetingDesign& design);
-    forms::Label Label1{*this, "Label1"};
+    // The date line at the top is made first so the large festival line, which reaches up into
+    // it with the fonts installed here, is drawn over it and stays whole.
     forms::Label Label2{*this, "Label2"};
+    forms::Label Label1{*this, "Label1"};
     void Form_Load() override;
     void Form_Click() override;
 };

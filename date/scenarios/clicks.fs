@@ -139,3 +139,205 @@ open DAYBOARD
 > beep
 click frmHNY.LabelYEAR
 > end
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> sound "Support\HNY.wav"
+> window frmHNY shown "HNY"
+> beep
+click frmHNY.Label2
+> end
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> sound "Support\HNY.wav"
+> window frmHNY shown "HNY"
+> beep
+click frmHNY.Label3
+> end
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> sound "Support\HNY.wav"
+> window frmHNY shown "HNY"
+> beep
+click frmHNY.Label5
+> end
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> sound "Support\HNY.wav"
+> window frmHNY shown "HNY"
+> beep
+click frmHNY.Label4
+> end
+say every other greeting window: a click on it or on either of its labels ends the program
+> every other greeting window: a click on it or on either of its labels ends the program
+say FormRepub
+> FormRepub
+today 2026-01-26
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window FormRepub shown "Form1"
+> beep
+click FormRepub
+> end
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window FormRepub shown "Form1"
+> beep
+click FormRepub.Label1
+> end
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window FormRepub shown "Form1"
+> beep
+click FormRepub.Label2
+> end
+say FormJan23
+> FormJan23
+today 2026-01-23
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window FormJan23 shown "Form1"
+> beep
+click FormJan23
+> end
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window FormJan23 shown "Form1"
+> beep
+click FormJan23.Label1
+> end
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window FormJan23 shown "Form1"
+> beep
+click FormJan23.Label2
+> end
+say FormMay
+> FormMay
+today 2026-05-01
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window FormMay shown "Form1"
+> beep
+click FormMay
+> end
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window FormMay shown "Form1"
+> beep
+click FormMay.Label1
+> end
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window FormMay shown "Form1"
+> beep
+click FormMay.Label2
+> end
+say FormInde
+> FormInde
+today 2026-08-15
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window FormInde shown "Form1"
+> beep
+click FormInde
+> end
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window FormInde shown "Form1"
+> beep
+click FormInde.Label1
+> end
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window FormInde shown "Form1"
+> beep
+click FormInde.Label2
+> end
+say FormJanma
+> FormJanma
+today 2026-08-27
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window FormJanma shown "Form1"
+> beep
+click FormJanma
+> end
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window FormJanma shown "Form1"
+> beep
+click FormJanma.Label1
+> end
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window FormJanma shown "Form1"
+> beep
+click FormJanma.Label2
+> end
+say FormOct02
+> FormOct02
+today 2026-10-02
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window FormOct02 shown "Form1"
+> beep
+click FormOct02
+> end
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window FormOct02 shown "Form1"
+> beep
+click FormOct02.Label1
+> end
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window FormOct02 shown "Form1"
+> beep
+click FormOct02.Label2
+> end
+say FormGuruday
+> FormGuruday
+today 2026-11-15
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window FormGuruday shown "Form1"
+> beep
+click FormGuruday
+> end
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window FormGuruday shown "Form1"
+> beep
+click FormGuruday.Label1
+> end
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window FormGuruday shown "Form1"
+> beep
+click FormGuruday.Label2
+> end

@@ -1,4 +1,4 @@
-# Which greeting window appears on each day at and just outside the bounds of every period.
+# Which greeting window appears on every day of each period and on the days just outside it.
 say 2025-12-31
 > 2025-12-31
 today 2025-12-31
@@ -9,6 +9,33 @@ open DAYBOARD
 say 2026-01-01
 > 2026-01-01
 today 2026-01-01
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> sound "Support\HNY.wav"
+> window frmHNY shown "HNY"
+> beep
+say 2026-01-02
+> 2026-01-02
+today 2026-01-02
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> sound "Support\HNY.wav"
+> window frmHNY shown "HNY"
+> beep
+say 2026-01-03
+> 2026-01-03
+today 2026-01-03
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> sound "Support\HNY.wav"
+> window frmHNY shown "HNY"
+> beep
+say 2026-01-04
+> 2026-01-04
+today 2026-01-04
 open DAYBOARD
 > sound "c:\windows\Media\tada.wav"
 > window FormDate shown "Form1"
@@ -46,6 +73,14 @@ open DAYBOARD
 > window FormDate shown "Form1"
 > window FormJan23 shown "Form1"
 > beep
+say 2026-01-23
+> 2026-01-23
+today 2026-01-23
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window FormJan23 shown "Form1"
+> beep
 say 2026-01-24
 > 2026-01-24
 today 2026-01-24
@@ -57,6 +92,14 @@ open DAYBOARD
 say 2026-01-25
 > 2026-01-25
 today 2026-01-25
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window FormRepub shown "Form1"
+> beep
+say 2026-01-26
+> 2026-01-26
+today 2026-01-26
 open DAYBOARD
 > sound "c:\windows\Media\tada.wav"
 > window FormDate shown "Form1"
@@ -114,6 +157,14 @@ open DAYBOARD
 > window FormDate shown "Form1"
 > window FormInde shown "Form1"
 > beep
+say 2026-08-15
+> 2026-08-15
+today 2026-08-15
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window FormInde shown "Form1"
+> beep
 say 2026-08-16
 > 2026-08-16
 today 2026-08-16
@@ -139,6 +190,14 @@ open DAYBOARD
 say 2026-08-26
 > 2026-08-26
 today 2026-08-26
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window FormJanma shown "Form1"
+> beep
+say 2026-08-27
+> 2026-08-27
+today 2026-08-27
 open DAYBOARD
 > sound "c:\windows\Media\tada.wav"
 > window FormDate shown "Form1"
@@ -174,6 +233,14 @@ open DAYBOARD
 > window FormDate shown "Form1"
 > window FormOct02 shown "Form1"
 > beep
+say 2026-10-02
+> 2026-10-02
+today 2026-10-02
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window FormOct02 shown "Form1"
+> beep
 say 2026-10-03
 > 2026-10-03
 today 2026-10-03
@@ -204,6 +271,14 @@ open DAYBOARD
 > window FormDate shown "Form1"
 > window FormGuruday shown "Form1"
 > beep
+say 2026-11-15
+> 2026-11-15
+today 2026-11-15
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window FormGuruday shown "Form1"
+> beep
 say 2026-11-16
 > 2026-11-16
 today 2026-11-16
@@ -229,6 +304,14 @@ open DAYBOARD
 say 2026-12-24
 > 2026-12-24
 today 2026-12-24
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window frmXMAS shown "X-MAS"
+> beep
+say 2026-12-25
+> 2026-12-25
+today 2026-12-25
 open DAYBOARD
 > sound "c:\windows\Media\tada.wav"
 > window FormDate shown "Form1"

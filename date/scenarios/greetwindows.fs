@@ -35,7 +35,7 @@ open DAYBOARD
 show FormJan23 Caption Left Top Width ClientWidth ClientHeight BackColor
 > FormJan23: Caption="Form1" Left=4432.5 Top=1000 Width=6495 ClientWidth=6375 ClientHeight=1305 BackColor=&H00FFC0C0&
 show FormJan23.Label1
-> Label1 (label): Left=120 Top=240 Width=5550 Height=870 Visible=True Enabled=True Text="Netaji Jayanti" BackColor=transparent ForeColor=&H00C00000& Font="Comic Sans MS" 36 bold
+> Label1 (label): Left=120 Top=240 Width=6735 Height=870 Visible=True Enabled=True Text="Netaji's Birthday" BackColor=transparent ForeColor=&H00C00000& Font="Comic Sans MS" 36 bold
 show FormJan23.Label2
 > Label2 (label): Left=120 Top=0 Width=2385 Height=435 Visible=True Enabled=True Text="23rd January" BackColor=transparent ForeColor=&H80000008& Font="MS Sans Serif" 18 bold
 today 2026-05-01
@@ -83,7 +83,7 @@ open DAYBOARD
 show FormOct02 Caption Left Top Width ClientWidth ClientHeight BackColor
 > FormOct02: Caption="Form1" Left=4132.5 Top=1000 Width=7095 ClientWidth=6975 ClientHeight=1155 BackColor=&H00FFC0C0&
 show FormOct02.Label1
-> Label1 (label): Left=120 Top=120 Width=5550 Height=870 Visible=True Enabled=True Text="Gandhi Jayanti" BackColor=transparent ForeColor=&H00C00000& Font="Comic Sans MS" 36 bold
+> Label1 (label): Left=120 Top=120 Width=7530 Height=870 Visible=True Enabled=True Text="Gandhiji's Birthday" BackColor=transparent ForeColor=&H00C00000& Font="Comic Sans MS" 36 bold
 show FormOct02.Label2
 > Label2 (label): Left=120 Top=0 Width=2190 Height=435 Visible=True Enabled=True Text="2nd October" BackColor=transparent ForeColor=&H80000008& Font="MS Sans Serif" 18 bold
 today 2026-11-15
@@ -95,6 +95,6 @@ open DAYBOARD
 show FormGuruday Caption Left Top Width ClientWidth ClientHeight BackColor
 > FormGuruday: Caption="Form1" Left=4425 Top=1000 Width=6510 ClientWidth=6390 ClientHeight=1065 BackColor=&H00FFC0C0&
 show FormGuruday.Label1
-> Label1 (label): Left=120 Top=240 Width=5505 Height=675 Visible=True Enabled=True Text="Guru Nanak Jayanti" BackColor=transparent ForeColor=&H00C00000& Font="Comic Sans MS" 27.75 bold
+> Label1 (label): Left=120 Top=240 Width=6420 Height=675 Visible=True Enabled=True Text="Guru Nanak's Birthday" BackColor=transparent ForeColor=&H00C00000& Font="Comic Sans MS" 27.75 bold
 show FormGuruday.Label2
 > Label2 (label): Left=120 Top=0 Width=2580 Height=435 Visible=True Enabled=True Text="15th November" BackColor=transparent ForeColor=&H80000008& Font="MS Sans Serif" 18 bold

@@ -11,14 +11,14 @@ show frmHNY Caption Left Top Width ClientWidth ClientHeight BackColor
 show frmHNY.Label1
 > Label1 (label): Left=480 Top=0 Width=540 Height=1155 Visible=True Enabled=True Text="H" BackColor=transparent ForeColor=&H00FF0000& Font="Times New Roman" 48 bold
 show frmHNY.Label2
-> Label2 (label): Left=1200 Top=260 Width=1530 Height=675 Visible=True Enabled=True Text="appy " BackColor=transparent ForeColor=&H00FF8080& Font="Arial Black" 27.75 bold
+> Label2 (label): Left=1200 Top=260 Width=1395 Height=675 Visible=True Enabled=True Text="appy " BackColor=transparent ForeColor=&H00FF8080& Font="Arial Black" 27.75
 show frmHNY.Label3
 > Label3 (label): Left=3000 Top=0 Width=540 Height=1155 Visible=True Enabled=True Text="N" BackColor=transparent ForeColor=&H00FF0000& Font="Times New Roman" 48 bold
 show frmHNY.Label5
-> Label5 (label): Left=3600 Top=0 Width=615 Height=675 Visible=True Enabled=True Text="ew" BackColor=transparent ForeColor=&H00FF8080& Font="Arial Black" 27.75 bold
+> Label5 (label): Left=3600 Top=0 Width=555 Height=675 Visible=True Enabled=True Text="ew" BackColor=transparent ForeColor=&H00FF8080& Font="Arial Black" 27.75
 show frmHNY.Label4
 > Label4 (label): Left=4800 Top=0 Width=540 Height=1155 Visible=True Enabled=True Text="Y" BackColor=transparent ForeColor=&H00FF0000& Font="Times New Roman" 48 bold
 show frmHNY.Label6
-> Label6 (label): Left=5280 Top=260 Width=930 Height=675 Visible=True Enabled=True Text="ear" BackColor=transparent ForeColor=&H00FF8080& Font="Arial Black" 27.75 bold
+> Label6 (label): Left=5280 Top=260 Width=840 Height=675 Visible=True Enabled=True Text="ear" BackColor=transparent ForeColor=&H00FF8080& Font="Arial Black" 27.75
 show frmHNY.LabelYEAR
 > LabelYEAR (label): Left=6360 Top=480 Width=1065 Height=585 Visible=True Enabled=True Text="2027" BackColor=transparent ForeColor=&H000000FF& Font="MS Sans Serif" 24 bold italic

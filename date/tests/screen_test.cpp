@@ -1,7 +1,10 @@
-// The date window and the New Year window on screen: the back colour, the black frame with its
-// heavier right and bottom lines, the year in red, and a click on a label ending the program.
+// The date window and the greeting windows on screen: the back colour, the black frame with its
+// heavier right and bottom lines, the year in red, the festival line drawn over the date line, and
+// a click on a label ending the program.
 #include <QColor>
 #include <QImage>
+#include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -71,6 +74,36 @@ TEST(DateScreen, NewYearWindowShowsTheYearInRedOnTheBackColour) {
     EXPECT_GT(red, 20) << "the year's red text";
 }
 
+// In the windows whose festival line starts 120 twips down, the installed fonts make it reach up
+// into the date line: it is drawn over the date line, and on one line inside the window.
+TEST(DateScreen, FestivalLineOnTopOfTheDateLineAndInsideItsWindow) {
+    struct Row {
+        platform::Date day;
+        const char* window;
+    } rows[] = {
+        {{2026, 12, 25, 6}, "frmXMAS"},  {{2026, 1, 26, 2}, "FormRepub"},
+        {{2026, 1, 23, 6}, "FormJan23"}, {{2026, 5, 1, 6}, "FormMay"},
+        {{2026, 8, 15, 7}, "FormInde"},  {{2026, 8, 27, 5}, "FormJanma"},
+        {{2026, 10, 2, 6}, "FormOct02"}, {{2026, 11, 15, 1}, "FormGuruday"},
+    };
+    for (const Row& r : rows) {
+        ScreenTest t;
+        t.today = r.day;
+        t.open("DAYBOARD", &date::startDAYBOARD);
+        forms::Form* g = t.app().findForm(r.window);
+        ASSERT_NE(g, nullptr) << r.window;
+        forms::Control& festival = t.control(r.window, "Label1");
+        forms::Control& dateLine = t.control(r.window, "Label2");
+        QWidget* parent = t.widget(festival)->parentWidget();
+        ASSERT_EQ(parent, t.widget(dateLine)->parentWidget()) << r.window;
+        const QObjectList& stack = parent->children(); // bottom to top
+        EXPECT_GT(stack.indexOf(t.widget(festival)), stack.indexOf(t.widget(dateLine))) << r.window;
+        EXPECT_LE(festival.left() + festival.width(), g->clientWidth())
+            << r.window << ": " << festival.text();
+        EXPECT_LE(festival.height(), g->clientHeight() - festival.top()) << r.window;
+    }
+}
+
 TEST(DateScreen, AClickOnALabelEndsTheProgram) {
     ScreenTest t;
     t.today = {2026, 12, 25, 6};
@@ -78,6 +111,29 @@ TEST(DateScreen, AClickOnALabelEndsTheProgram) {
     ASSERT_NE(t.app().findForm("frmXMAS"), nullptr);
     t.click(t.control("FormDate", "Labelwds"));
     EXPECT_TRUE(t.app().ended());
+}
+
+// The frame lines let a click through to the window, which ends the program: the click goes in
+// through the window system, so the child under the pointer is found as for a real click.
+TEST(DateScreen, AClickOnTheFrameEndsTheProgram) {
+    struct Row {
+        const char* line;
+        QPoint at; // pixels of the client area, on the line
+    } rows[] = {
+        {"Line2", {205, 0}}, {"Line4", {0, 100}}, {"Line3", {408, 100}}, {"Line1", {200, 175}}};
+    for (const Row& r : rows) {
+        ScreenTest t;
+        t.today = {2026, 3, 5, 5};
+        t.open("DAYBOARD", &date::startDAYBOARD);
+        forms::Form* f = t.app().findForm("FormDate");
+        ASSERT_NE(f, nullptr);
+        QWidget* w = t.widget(*f);
+        ASSERT_NE(w->windowHandle(), nullptr);
+        ASSERT_TRUE(t.widget(t.control("FormDate", r.line))->geometry().contains(r.at)) << r.line;
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, r.at);
+        t.settle(10);
+        EXPECT_TRUE(t.app().ended()) << r.line;
+    }
 }
 
 } // namespace
