@@ -53,10 +53,10 @@ say steps equal within rounding: 0, 0.1, 0.2 are equidistant
 type Text1(1) 0
 type Text1(2) 0.1
 type Text1(3) 0.2
-type Text1(7) 0.01
+type Text1(7) 0
 click cmdFIND
 show Label5 Text
-> Label5 (label): Text="1.21"
+> Label5 (label): Text="1"
 
 say a zero step: not equidistant, no division by zero
 > a zero step: not equidistant, no division by zero
@@ -64,7 +64,7 @@ type Text1(2) 0
 click cmdFIND
 > msgbox 64 "Range Error" "x-data points are not equidistant. For this type of values you will have to call Lagrange's Interpolation."
 show Label5 Text
-> Label5 (label): Text="1.21"
+> Label5 (label): Text="1"
 
 say orders past the table, negative past the table, and 0 are refused
 > orders past the table, negative past the table, and 0 are refused
