@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "common/failure.h"
 #include "common/numrules.h"
@@ -31,7 +32,9 @@ std::optional<Refusal> checkEquidistant(const DataSet& data) {
     const Refusal refusal{NotEquidistantMessage, "Range Error", 64};
     const double h = num::checked(x[0] - x[1]);
     // Steps that match the first step's Single rounding exactly were always accepted; keep them.
-    const double hSingle = static_cast<float>(h);
+    // A first step beyond the Single range has no such rounding (NaN matches nothing).
+    const double hSingle =
+        std::fabs(h) <= std::numeric_limits<float>::max() ? num::toSingle(h) : std::nan("");
     for (std::size_t i = 0; i + 1 < x.size(); ++i) {
         const double step = num::checked(x[i] - x[i + 1]);
         if (step == 0) return refusal;
@@ -50,7 +53,8 @@ Outcome stepdiffFind(const DataSet& data, double x) {
         return shown(num::doubleText(data.y[0]));
     }
 
-    const double h = num::checked(X[0] - X[1]);
+    // The step is held as a Single, here and in the phase below.
+    const double h = num::toSingle(num::checked(X[0] - X[1]));
     if (x < num::checked(X[0] + h)) return refused(OutOfRangeMessage);
     const int m = num::toLong((n - 1) / 2.0);
     if (x > X[m]) return refused(StartNeighbourhoodMessage);
@@ -68,7 +72,7 @@ Outcome stepdiffFind(const DataSet& data, double x) {
     while (s < n - 1 && x >= num::checked(X[s] + X[s + 1]) / 2)
         ++s;
 
-    const double a = num::checked(X[1] - X[0]);
+    const double a = num::toSingle(num::checked(X[1] - X[0]));
     const double u = num::divide(num::checked(x - X[s]), a);
     double p = 1;
     double y = d[1][s];

@@ -1,6 +1,7 @@
 #pragma once
-// Newton's forward-difference interpolation over equally spaced, ascending x values, in Double
-// arithmetic. Shows no dialogs: refusals come back as the message to show.
+// Newton's forward-difference interpolation over equally spaced, ascending x values: Double
+// values, differences and series, the step held as a Single. Shows no dialogs: refusals come
+// back as the message to show.
 #include <cstdint>
 #include <optional>
 

@@ -21,7 +21,8 @@ Outcome taildiffFind(const DataSet& data, double x) {
         return shown(num::doubleText(data.y[0]));
     }
 
-    const double a = num::checked(X[last] - X[last - 1]);
+    // The step is held as a Single, as in the forward method.
+    const double a = num::toSingle(num::checked(X[last] - X[last - 1]));
     if (x > num::checked(X[last] + a)) return refused(OutOfRangeMessage);
     const int m = num::toLong((n - 1) / 2.0);
     if (x < X[last - m]) return refused(EndNeighbourhoodMessage);

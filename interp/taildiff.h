@@ -1,6 +1,7 @@
 #pragma once
-// Newton's backward-difference interpolation over equally spaced, ascending x values, in Double
-// arithmetic: the forward method's rules mirrored from the end of the table. Shows no dialogs.
+// Newton's backward-difference interpolation over equally spaced, ascending x values, with the
+// forward method's arithmetic (the step a Single, the rest Double) mirrored from the end of the
+// table. Shows no dialogs.
 #include "interp/method.h"
 #include "interp/stepdiff.h"
 

@@ -57,8 +57,8 @@ say -- two equal x values are a zero step
 type Text1(2) 1
 click cmdFIND
 > msgbox 64 "Range Error" "x-data points are not equidistant. For this type of values you will have to call Lagrange's Interpolation."
-say -- steps of a tenth are equidistant
-> -- steps of a tenth are equidistant
+say -- steps of a tenth are equidistant; the step is held as a Single (0.100000001490116)
+> -- steps of a tenth are equidistant; the step is held as a Single (0.100000001490116)
 type Text1(1) 0
 type Text1(2) 0.1
 type Text1(3) 0.2
@@ -70,7 +70,7 @@ type Text1(8) 0.09
 type Text1(9) 0.04
 click cmdFIND
 show Label5 Text
-> Label5 (label): Text="0.0016"
+> Label5 (label): Text="0.00159999995231629"
 say -- descending x values: every x is refused
 > -- descending x values: every x is refused
 type Text1(1) 4

@@ -92,6 +92,7 @@ TEST(Equidistance, StepsEqualWithinTheirMagnitude) {
         {"descending", {4, 3, 2, 1}, true},
         // The second step equals the first one's Single rounding: accepted as it always was.
         {"second step the Single of the first", {-0.1, 0, 0.100000001490116119384765625}, true},
+        {"steps beyond the Single range", {0, 1e39, 2e39}, true},
         {"two points", {1, 5}, true},
         {"one point", {3}, true},
         {"two equal points", {2, 2}, false},
@@ -136,9 +137,26 @@ TEST(Stepdiff, ForwardSeries) {
             {"two points, at x(0)", {1, 2}, {3, 5}, 1, "3"},
             {"two points, above x(0)", {1, 2}, {3, 5}, 1.5, StartNeighbourhoodMessage},
             {"two points, below", {1, 2}, {3, 5}, -0.01, OutOfRangeMessage},
-            {"tenths, a line", {0, 0.1, 0.2}, {0, 1, 2}, 0.05, "0.5"},
-            {"tenths, a parabola", {0, 0.1, 0.2}, {0, 0.01, 0.04}, 0.04, "0.0016"},
-            {"tenths, halfway starts at row 1", {0, 0.1, 0.2}, {0, 0.01, 0.04}, 0.05, "-0.005"},
+            // The step is a Single: a tenth is 0.100000001490116, and double text shows it.
+            {"tenths, a line", {0, 0.1, 0.2}, {0, 1, 2}, 0.05, "0.50000000745058"},
+            {"tenths, a parabola", {0, 0.1, 0.2}, {0, 0.01, 0.04}, 0.04, "0.00159999995231629"},
+            {"tenths, halfway starts at row 1",
+             {0, 0.1, 0.2},
+             {0, 0.01, 0.04},
+             0.05,
+             "-0.00499999977648258"},
+            {"two points, a tenth step", {0, 0.1}, {0, 1}, -0.05, "-0.49999999254942"},
+            // x(0) + h is -0.100000001490116: this x, below one Double step, still passes.
+            {"two points, just under a Double tenth",
+             {0, 0.1},
+             {0, 1},
+             -0.1000000001,
+             "-0.999999986098839"},
+            {"two points, under the Single tenth",
+             {0, 0.1},
+             {0, 1},
+             -0.1000000015,
+             OutOfRangeMessage},
             {"tenths, uneven", {0, 0.1, 0.25}, {0, 1, 2}, 0.05, NotEquidistantMessage},
             {"uneven", XU, YU, 1.4, NotEquidistantMessage},
             {"zero step", {1, 1, 1}, {1, 2, 3}, 1, NotEquidistantMessage},
@@ -159,7 +177,22 @@ TEST(Stepdiff, ForwardSeries) {
 }
 
 TEST(Stepdiff, OverflowIsAFailure) {
-    EXPECT_THROW(STEPDIFF.find(DataSet{{1, 2}, {-1.7e308, 1.7e308}}, 0.5), common::RuntimeFailure);
+    const struct {
+        const char* label;
+        std::vector<double> x, y;
+        double at;
+    } cases[] = {
+        {"a difference beyond the Double range", {1, 2}, {-1.7e308, 1.7e308}, 0.5},
+        // Equidistant in Double, but the step does not fit the Single that holds it.
+        {"a step beyond the Single range", {0, 1e39, 2e39}, {0, 1, 2}, 0},
+    };
+    for (const auto& c : cases)
+        try {
+            run(STEPDIFF, DataSet{c.x, c.y}, c.at);
+            ADD_FAILURE() << c.label << " gave no failure";
+        } catch (const common::RuntimeFailure& f) {
+            EXPECT_EQ(f.code(), common::FailureCode::Overflow) << c.label;
+        }
 }
 
 TEST(Taildiff, BackwardSeries) {
@@ -177,7 +210,17 @@ TEST(Taildiff, BackwardSeries) {
                             EndNeighbourhoodMessage},
                            {"two points, one step over", {1, 2}, {3, 5}, 3, "7"},
                            {"two points, below x(1)", {1, 2}, {3, 5}, 1.5, EndNeighbourhoodMessage},
-                           {"tenths, a line", {0, 0.1, 0.2}, {0, 1, 2}, 0.15, "1.5"},
+                           {"tenths, a line (the step a Single)",
+                            {0, 0.1, 0.2},
+                            {0, 1, 2},
+                            0.15,
+                            "1.49999999254942"},
+                           // x(n - 1) + a is 0.200000001490116: above a Double step, passes.
+                           {"two points, just over a Double tenth",
+                            {0, 0.1},
+                            {0, 1},
+                            0.2000000001,
+                            "1.99999998609884"},
                            {"uneven", XU, YU, 6, NotEquidistantMessage},
                            {"zero step", {1, 2, 2}, {1, 2, 3}, 2, NotEquidistantMessage},
                            {"descending, above", {4, 3, 2, 1}, Y4, 2, OutOfRangeMessage},
