@@ -107,6 +107,10 @@ void FrontEnd::cmdHELP_Click() {
     design_.showHelp(app());
 }
 
+void FrontEnd::Form_Unload() {
+    app().End();
+}
+
 HelpWindow::HelpWindow(forms::App& app, std::string name, const std::string& caption)
     : Form(app, std::move(name)) {
     setCaption(caption);

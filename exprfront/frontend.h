@@ -40,6 +40,8 @@ class FrontEnd : public forms::Form {
     void cmdNEXT_Click();
     void cmdRES_Click();
     void cmdHELP_Click();
+    // Closing the expression window ends the program, even with the help window still open.
+    void Form_Unload() override;
 
   private:
     void enterEntryState();

@@ -82,3 +82,7 @@ show frmAREATHIRDHELP.Label6 Text Left Top
 > Label6 (label): Text="E. In case of log to the base 10 write only 'log' and for natural logarithm write 'ln'. Viz. log5,ln4." Left=120 Top=1920
 show frmAREATHIRDHELP.Label7 Text Left Top
 > Label7 (label): Text="F. To write modulus use 'mod'. Viz. modx, mod(x^3-5)." Left=120 Top=2280
+
+# Closing the expression window ends the program, although its help window is still open.
+close frmAREATHIRD
+> end
