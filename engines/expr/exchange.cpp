@@ -84,7 +84,10 @@ std::string roughText(double value) {
     if (!std::isfinite(value)) return num::doubleText(value);
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.1e", value);
-    return num::doubleText(std::strtod(buffer, nullptr));
+    double rough = std::strtod(buffer, nullptr);
+    // Two digits round the top of the range past it (1.8E+308); the figure toward zero is finite.
+    if (!std::isfinite(rough)) rough = std::copysign(1.7e308, value);
+    return num::doubleText(rough);
 }
 
 std::string counted(long long n, std::string_view singular, std::string_view plural) {
