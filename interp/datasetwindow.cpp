@@ -131,7 +131,7 @@ void frmDataSet::cmdFIND_Click() {
                          48, FieldTitle);
             return;
         }
-        data.x.push_back(num::textValue(t));
+        data.x.push_back(storeValue(num::textValue(t)));
     }
     for (int i = n + 1; i <= 2 * n; ++i) {
         const std::string& t = Text1[i].text();
@@ -141,7 +141,7 @@ void frmDataSet::cmdFIND_Click() {
                          48, FieldTitle);
             return;
         }
-        data.y.push_back(num::textValue(t));
+        data.y.push_back(storeValue(num::textValue(t)));
     }
     if (method_.checkData)
         if (auto r = method_.checkData(data)) {
@@ -161,6 +161,10 @@ void frmDataSet::cmdFIND_Click() {
         return;
     }
     showResult(out.shown);
+}
+
+double frmDataSet::storeValue(double value) const {
+    return method_.store ? method_.store(value) : value;
 }
 
 void frmDataSet::showResult(const std::string& text) {

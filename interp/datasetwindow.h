@@ -34,6 +34,8 @@ class frmDataSet : public forms::Form {
     int points() const { return n_; }
 
   private:
+    // A value read from a box, as the method's table stores it.
+    double storeValue(double value) const;
     void showResult(const std::string& text);
 
     Method method_;

@@ -10,6 +10,6 @@ namespace interp {
 // as single text.
 Outcome dividedFind(const DataSet& data, double x);
 
-inline constexpr Method DIVIDED{nullptr, &dividedFind};
+inline constexpr Method DIVIDED{nullptr, &dividedFind, &storeSingle};
 
 } // namespace interp

@@ -9,7 +9,7 @@
 namespace interp {
 
 // The points as the window read them: x value i and y value i at index i - 1, each the text
-// value of its box (a Double).
+// value of its box (a Double) as the method's store keeps it.
 struct DataSet {
     std::vector<double> x;
     std::vector<double> y;
@@ -34,9 +34,17 @@ struct Method {
     std::optional<Refusal> (*checkData)(const DataSet& data) = nullptr;
     // Interpolates at x; the data set has at least one point and equally many x and y values.
     Outcome (*find)(const DataSet& data, double x) = nullptr;
+    // Stores one value read from a box into the method's table, as the window reads it: a
+    // method with a Single table fails on a value beyond the Single range there, before the
+    // later boxes are looked at. Null when the table holds Doubles.
+    double (*store)(double value) = nullptr;
 };
 
-// Both steps of a Find, as the window runs them when the x box passes its test.
+// Storing into a Single table: the value as the Single would hold it, overflow checked.
+double storeSingle(double value);
+
+// Both steps of a Find, as the window runs them when every box passes its test (the values
+// stored first, as the window stores them).
 Outcome run(const Method& method, const DataSet& data, double x);
 
 inline Outcome refused(std::string text) {

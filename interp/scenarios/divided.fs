@@ -72,3 +72,24 @@ click cmdFIND
 > failure 6 "Overflow"
 show Label5 Text
 > Label5 (label): Text="125"
+say -- the value is stored as it is read: the failure comes before the later boxes are looked at
+> -- the value is stored as it is read: the failure comes before the later boxes are looked at
+type Text1(9)
+click cmdFIND
+> failure 6 "Overflow"
+show Label5 Text
+> Label5 (label): Text="125"
+type Text1(5) 343
+type Text1(1) 1e39
+type Text1(3)
+click cmdFIND
+> failure 6 "Overflow"
+say -- LAGRANGE holds Doubles: the same boxes get the field message
+> -- LAGRANGE holds Doubles: the same boxes get the field message
+open LAGRANGE
+> window frmLAGRANGE shown "Lagrange Interpolation"
+type Text1(0) 2
+click cmdINPUT
+type Text1(1) 1e39
+click cmdFIND
+> msgbox 48 "Type Mismatch Error" "Field number 2 of 'x-set' is empty or required integer or fraction number."

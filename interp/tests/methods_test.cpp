@@ -262,12 +262,23 @@ TEST(Divided, DividedDifferenceSeries) {
 }
 
 TEST(Divided, SingleOverflowIsAFailure) {
-    try {
-        DIVIDED.find(DataSet{{0, 1e-10}, {-3e38, 3e38}}, 0);
-        ADD_FAILURE() << "no failure";
-    } catch (const common::RuntimeFailure& f) {
-        EXPECT_EQ(f.code(), common::FailureCode::Overflow);
-    }
+    const struct {
+        const char* label;
+        std::vector<double> x, y;
+    } cases[] = {
+        {"a divided difference", {0, 1e-10}, {-3e38, 3e38}},
+        {"a y value stored", {0, 1}, {1, 1e39}},
+        {"an x value stored", {-1e39, 1}, {1, 2}},
+    };
+    for (const auto& c : cases)
+        try {
+            run(DIVIDED, DataSet{c.x, c.y}, 0);
+            ADD_FAILURE() << c.label << " gave no failure";
+        } catch (const common::RuntimeFailure& f) {
+            EXPECT_EQ(f.code(), common::FailureCode::Overflow) << c.label;
+        }
+    // The other tables hold Doubles: the same values compute.
+    EXPECT_EQ(run(LAGRANGE, DataSet{{0, 1}, {1, 1e39}}, 0).shown, "1");
 }
 
 TEST(Lagrange, BasisSum) {
