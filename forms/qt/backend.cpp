@@ -319,19 +319,25 @@ class ControlView : public forms::ControlView {
         QPalette pal = w_->palette();
         QColor back = toQColor(c_.backColor(), QApplication::palette());
         QColor fore = toQColor(c_.foreColor(), QApplication::palette());
+        // The foreground is set for the enabled looks only: a disabled control keeps the
+        // platform's greyed text, so it shows that it no longer reacts.
+        auto setFore = [&pal, &fore](QPalette::ColorRole role) {
+            pal.setColor(QPalette::Active, role, fore);
+            pal.setColor(QPalette::Inactive, role, fore);
+        };
         switch (c_.kind()) {
         case Kind::TextBox:
         case Kind::ComboBox:
             pal.setColor(QPalette::Base, back);
-            pal.setColor(QPalette::Text, fore);
+            setFore(QPalette::Text);
             break;
         case Kind::Button:
             pal.setColor(QPalette::Button, back);
-            pal.setColor(QPalette::ButtonText, fore);
+            setFore(QPalette::ButtonText);
             break;
         default:
             pal.setColor(QPalette::Window, back);
-            pal.setColor(QPalette::WindowText, fore);
+            setFore(QPalette::WindowText);
             break;
         }
         w_->setPalette(pal);
