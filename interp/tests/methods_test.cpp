@@ -173,6 +173,7 @@ TEST(Stepdiff, ForwardSeries) {
             {"15 points, at x(7)", x15, cubes(x15), 8, "512"},
             {"15 points, above x(7)", x15, cubes(x15), 8.5, StartNeighbourhoodMessage},
             {"11 points, row 1", range(0, 10), cubes(range(0, 10)), 0.5, "0.125"},
+            {"11 points, row 0", range(1, 11), cubes(range(1, 11)), 1.2, "1.728"},
         });
 }
 
