@@ -1,5 +1,7 @@
 // PIVOTSOL on screen: the order-9 grid fits the widened window, and the focused box is drawn
 // enlarged, lowered into the gap below its row and light blue.
+#include <algorithm>
+
 #include <QColor>
 #include <QImage>
 #include <QWidget>
@@ -105,6 +107,24 @@ TEST_F(PivotsolScreen, FocusedBoxOfTheLastRowStaysInsideTheWindow) {
     const QRect focused = rectOf("Text4(9)");
     EXPECT_TRUE(t.widget(form())->rect().contains(focused));
     EXPECT_EQ(centreColour("Text4(9)"), LightBlue);
+}
+
+// The order label and box no longer react, and look it: their text is drawn greyed, lighter
+// than the text of the grid's labels.
+TEST_F(PivotsolScreen, DisabledOrderControlsAreDrawnGreyed) {
+    const QImage img = t.grab(form());
+    auto darkest = [&img](const QRect& r) {
+        int v = 255;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                v = std::min(v, qGray(img.pixel(x, y)));
+        return v;
+    };
+    ASSERT_FALSE(ctl("Label1").enabled());
+    const int enabledText = darkest(rectOf("Labelx(1)"));
+    EXPECT_LT(enabledText, 80);
+    EXPECT_GT(darkest(rectOf("Label1")), enabledText + 60);
+    EXPECT_GT(darkest(rectOf("Text1(0)").adjusted(3, 3, -3, -3)), enabledText + 60);
 }
 
 // A click where Take Input stood reaches Find: every empty box is painted red, one message.
