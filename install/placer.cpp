@@ -25,9 +25,10 @@ std::string driveOf(const std::string& text) {
 frmINFORM::frmINFORM(forms::App& app) : Form(app, "frmINFORM") {
     setCaption("Form1");
     setBorderStyle(forms::BorderStyle::FixedSingle);
-    setClientSize(4800, 2160);
+    // Room for the whole text in the installed look-alike of the face, with a line to spare.
+    setClientSize(4800, 2880);
     setStartPosition(forms::StartPosition::CenterScreen);
-    Label1.setGeometry(120, 120, 4560, 1920);
+    Label1.setGeometry(120, 120, 4560, 2640);
     Label1.setFont({"Comic Sans MS", 12, false, false});
     Label1.setWordWrap(true);
     Label1.setText("If you don't want to try another drive you can click on the button 'Install "
@@ -52,6 +53,9 @@ frmSRTUP::frmSRTUP(forms::App& app) : Form(app, "frmSRTUP") {
     setClientSize(5580, 1380);
     setStartPosition(forms::StartPosition::CenterScreen);
     Label1.setGeometry(120, 120, 4830, 195);
+    // The installed look-alike of the default face is wider: a step smaller keeps the whole
+    // prompt inside its width, clear of the drive box.
+    Label1.setFont({"MS Sans Serif", 7.5, false, false});
     Label1.setText("Enter the drive letter where your current operating system is loaded : ");
     Text1.setGeometry(5040, 120, 375, 285);
     Text1.setText("C:");

@@ -12,7 +12,7 @@ show frmSRTUP Caption Width Height
 controls
 > frmSRTUP controls: Label1 Text1 cmdOK Command1 Command2
 show Label1
-> Label1 (label): Left=120 Top=120 Width=4830 Height=195 Visible=True Enabled=True Text="Enter the drive letter where your current operating system is loaded : " BackColor=&H8000000F& ForeColor=&H80000008& Font="MS Sans Serif" 8.25
+> Label1 (label): Left=120 Top=120 Width=4830 Height=195 Visible=True Enabled=True Text="Enter the drive letter where your current operating system is loaded : " BackColor=&H8000000F& ForeColor=&H80000008& Font="MS Sans Serif" 7.5
 show Text1 Text Left Top Width Height
 > Text1 (textbox): Text="C:" Left=5040 Top=120 Width=375 Height=285
 show cmdOK Text Left Top Width Height Visible
