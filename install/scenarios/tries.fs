@@ -3,11 +3,13 @@ drive C both
 drive D second
 drive E wrongcase
 drive F wrongsecond
+drive G lower
 mkdir both/Documents and Settings/All Users/Start Menu/Programs/Startup
 mkdir both/Windows/All Users/Start Menu/Programs/StartUp
 mkdir second/WINDOWS/All Users/Start Menu/Programs/StartUp
 mkdir wrongcase/Documents and Settings/All Users/Start Menu/Programs/startup
 mkdir wrongsecond/Windows/All Users/Start Menu/Programs/Startup
+mkdir lower/Windows/All Users/Start Menu/Programs/StartUp
 file DAYBOARD first form
 mkdir Sup
 file Sup/DAYBOARD second form
@@ -55,3 +57,16 @@ ls wrongcase/Documents and Settings/All Users/Start Menu/Programs/startup
 > ls wrongcase/Documents and Settings/All Users/Start Menu/Programs/startup: (empty)
 ls wrongsecond/Windows/All Users/Start Menu/Programs/Startup
 > ls wrongsecond/Windows/All Users/Start Menu/Programs/Startup: (empty)
+say only try 2, stored as Windows: the copy to the WINDOWS form lands in that same folder
+> only try 2, stored as Windows: the copy to the WINDOWS form lands in that same folder
+open PLACER
+> window frmSRTUP shown "Install MATHDESK"
+type Text1 G:
+click cmdOK
+> copy "Sup\DAYBOARD.exe" "G:\WINDOWS\All Users\Start Menu\Programs\StartUp\DAYBOARD.exe"
+> start "setup.exe" 1
+> end
+ls lower/Windows/All Users/Start Menu/Programs/StartUp
+> ls lower/Windows/All Users/Start Menu/Programs/StartUp: DAYBOARD
+ls lower
+> ls lower: Windows/
