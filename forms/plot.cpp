@@ -1,6 +1,8 @@
 #include "forms/plot.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdio>
 
 namespace forms {
 
@@ -36,6 +38,11 @@ void Plot::setTitle(const std::string& t) {
 void Plot::setAxisTitles(const std::string& x, const std::string& y) {
     xTitle_ = x;
     yTitle_ = y;
+    changed(Prop::Plot);
+}
+
+void Plot::setLegendVisible(bool v) {
+    legendVisible_ = v;
     changed(Prop::Plot);
 }
 
@@ -164,6 +171,74 @@ std::vector<std::vector<std::pair<double, double>>> lineSegments(const PlotSerie
         }
     }
     if (out.back().empty()) out.pop_back();
+    return out;
+}
+
+} // namespace forms
+
+namespace forms {
+
+namespace {
+
+std::string printed(const char* fmt, int digits, double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, fmt, digits, v);
+    return buf;
+}
+
+// The fewest digits that read back as the same Double.
+std::string shortest(double v) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general);
+    return std::string(buf, r.ptr);
+}
+
+} // namespace
+
+std::vector<AxisTick> axisTicks(double lo, double hi, int target) {
+    std::vector<AxisTick> out;
+    if (!std::isfinite(lo) || !std::isfinite(hi) || !(hi > lo)) return out;
+    target = std::clamp(target, 2, 20);
+    const double raw = (hi - lo) / target;
+    int e = static_cast<int>(std::floor(std::log10(raw)));
+    // The round step nearest the raw one, by ratio.
+    const double norm = raw / std::pow(10.0, e);
+    int mult = norm < 1.41 ? 1 : norm < 3.16 ? 2 : norm < 7.07 ? 5 : 10;
+    if (mult == 10) mult = 1, ++e;
+    // A narrow view may hold a single round value: step down (5, 2, 1, 0.5, ...) until two
+    // ticks show.
+    for (int tries = 0; tries < 3 && std::floor(hi / (mult * std::pow(10.0, e))) -
+                                             std::ceil(lo / (mult * std::pow(10.0, e))) <
+                                         1;
+         ++tries) {
+        if (mult == 5)
+            mult = 2;
+        else if (mult == 2)
+            mult = 1;
+        else
+            mult = 5, --e;
+    }
+    const double step = mult * std::pow(10.0, e);
+    const double magnitude = std::max(std::fabs(lo), std::fabs(hi));
+    // Tick k stands at k * mult * 10^e, computed from exact integers so 0 is exactly 0 and a
+    // decimal tick is the Double nearest its decimal value.
+    const double kLo = std::ceil(lo / step), kHi = std::floor(hi / step);
+    if (e < -300 || e > 300 || !(step > 0) || magnitude / step > 1e14 || kHi - kLo > 100 ||
+        kHi < kLo) {
+        out.push_back({lo, shortest(lo)});
+        out.push_back({hi, shortest(hi)});
+        return out;
+    }
+    const bool plain = magnitude < 1e6 && (magnitude >= 1e-4 || magnitude == 0);
+    const int decimals = std::max(0, -e);
+    const int significant =
+        std::clamp(static_cast<int>(std::floor(std::log10(magnitude))) - e + 1, 1, 15);
+    for (double k = kLo; k <= kHi; ++k) {
+        const double n = k * mult; // an integer below 2^53
+        double v = e >= 0 ? n * std::pow(10.0, e) : n / std::pow(10.0, -e);
+        if (v == 0) v = 0; // no negative zero
+        out.push_back({v, plain ? printed("%.*f", decimals, v) : printed("%.*g", significant, v)});
+    }
     return out;
 }
 

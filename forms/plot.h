@@ -52,6 +52,10 @@ class Plot : public Control {
     const std::string& yTitle() const { return yTitle_; }
     void setTitle(const std::string& t);
     void setAxisTitles(const std::string& x, const std::string& y);
+    // A legend naming the series; a plot whose title already says what it shows can drop it
+    // and give the room to the drawing.
+    bool legendVisible() const { return legendVisible_; }
+    void setLegendVisible(bool v);
 
     // The rectangle that holds every finite point, widened by 5% on each side (a flat or empty
     // set of points gets a unit-sized rectangle about it).
@@ -83,12 +87,24 @@ class Plot : public Control {
 
     std::vector<PlotSeries> series_;
     std::string title_, xTitle_, yTitle_;
+    bool legendVisible_ = true;
     PlotView view_;
     bool autoView_ = true;
     bool hasHome_ = false;
     PlotView home_;
     PlotExporter* exporter_ = nullptr;
 };
+
+// A tick mark of an axis: where it stands, in data units, and the text written by it.
+struct AxisTick {
+    double value;
+    std::string label;
+};
+
+// Ticks at round steps (1, 2 or 5 times a power of ten) inside [lo, hi], about `target` of
+// them; the labels carry just the digits that tell neighbours apart. A range too narrow for
+// its magnitude to step through gets its two ends, each in the fewest digits that read back.
+std::vector<AxisTick> axisTicks(double lo, double hi, int target);
 
 // A series' points split where a coordinate is not finite: the pieces a line joins.
 std::vector<std::vector<std::pair<double, double>>> lineSegments(const PlotSeries& s);

@@ -22,6 +22,13 @@ std::string g(double v) {
 
 } // namespace
 
+std::string centredVariable(double center, double scale) {
+    std::string shifted = center == 0  ? "x"
+                          : center > 0 ? "(x \xe2\x88\x92 " + g(center) + ")"
+                                       : "(x + " + g(-center) + ")";
+    return scale == 1 ? shifted : shifted + "/" + g(scale);
+}
+
 std::string coefficientLine(const std::vector<double>& p) {
     std::string s;
     for (double c : p)
@@ -31,28 +38,33 @@ std::string coefficientLine(const std::vector<double>& p) {
 
 frmCURVE::frmCURVE(forms::App& app) : Form(app, "frmCURVE") {
     setCaption("Curve Fit");
-    setClientSize(9240, 8040);
+    setClientSize(9240, 8760);
     setStartPosition(forms::StartPosition::CenterScreen);
 
-    PlotFIT.setGeometry(120, 120, 9000, 4200);
+    PlotFIT.setGeometry(120, 120, 9000, 4080);
     PlotFIT.setTitle("Least-squares polynomial");
     PlotFIT.setAxisTitles("x", "y");
-    PlotRES.setGeometry(120, 4380, 9000, 1800);
+    // Tall enough for its tick labels and axis titles; its title says what it shows.
+    PlotRES.setGeometry(120, 4260, 9000, 2400);
     PlotRES.setTitle("Residuals");
     PlotRES.setAxisTitles("x", "y - p(x)");
-    LabelCOEF.setGeometry(120, 6300, 2400, 255);
+    PlotRES.setLegendVisible(false);
+    LabelCOEF.setGeometry(120, 6825, 2400, 255);
     LabelCOEF.setText("Coefficients, highest power first:");
-    TextCOEF.setGeometry(2520, 6255, 6600, 315);
-    LabelSCALED.setGeometry(120, 6660, 9000, 255);
-    LabelSTATS.setGeometry(120, 6960, 9000, 255);
-    LabelMSG.setGeometry(120, 7260, 5400, 660);
+    TextCOEF.setGeometry(2520, 6780, 6600, 315);
+    LabelSTATS.setGeometry(120, 7200, 9000, 255);
+    LabelSCALED.setGeometry(120, 7500, 9000, 660);
+    LabelSCALED.setWordWrap(true);
+    LabelSCALED.setVisible(false);
+    LabelMSG.setGeometry(120, 7500, 5400, 1020);
     LabelMSG.setWordWrap(true);
     LabelMSG.setForeColor(0x000000C0);
-    cmdRESET.setGeometry(5640, 7500, 1095, 375);
+    LabelMSG.setVisible(false); // shares its place with LabelSCALED; shown with a message
+    cmdRESET.setGeometry(5640, 8280, 1095, 375);
     cmdRESET.setText("Reset View");
-    cmdPNG.setGeometry(6840, 7500, 1095, 375);
+    cmdPNG.setGeometry(6840, 8280, 1095, 375);
     cmdPNG.setText("Export PNG");
-    cmdSVG.setGeometry(8040, 7500, 1095, 375);
+    cmdSVG.setGeometry(8040, 8280, 1095, 375);
     cmdSVG.setText("Export SVG");
 
     cmdRESET.events.Click = [this] {
@@ -65,6 +77,7 @@ frmCURVE::frmCURVE(forms::App& app) : Form(app, "frmCURVE") {
 
 void frmCURVE::say(const std::string& message) {
     LabelMSG.setText(message);
+    LabelMSG.setVisible(true);
 }
 
 void frmCURVE::Form_Load() {
@@ -111,13 +124,16 @@ void frmCURVE::Form_Load() {
     PlotRES.addSeries({"zero", forms::PlotSeries::Style::Line, 0x00808080, {a, b}, {0, 0}});
 
     TextCOEF.setText(coefficientLine(fit_.powers));
-    std::string scaled;
-    for (std::size_t k = fit_.scaled.size(); k-- > 0;)
-        scaled += (scaled.empty() ? "" : " ") + g(fit_.scaled[k]);
-    LabelSCALED.setText(std::string(fit_.powersAccurate
-                                        ? "In t = (x - "
-                                        : "Powers of x lose digits here; exact in t = (x - ") +
-                        g(fit_.center) + ") / " + g(fit_.scale) + ": " + scaled);
+    // Where the shift to powers of x cancels digits, the centred form is the one to trust.
+    if (!fit_.powersAccurate) {
+        std::string scaled;
+        for (std::size_t k = fit_.scaled.size(); k-- > 0;)
+            scaled += (scaled.empty() ? "" : " ") + g(fit_.scaled[k]);
+        LabelSCALED.setText("These powers of x lose digits. Exact in t = " +
+                            centredVariable(fit_.center, fit_.scale) +
+                            ", highest power first: " + scaled);
+        LabelSCALED.setVisible(true);
+    }
     LabelSTATS.setText(
         "R\xc2\xb2 = " +
         (std::isnan(fit_.r2) ? std::string("undefined (every y is the same)") : g(fit_.r2)) +

@@ -42,6 +42,10 @@ inline constexpr common::ColorRef kResidualColor = 0x00FF0000;
 // first, separated by blanks.
 std::string coefficientLine(const std::vector<double>& powersHighestFirst);
 
+// The variable of the centred form, t = (x - c)/s, as shown: "(x \u2212 1010)/10", "(x + 3)/2",
+// "x" for c = 0 and s = 1.
+std::string centredVariable(double center, double scale);
+
 void startCURVE(forms::App& app);
 
 } // namespace curve

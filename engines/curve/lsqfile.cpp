@@ -76,8 +76,8 @@ FitInput parseFitInput(const std::string& content) {
     const std::size_t expected = static_cast<std::size_t>(2 * n + 2);
     if (lines.size() != expected)
         return refuse("The file should hold " + std::to_string(expected) + " lines for " +
-                      std::to_string(n) + " points, but it holds " + std::to_string(lines.size()) +
-                      ".");
+                      std::to_string(n) + (n == 1 ? " point" : " points") + ", but it holds " +
+                      std::to_string(lines.size()) + ".");
     for (long i = 0; i < n; ++i) {
         double xv = 0, yv = 0;
         const std::size_t lx = static_cast<std::size_t>(2 * i + 1), ly = lx + 1;

@@ -32,6 +32,8 @@ frmGRAPHER::frmGRAPHER(forms::App& app) : Form(app, "frmGRAPHER") {
     cmdPLOT.setText("Plot");
     PlotF.setGeometry(120, 600, 9000, 5760);
     PlotF.setAxisTitles("x", "f(x)");
+    // One curve, named by the title: the legend would only repeat it.
+    PlotF.setLegendVisible(false);
     LabelMSG.setGeometry(120, 6480, 5400, 600);
     LabelMSG.setWordWrap(true);
     LabelMSG.setForeColor(0x000000C0);

@@ -31,14 +31,14 @@ show frmCURVE Caption
 > frmCURVE: Caption="Curve Fit"
 show TextCOEF Text
 > TextCOEF (textbox): Text="1 -5.92082806394334E-16 1"
-show LabelSCALED Text
-> LabelSCALED (label): Text="In t = (x - 1.5) / 1.5: 2.25 4.5 3.25"
+show LabelSCALED Visible Text
+> LabelSCALED (label): Visible=False Text=""
 show LabelSTATS Text
 > LabelSTATS (label): Text="R² = 1    RSS = 9.86076131526265E-31 with 1 degrees of freedom    residual RMS = 4.96506830649455E-16"
 show LabelMSG Text
 > LabelMSG (label): Text=""
 show PlotFIT
-> PlotFIT (plot): Left=120 Top=120 Width=9000 Height=4200 Visible=True Titles="Least-squares polynomial" "x" "y" View=x -0.315..3.315 y 0.503875..11.418625 (auto) Series=["data" points &H00000000& n=4 (0, 1)..(3, 10), "p(x)" line &H000000FF& n=401 pieces=1 (-0.15, 1.0225)..(3.15, 10.9225)]
+> PlotFIT (plot): Left=120 Top=120 Width=9000 Height=4080 Visible=True Titles="Least-squares polynomial" "x" "y" View=x -0.315..3.315 y 0.503875..11.418625 (auto) Series=["data" points &H00000000& n=4 (0, 1)..(3, 10), "p(x)" line &H000000FF& n=401 pieces=1 (-0.15, 1.0225)..(3.15, 10.9225)]
 show PlotFIT Points:data
 > PlotFIT (plot): Points:data=[(0, 1) (1, 2) (2, 5) (3, 10)]
 show PlotRES Series
@@ -203,8 +203,8 @@ click cmdDRAW
 > start "Support\CURVE.exe" 2
 open CURVE
 > window frmCURVE shown "Curve Fit"
-show LabelSCALED Text
-> LabelSCALED (label): Text="Powers of x lose digits here; exact in t = (x - 1010) / 10: 95.5316845758654 -9.68047257405033E-13 -213.922736532383 2.13764895152678E-12 163.086161126176 -1.63793845410161E-12 -49.1074206489296 5.00413519426383E-13 4.97238330593612 -4.72486098237267E-14 0.423420298239992"
+show LabelSCALED Visible Text
+> LabelSCALED (label): Visible=True Text="These powers of x lose digits. Exact in t = (x − 1010)/10, highest power first: 95.5316845758654 -9.68047257405033E-13 -213.922736532383 2.13764895152678E-12 163.086161126176 -1.63793845410161E-12 -49.1074206489296 5.00413519426383E-13 4.97238330593612 -4.72486098237267E-14 0.423420298239992"
 show LabelSTATS Text
 > LabelSTATS (label): Text="R² = 0.160743904669875    RSS = 4.39610335649113 with 10 degrees of freedom    residual RMS = 0.457534976882649"
 show LabelMSG Text

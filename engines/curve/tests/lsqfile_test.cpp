@@ -35,7 +35,7 @@ TEST(FitFile, MalformedContentGivesAMessage) {
         {"too few lines", "2\r\n1\r\n2\r\n3\r\n",
          "The file should hold 6 lines for 2 points, but it holds 4."},
         {"too many lines", "1\r\n1\r\n2\r\n3\r\n4\r\n",
-         "The file should hold 4 lines for 1 points, but it holds 5."},
+         "The file should hold 4 lines for 1 point, but it holds 5."},
         {"x not a number", "1\r\n1/2\r\n2\r\n1\r\n", "Line 2 (x1) is not a number: \"1/2\"."},
         {"y empty", "2\r\n1\r\n2\r\n3\r\n\r\n1\r\n", "Line 5 (y2) is not a number: \"\"."},
         {"order a fraction", "1\r\n1\r\n2\r\n2.5\r\n",

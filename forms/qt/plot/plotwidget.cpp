@@ -1,6 +1,7 @@
 #include "forms/qt/plot/plotwidget.h"
 
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QFileInfo>
 #include <QImage>
@@ -11,7 +12,6 @@
 #include <QPainter>
 #include <QScatterSeries>
 #include <QSvgGenerator>
-#include <QValueAxis>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -39,13 +39,33 @@ void PlotWidget::modelChanged(Prop) {
     rebuild();
 }
 
+namespace {
+
+// Qt Charts takes an axis whose span is below about 1E-12, or a tiny fraction of its values, for
+// empty and draws none of it. Such a view is drawn shifted to its centre and stretched to a unit
+// span; the tick labels still give the data's values.
+AxisMap mapFor(double lo, double hi) {
+    const double span = hi - lo;
+    if (span >= 1e-6 && span >= 1e-9 * std::max(std::fabs(lo), std::fabs(hi))) return {};
+    return {lo / 2 + hi / 2, 1 / span};
+}
+
+} // namespace
+
 void PlotWidget::rebuild() {
+    const PlotView& v = plot_.view();
+    mx_ = mapFor(v.xMin, v.xMax);
+    my_ = mapFor(v.yMin, v.yMax);
     auto* chart = new QChart();
     chart->setTitle(QString::fromStdString(plot_.title()));
     chart->setBackgroundBrush(toQColor(plot_.backColor(), QApplication::palette()));
     chart->setMargins(QMargins(4, 4, 4, 4));
-    auto* ax = new QValueAxis();
-    auto* ay = new QValueAxis();
+    // Category axes with labels on their values: the ticks are ours, at round steps with exact
+    // labels, where a value axis would add its steps up and print -0.0 near zero.
+    auto* ax = new QCategoryAxis();
+    auto* ay = new QCategoryAxis();
+    ax->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    ay->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     ax->setTitleText(QString::fromStdString(plot_.xTitle()));
     ay->setTitleText(QString::fromStdString(plot_.yTitle()));
     chart->addAxis(ax, Qt::AlignBottom);
@@ -61,7 +81,7 @@ void PlotWidget::rebuild() {
             sc->setMarkerSize(7);
             for (const auto& seg : lineSegments(s))
                 for (const auto& [x, y] : seg)
-                    sc->append(x, y);
+                    sc->append(mx_.to(x), my_.to(y));
             chart->addSeries(sc);
             sc->attachAxis(ax);
             sc->attachAxis(ay);
@@ -74,7 +94,7 @@ void PlotWidget::rebuild() {
             QPen pen(colour, 2);
             ln->setPen(pen);
             for (const auto& [x, y] : seg)
-                ln->append(x, y);
+                ln->append(mx_.to(x), my_.to(y));
             chart->addSeries(ln);
             ln->attachAxis(ax);
             ln->attachAxis(ay);
@@ -86,18 +106,43 @@ void PlotWidget::rebuild() {
         }
     }
     chart->legend()->setAlignment(Qt::AlignTop);
+    chart->legend()->setVisible(plot_.legendVisible());
     QChart* old = this->chart();
     setChart(chart);
     delete old;
     applyView();
 }
 
+namespace {
+
+// About one labelled tick per `spacing` pixels of the axis' length.
+void placeTicks(QCategoryAxis* a, const AxisMap& m, double lo, double hi, int pixels, int spacing) {
+    for (const QString& l : a->categoriesLabels())
+        a->remove(l);
+    a->setStartValue(m.to(lo));
+    for (const AxisTick& t : axisTicks(lo, hi, std::max(2, pixels / spacing)))
+        a->append(QString::fromStdString(t.label), m.to(t.value));
+    a->setRange(m.to(lo), m.to(hi));
+}
+
+} // namespace
+
 void PlotWidget::applyView() {
     const PlotView& v = plot_.view();
+    // A stretched drawing holds points placed for the view it was built for.
+    if (!(mapFor(v.xMin, v.xMax) == mx_) || !(mapFor(v.yMin, v.yMax) == my_)) {
+        rebuild();
+        return;
+    }
     for (auto* a : chart()->axes(Qt::Horizontal))
-        a->setRange(v.xMin, v.xMax);
+        placeTicks(static_cast<QCategoryAxis*>(a), mx_, v.xMin, v.xMax, width(), 90);
     for (auto* a : chart()->axes(Qt::Vertical))
-        a->setRange(v.yMin, v.yMax);
+        placeTicks(static_cast<QCategoryAxis*>(a), my_, v.yMin, v.yMax, height(), 45);
+}
+
+void PlotWidget::resizeEvent(QResizeEvent* e) {
+    QChartView::resizeEvent(e);
+    applyView();
 }
 
 void PlotWidget::act(const std::function<void()>& f) {
@@ -107,7 +152,8 @@ void PlotWidget::act(const std::function<void()>& f) {
 void PlotWidget::wheelEvent(QWheelEvent* e) {
     const double steps = e->angleDelta().y() / 120.0;
     if (steps == 0) return;
-    const QPointF at = chart()->mapToValue(e->position());
+    const QPointF shown = chart()->mapToValue(e->position());
+    const QPointF at(mx_.from(shown.x()), my_.from(shown.y()));
     const double factor = std::pow(1.25, steps);
     act([this, factor, at] { plot_.zoom(factor, at.x(), at.y()); });
     e->accept();

@@ -10,6 +10,14 @@
 
 namespace forms::qt {
 
+// Data value to drawn value along one axis: (v - origin) * factor.
+struct AxisMap {
+    double origin = 0, factor = 1;
+    double to(double v) const { return (v - origin) * factor; }
+    double from(double d) const { return d / factor + origin; }
+    bool operator==(const AxisMap&) const = default;
+};
+
 class PlotWidget : public QChartView, public ModelWidget, public PlotExporter {
   public:
     PlotWidget(QtBackend& backend, Plot& plot, QWidget* parent);
@@ -27,6 +35,7 @@ class PlotWidget : public QChartView, public ModelWidget, public PlotExporter {
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
   private:
     void act(const std::function<void()>& f);
@@ -34,6 +43,7 @@ class PlotWidget : public QChartView, public ModelWidget, public PlotExporter {
 
     QtBackend& backend_;
     Plot& plot_;
+    AxisMap mx_, my_;
     bool dragging_ = false;
     QPoint last_;
 };

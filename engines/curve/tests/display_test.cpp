@@ -1,0 +1,53 @@
+// What the plots and the CURVE window write beside the drawing: tick labels at round steps that
+// tell neighbours apart, and the centred variable of the exact form.
+#include <gtest/gtest.h>
+
+#include "engines/curve/curvewin.h"
+#include "forms/plot.h"
+
+namespace {
+
+std::string labels(double lo, double hi, int target) {
+    std::string s;
+    for (const auto& t : forms::axisTicks(lo, hi, target)) {
+        EXPECT_GE(t.value, lo) << t.label;
+        EXPECT_LE(t.value, hi) << t.label;
+        s += (s.empty() ? "" : " ") + t.label;
+    }
+    return s;
+}
+
+TEST(AxisTicks, RoundStepsAndExactLabels) {
+    struct Case {
+        const char* label;
+        double lo, hi;
+        int target;
+        const char* want;
+    } cases[] = {
+        {"unit range", 0, 1, 5, "0.0 0.2 0.4 0.6 0.8 1.0"},
+        {"zero exactly, no -0.0", -0.61, 0.45, 5, "-0.6 -0.4 -0.2 0.0 0.2 0.4"},
+        {"tan on a wide y range", -23.9, 23.6, 5, "-20 -10 0 10 20"},
+        {"ln's x range", -1, 3, 6, "-1.0 -0.5 0.0 0.5 1.0 1.5 2.0 2.5 3.0"},
+        {"data far from zero", 997.9, 1022.1, 6, "1000 1005 1010 1015 1020"},
+        {"rounding noise of an exact fit", -1.95e-15, 1.95e-15, 3, "-1e-15 0 1e-15"},
+        {"a narrow view steps down to two ticks", 0.31, 0.49, 2, "0.35 0.40 0.45"},
+        {"large values", 0, 3e7, 3, "0 1e+07 2e+07 3e+07"},
+        {"a range too narrow for its magnitude: the ends", 1e20, 1e20 + 2e5, 4,
+         "1e+20 1.000000000000002e+20"},
+        {"subnormal span: the ends", 0, 1e-310, 3, "0 1e-310"},
+        {"empty range", 1, 1, 5, ""},
+        {"reversed", 2, 1, 5, ""},
+        {"infinite", 0, HUGE_VAL, 5, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(labels(c.lo, c.hi, c.target), c.want) << c.label;
+}
+
+TEST(CentredVariable, ReadsPlainly) {
+    EXPECT_EQ(curve::centredVariable(1010, 10), "(x \xe2\x88\x92 1010)/10");
+    EXPECT_EQ(curve::centredVariable(2, 1), "(x \xe2\x88\x92 2)");
+    EXPECT_EQ(curve::centredVariable(-3, 0.5), "(x + 3)/0.5");
+    EXPECT_EQ(curve::centredVariable(0, 1), "x");
+}
+
+} // namespace
