@@ -341,3 +341,18 @@ open DAYBOARD
 > beep
 click FormGuruday.Label2
 > end
+# The black frame lines take no clicks of their own: a click on one lands on the window.
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window FormGuruday shown "Form1"
+> beep
+click FormDate.Line3
+> end
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window FormGuruday shown "Form1"
+> beep
+click FormDate.Line1
+> end

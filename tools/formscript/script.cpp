@@ -442,6 +442,12 @@ class Player {
                 return;
             }
             forms::Control& c = control(rest);
+            // Lines take no clicks: the click lands on the window under them, as on screen.
+            if (c.kind() == forms::Kind::Line) {
+                forms::Form* f = &c.form();
+                a.dispatch([f] { f->Form_Click(); });
+                return;
+            }
             if (!c.visible() || !c.enabled())
                 return out_("(" + c.fullName() + " cannot be clicked)");
             // A click on a control that takes the focus gives it the focus first.
