@@ -295,3 +295,19 @@ std::string HostServices::programFolder() {
 }
 
 } // namespace platform
+
+#if defined(__SANITIZE_ADDRESS__)
+// Leak reports from system libraries the suite does not own (font configuration, the audio
+// client, the display connection) would fail every sanitized run of a windowed program; this
+// file is in every such program, so the suppressions travel with it. Our own code gets none.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n"
+           "leak:libpulse\n"
+           "leak:libcanberra\n"
+           "leak:libdbus\n"
+           "leak:libxcb\n"
+           "leak:libX11\n"
+           "leak:libglib\n"
+           "leak:libgobject\n";
+}
+#endif
