@@ -1,8 +1,10 @@
 // The Qt backend shows the forms model faithfully: controls at twips / 15 pixels with their
 // colours, fonts and visibility, and user focus and clicks reach the handlers with the index.
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "forms/qt/testing.h"
@@ -115,6 +117,16 @@ TEST_F(BackendTest, ColoursOfTheFormAndSystemColoursComeThrough) {
     ctl("Label1").setBackColor(common::sys::Highlight);
     EXPECT_EQ(t.widget(ctl("Label1"))->palette().color(QPalette::Window),
               QApplication::palette().color(QPalette::Highlight));
+}
+
+TEST_F(BackendTest, APastedLineBreakEndsWhatABoxKeeps) {
+    QApplication::clipboard()->setText("12\r\nrest of the paste");
+    auto* edit = static_cast<QLineEdit*>(t.widget(ctl("TextN")));
+    edit->setFocus();
+    QTest::keySequence(edit, QKeySequence::Paste);
+    t.settle(10);
+    EXPECT_EQ(ctl("TextN").text(), "12");
+    EXPECT_EQ(edit->text(), "12");
 }
 
 } // namespace

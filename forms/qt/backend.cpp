@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -114,6 +115,17 @@ template <class Base> class ControlWidget : public Base {
     bool afterDouble_ = false;
 };
 
+// A one-line box keeps what was pasted up to its first line break, as a single-line edit box
+// does: a line break in a field would split the line it is written to in an exchange file.
+std::string oneLine(QLineEdit* edit, const QString& text) {
+    qsizetype cut = text.indexOf(QRegularExpression("[\\r\\n]"));
+    if (cut < 0) return text.toStdString();
+    QString kept = text.left(cut);
+    QSignalBlocker block(edit);
+    edit->setText(kept);
+    return kept.toStdString();
+}
+
 class LabelWidget : public ControlWidget<QLabel> {
   public:
     using ControlWidget::ControlWidget;
@@ -123,7 +135,7 @@ class TextWidget : public ControlWidget<QLineEdit> {
   public:
     TextWidget(QtBackend& b, Control& c, QWidget* parent) : ControlWidget(b, c, parent) {
         QObject::connect(this, &QLineEdit::textEdited, [this](const QString& t) {
-            std::string s = t.toStdString();
+            std::string s = oneLine(this, t);
             Control* c2 = &ctrl_;
             backend_.app().dispatch([c2, s] { c2->userTyped(s); });
         });
@@ -144,7 +156,7 @@ class ComboWidget : public ControlWidget<QComboBox> {
         setEditable(true);
         setInsertPolicy(QComboBox::NoInsert);
         QObject::connect(lineEdit(), &QLineEdit::textEdited, [this](const QString& t) {
-            std::string s = t.toStdString();
+            std::string s = oneLine(lineEdit(), t);
             Control* c2 = &ctrl_;
             backend_.app().dispatch([c2, s] { c2->userTyped(s); });
         });
