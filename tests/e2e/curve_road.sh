@@ -28,3 +28,7 @@ sleep 1
 import -window "$curve" "$suite/curve.png"
 colours=$(convert "$suite/curve.png" -format %k info:)
 [ "${colours:-0}" -gt 20 ] || fail "the CURVE window looks empty ($colours colours)"
+# The fitted curve is drawn in red: enough red pixels to make a line across the plot.
+red=$(convert "$suite/curve.png" -fuzz 25% -fill black +opaque red -fill white -opaque red \
+    -format '%[fx:round(mean*w*h)]' info:)
+[ "${red:-0}" -gt 150 ] || fail "no red curve in the CURVE window ($red red pixels)"
