@@ -28,7 +28,9 @@ PlotWidget::PlotWidget(QtBackend& backend, Plot& plot, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setRubberBand(QChartView::NoRubberBand);
     plot_.setExporter(this);
-    rebuild();
+    // The chart is built when first shown: a window fills its plots before it shows them, and
+    // each change would otherwise build a whole chart that nobody sees.
+    stale_ = true;
 }
 
 PlotWidget::~PlotWidget() {
@@ -36,7 +38,15 @@ PlotWidget::~PlotWidget() {
 }
 
 void PlotWidget::modelChanged(Prop) {
-    rebuild();
+    if (isVisible())
+        rebuild();
+    else
+        stale_ = true;
+}
+
+void PlotWidget::showEvent(QShowEvent* e) {
+    if (stale_) rebuild();
+    QChartView::showEvent(e);
 }
 
 namespace {
@@ -53,6 +63,7 @@ AxisMap mapFor(double lo, double hi) {
 } // namespace
 
 void PlotWidget::rebuild() {
+    stale_ = false;
     const PlotView& v = plot_.view();
     mx_ = mapFor(v.xMin, v.xMax);
     my_ = mapFor(v.yMin, v.yMax);
@@ -142,7 +153,7 @@ void PlotWidget::applyView() {
 
 void PlotWidget::resizeEvent(QResizeEvent* e) {
     QChartView::resizeEvent(e);
-    applyView();
+    if (!stale_) applyView();
 }
 
 void PlotWidget::act(const std::function<void()>& f) {
@@ -224,6 +235,7 @@ void PlotWidget::keyPressEvent(QKeyEvent* e) {
 }
 
 bool PlotWidget::exportImage(const std::string& path, ImageFormat format) {
+    if (stale_) rebuild();
     const QString file = QString::fromStdString(path);
     const QSize size = this->size().isEmpty() ? QSize(600, 400) : this->size();
     if (format == ImageFormat::Png) {

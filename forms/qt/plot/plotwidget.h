@@ -25,7 +25,8 @@ class PlotWidget : public QChartView, public ModelWidget, public PlotExporter {
 
     void modelChanged(Prop what) override;
     bool exportImage(const std::string& path, ImageFormat format) override;
-    // Rebuilds the chart from the model's series, titles and view.
+    // Rebuilds the chart from the model's series, titles and view (done when first shown, and
+    // on every change while shown).
     void rebuild();
 
   protected:
@@ -36,6 +37,7 @@ class PlotWidget : public QChartView, public ModelWidget, public PlotExporter {
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
   private:
     void act(const std::function<void()>& f);
@@ -44,6 +46,7 @@ class PlotWidget : public QChartView, public ModelWidget, public PlotExporter {
     QtBackend& backend_;
     Plot& plot_;
     AxisMap mx_, my_;
+    bool stale_ = false; // the model changed while hidden; the chart is rebuilt when shown
     bool dragging_ = false;
     QPoint last_;
 };
