@@ -301,8 +301,16 @@ class ControlView : public forms::ControlView {
             w_->setParent(parent);
             w_->setVisible(c_.visible());
         }
-        w_->setGeometry(px(c_.left()), px(c_.top()), std::max(0, px(c_.width())),
-                        std::max(0, px(c_.height())));
+        int width = std::max(0, px(c_.width()));
+        // The installed look-alike of a font can run a little wider than the face the layout
+        // was drawn for; a one-line, left-aligned label then shows its whole caption rather than
+        // clip it (controls made after it still lie on top of any overhang).
+        if (c_.kind() == Kind::Label && !c_.autoSize() && !c_.wordWrap() &&
+            c_.alignment() == Align::Left && !c_.text().empty()) {
+            QFontMetrics fm(w_->font());
+            width = std::max(width, fm.horizontalAdvance(QString::fromStdString(c_.text())));
+        }
+        w_->setGeometry(px(c_.left()), px(c_.top()), width, std::max(0, px(c_.height())));
     }
     void applyText() {
         QString t = QString::fromStdString(c_.text());
@@ -325,7 +333,7 @@ class ControlView : public forms::ControlView {
             if (cb->currentText() != t) cb->setEditText(t);
         }
         w_->setAccessibleName(t.isEmpty() ? QString::fromStdString(c_.fullName()) : t);
-        if (c_.kind() == Kind::Label && c_.autoSize()) applyGeometry();
+        if (c_.kind() == Kind::Label) applyGeometry();
     }
     void applyColors() {
         QPalette pal = w_->palette();
