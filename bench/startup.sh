@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # bench/startup.sh [RUNS]: start-up of MATHDESK against a minimal Qt 6 window, in one run on a
 # private Xvfb display: median time from exec to the first frame, the ratio, and resident
-# memory. Builds Release into build-bench.
+# memory. Builds Release into build-bench. bench/startup-all.sh does the same for every program.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
