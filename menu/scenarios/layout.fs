@@ -18,20 +18,32 @@ show Label6 Left Top Width Height Text BackColor Font
 > Label6 (label): Left=3600 Top=3360 Width=1095 Height=495 Text=" Numerical     Integration" BackColor=&H00C0E0FF& Font="MS Sans Serif" 9.75
 show Label10 Left Top Width Height Text BackColor Font
 > Label10 (label): Left=600 Top=3240 Width=1035 Height=975 Text=" Solution of   Ordinary       Differential   Equation" BackColor=&H00C0E0FF& Font="MS Sans Serif" 9.75
+say -- connector marks: place, size, the section colour, no text
+> -- connector marks: place, size, the section colour, no text
+show Label17 Left Top Width Height BackColor Text
+> Label17 (label): Left=4680 Top=1080 Width=135 Height=75 BackColor=&H00C0E0FF& Text=""
+show Label16 Left Top Width Height BackColor Text
+> Label16 (label): Left=4680 Top=1500 Width=135 Height=75 BackColor=&H00C0E0FF& Text=""
 show Label15(0) Left Top Width Height BackColor Text
 > Label15(0) (label): Left=3600 Top=1920 Width=135 Height=75 BackColor=&H00C0E0FF& Text=""
-show Label15(1) Left Top Width Height
-> Label15(1) (label): Left=3600 Top=2335 Width=135 Height=75
-show Label8(1) Left Top Width Height
-> Label8(1) (label): Left=3480 Top=3780 Width=135 Height=75
-show Label19 Left Top Width Height
-> Label19 (label): Left=4200 Top=2760 Width=135 Height=135
-show Label12 Left Top Width Height
-> Label12 (label): Left=3370 Top=3050 Width=100 Height=75
-show Label14 Left Top Width Height
-> Label14 (label): Left=4680 Top=3050 Width=120 Height=75
-show Label20 Left Top Width Height
-> Label20 (label): Left=1635 Top=4140 Width=165 Height=75
+show Label15(1) Left Top Width Height BackColor Text
+> Label15(1) (label): Left=3600 Top=2335 Width=135 Height=75 BackColor=&H00C0E0FF& Text=""
+show Label19 Left Top Width Height BackColor Text
+> Label19 (label): Left=4200 Top=2760 Width=135 Height=135 BackColor=&H00C0E0FF& Text=""
+show Label18 Left Top Width Height BackColor Text
+> Label18 (label): Left=4560 Top=2760 Width=135 Height=135 BackColor=&H00C0E0FF& Text=""
+show Label12 Left Top Width Height BackColor Text
+> Label12 (label): Left=3370 Top=3050 Width=100 Height=75 BackColor=&H00C0E0FF& Text=""
+show Label14 Left Top Width Height BackColor Text
+> Label14 (label): Left=4680 Top=3050 Width=120 Height=75 BackColor=&H00C0E0FF& Text=""
+show Label9 Left Top Width Height BackColor Text
+> Label9 (label): Left=3480 Top=3360 Width=135 Height=75 BackColor=&H00C0E0FF& Text=""
+show Label8(0) Left Top Width Height BackColor Text
+> Label8(0) (label): Left=4680 Top=3360 Width=135 Height=75 BackColor=&H00C0E0FF& Text=""
+show Label8(1) Left Top Width Height BackColor Text
+> Label8(1) (label): Left=3480 Top=3780 Width=135 Height=75 BackColor=&H00C0E0FF& Text=""
+show Label20 Left Top Width Height BackColor Text
+> Label20 (label): Left=1635 Top=4140 Width=165 Height=75 BackColor=&H00C0E0FF& Text=""
 show Label1 Left Top Width Height Text BackColor ForeColor Font
 > Label1 (label): Left=0 Top=0 Width=5145 Height=1185 Text="MATH" BackColor=transparent ForeColor=&H00800000& Font="Arial Black" 42 bold italic
 show Label3 Left Top Width Height Text BackColor Font
