@@ -46,9 +46,10 @@ struct Sampler {
 
 constexpr std::size_t B = expr::Program::batchSize;
 
-} // namespace
-
-Outcome integrate(const expr::Program& f, double lower, double upper, long long n) {
+// The rule with every sample multiplied by scale (a power of two, so exactly) and the results
+// divided by it again in long double.
+Outcome integrateScaled(const expr::Program& f, double lower, double upper, long long n,
+                        double scale) {
     Outcome out;
     const double width = upper - lower;
     const double count = static_cast<double>(n);
@@ -66,6 +67,9 @@ Outcome integrate(const expr::Program& f, double lower, double upper, long long 
             s.xs[j] = i == n ? upper : lower + (static_cast<double>(i) * width) / count;
         }
         if (!s.run(len, out)) return out;
+        if (scale != 1)
+            for (std::size_t j = 0; j < len; ++j)
+                s.ys[j] *= scale;
         if (start == 0) f0 = s.ys[0];
         if (start + static_cast<long long>(len) == n + 1) fn = s.ys[len - 1];
         std::size_t j = 0;
@@ -101,14 +105,24 @@ Outcome integrate(const expr::Program& f, double lower, double upper, long long 
             }
             if (!s.run(len, out)) return out;
             for (std::size_t j = 0; j < len; ++j)
-                mids.add(s.ys[j]);
+                mids.add(s.ys[j] * scale);
         }
         long double doubled = h / 6 * (4 * mids.value() + 2 * (odd + even) - ends);
         estimate = std::fabs(doubled - sn) * 16 / 15;
     }
-    out.integral = static_cast<double>(sn);
-    out.estimate = static_cast<double>(estimate);
+    out.integral = static_cast<double>(sn / scale);
+    out.estimate = static_cast<double>(estimate / scale);
     if (!std::isfinite(out.integral) || !std::isfinite(out.estimate)) out.kind = Outcome::Overflow;
+    return out;
+}
+
+} // namespace
+
+Outcome integrate(const expr::Program& f, double lower, double upper, long long n) {
+    Outcome out = integrateScaled(f, lower, upper, n, 1);
+    // Sums of many large finite samples can pass the Double range while the integral, times h,
+    // lies well inside it: the rare case pays for a second pass on scaled-down samples.
+    if (out.kind == Outcome::Overflow) out = integrateScaled(f, lower, upper, n, 0x1p-600);
     return out;
 }
 

@@ -126,6 +126,13 @@ TEST(AreacoreEngine, Answers) {
          "after 'sin', found the end"},
         {"beyond the Double range", crlf({"a", "1E308", "0", "1E308", "2"}),
          "The integral is beyond the Double range"},
+        // The sums of the samples pass the Double range; the integrals do not.
+        {"large constant over a unit width", crlf({"a", "1E307", "0", "1", "100"}),
+         "Integral = 1E+307 (n = 100, estimated error 0)"},
+        {"large constant, two intervals", crlf({"a", "1E308", "0", "1", "2"}),
+         "Integral = 1E+308 (n = 2, estimated error 0)"},
+        {"equal limits at the top of the range", crlf({"x", "1.7E308", "1.7E308", "2"}),
+         "Integral = 0 (n = 2, estimated error 0)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(answerFor(c.file), c.answer) << c.label;
