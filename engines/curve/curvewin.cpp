@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "common/numrules.h"
 #include "engines/curve/lsqfile.h"
@@ -21,6 +23,16 @@ std::string g(double v) {
 }
 
 } // namespace
+
+std::pair<double, double> curveSpan(double lo, double hi) {
+    constexpr double top = std::numeric_limits<double>::max();
+    // Halves: hi - lo is infinite for data near both ends of the Double range.
+    const double half = hi / 2 - lo / 2;
+    // One x alone gets a unit either side, or a share of its size where a unit would vanish
+    // in the rounding of a large x.
+    const double pad = half > 0 ? half * (2 * kOverhang) : std::max(1.0, std::fabs(lo) * kOverhang);
+    return {std::max(lo - pad, -top), std::min(hi + pad, top)};
+}
 
 std::string centredVariable(double center, double scale) {
     std::string shifted = center == 0  ? "x"
@@ -110,11 +122,11 @@ void frmCURVE::Form_Load() {
 
     const double lo = *std::min_element(in.x.begin(), in.x.end());
     const double hi = *std::max_element(in.x.begin(), in.x.end());
-    const double over = (hi - lo) * kOverhang;
-    const double a = hi > lo ? lo - over : lo - 1, b = hi > lo ? hi + over : hi + 1;
+    const auto [a, b] = curveSpan(lo, hi);
     forms::PlotSeries line{"p(x)", forms::PlotSeries::Style::Line, kCurveColor, {}, {}};
     for (int i = 0; i <= kCurveSamples; ++i) {
-        const double x = a + (b - a) * i / kCurveSamples;
+        // lerp: b - a itself overflows when the data spans most of the Double range.
+        const double x = std::lerp(a, b, static_cast<double>(i) / kCurveSamples);
         line.xs.push_back(x);
         line.ys.push_back(fit_(x));
     }

@@ -2,6 +2,8 @@
 // The curve-fitting engine's window: reads "lsqpoly.txt" from the current directory, fits, and
 // shows the points with the fitted polynomial, its coefficients, the fit statistics and the
 // residuals; or says plainly why it cannot.
+#include <utility>
+
 #include "engines/curve/polyfit.h"
 #include "forms/app.h"
 #include "forms/plot.h"
@@ -45,6 +47,10 @@ std::string coefficientLine(const std::vector<double>& powersHighestFirst);
 // The variable of the centred form, t = (x - c)/s, as shown: "(x \u2212 1010)/10", "(x + 3)/2",
 // "x" for c = 0 and s = 1.
 std::string centredVariable(double center, double scale);
+
+// The x interval the fitted curve is drawn over, for data from lo to hi: a little beyond both
+// ends, always finite and wider than a point.
+std::pair<double, double> curveSpan(double lo, double hi);
 
 void startCURVE(forms::App& app);
 

@@ -209,3 +209,59 @@ show LabelSTATS Text
 > LabelSTATS (label): Text="R² = 0.160743904669875    RSS = 4.39610335649113 with 10 degrees of freedom    residual RMS = 0.457534976882649"
 show LabelMSG Text
 > LabelMSG (label): Text=""
+
+say x values near both ends of the Double range: the curve is drawn over finite x, not NaN
+> x values near both ends of the Double range: the curve is drawn over finite x, not NaN
+open LSQPOLY
+> window frmLSQPOLY shown "Curve Fitting"
+type Text1(0) 3
+click cmdINPUT
+type Text1(1) 1E308
+type Text1(2) -1E308
+type Text1(3) 0
+type Text1(4) 1
+type Text1(5) 2
+type Text1(6) 3
+type Text1(7) 2
+click cmdDRAW
+> write "lsqpoly.txt"
+>   | 3
+>   | 1E308
+>   | 1
+>   | -1E308
+>   | 2
+>   | 0
+>   | 3
+>   | 2
+> start "Support\CURVE.exe" 2
+open CURVE
+> window frmCURVE shown "Curve Fit"
+show PlotFIT Series
+> PlotFIT (plot): Series=["data" points &H00000000& n=3 (1E+308, 1)..(0, 3), "p(x)" line &H000000FF& n=401 pieces=1 (-1.1E+308, 1.735)..(1.1E+308, 0.635)]
+show PlotRES Series
+> PlotRES (plot): Series=["residuals" points &H00FF0000& n=3 (1E+308, 4.44089209850063E-16)..(0, -4.44089209850063E-16), "zero" line &H00808080& n=2 pieces=1 (-1.1E+308, 0)..(1.1E+308, 0)]
+
+say two equal large x values: the curve spans a share of x, where a unit either side would vanish
+> two equal large x values: the curve spans a share of x, where a unit either side would vanish
+open LSQPOLY
+> window frmLSQPOLY shown "Curve Fitting"
+type Text1(0) 2
+click cmdINPUT
+type Text1(1) 1E300
+type Text1(2) 1E300
+type Text1(3) 1
+type Text1(4) 2
+type Text1(5) 0
+click cmdDRAW
+> write "lsqpoly.txt"
+>   | 2
+>   | 1E300
+>   | 1
+>   | 1E300
+>   | 2
+>   | 0
+> start "Support\CURVE.exe" 2
+open CURVE
+> window frmCURVE shown "Curve Fit"
+show PlotFIT Series
+> PlotFIT (plot): Series=["data" points &H00000000& n=2 (1E+300, 1)..(1E+300, 2), "p(x)" line &H000000FF& n=401 pieces=1 (9.5E+299, 1.5)..(1.05E+300, 1.5)]

@@ -1,6 +1,8 @@
 // What the plots and the CURVE window write beside the drawing: tick labels at round steps that
 // tell neighbours apart, and the centred variable of the exact form.
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "engines/curve/curvewin.h"
 #include "forms/plot.h"
@@ -41,6 +43,26 @@ TEST(AxisTicks, RoundStepsAndExactLabels) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(labels(c.lo, c.hi, c.target), c.want) << c.label;
+}
+
+TEST(CurveSpan, FiniteAndWiderThanThePoints) {
+    constexpr double top = std::numeric_limits<double>::max();
+    struct Case {
+        double lo, hi, a, b;
+    } cases[] = {
+        {0, 10, -0.5, 10.5},                // 5 % overhang each side
+        {1, 1, 0, 2},                       // one x: a unit either side
+        {1e300, 1e300, 0.95e300, 1.05e300}, // where a unit would vanish in the rounding
+        {-1e308, 1e308, -1.1e308, 1.1e308}, // hi - lo is beyond the Double range
+        {-top, top, -top, top},             // clamped, not infinite
+        {0, 1e-320, -5e-322, 1.05e-320},
+    };
+    for (const Case& c : cases) {
+        const auto [a, b] = curve::curveSpan(c.lo, c.hi);
+        EXPECT_NEAR(a, c.a, std::fabs(c.a) * 1e-12 + 1e-323) << c.lo << " " << c.hi;
+        EXPECT_NEAR(b, c.b, std::fabs(c.b) * 1e-12 + 1e-323) << c.lo << " " << c.hi;
+        EXPECT_LT(a, b);
+    }
 }
 
 TEST(CentredVariable, ReadsPlainly) {
