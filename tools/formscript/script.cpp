@@ -472,6 +472,9 @@ class Player {
         if (cmd == "key") {
             auto [name, ch] = head(rest);
             forms::Control& c = control(name);
+            // As on screen, a hidden or disabled control gets no key.
+            if (!c.visible() || !c.enabled())
+                return out_("(" + c.fullName() + " cannot be typed in)");
             if (!c.events.KeyPress || ch.empty()) return;
             int k = static_cast<unsigned char>(ch[0]);
             a.dispatch([&c, &k] { c.events.KeyPress(k); });

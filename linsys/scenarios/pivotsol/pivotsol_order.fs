@@ -91,3 +91,9 @@ type Text1(0)  9.4
 click cmdINPUT
 show Text1(81) Visible
 > Text1(81) (textbox): Visible=True
+say the disabled order box takes no key press: the order stays as it was accepted
+> the disabled order box takes no key press: the order stays as it was accepted
+key Text1(0) 7
+> (Text1(0) cannot be typed in)
+show Text1(0) Text Enabled
+> Text1(0) (textbox): Text=" 9.4" Enabled=False
