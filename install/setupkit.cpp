@@ -68,18 +68,13 @@ std::string desktopString(const std::string& v) {
 std::string desktopEntry(const fs::path& folder) {
     std::string menu = (folder / kSuiteName).string();
     std::string icon = (folder / "mathdesk.svg").string();
-    // Launchers look for the program of the Exec line before they turn "%%" back into "%", so a
-    // menu path holding "%" would hide the entry: then the shell, found on PATH, starts it.
-    std::string exec = desktopExecArg(menu);
-    if (menu.find('%') != std::string::npos)
-        exec = "sh -c " + desktopExecArg("exec \"$0\"") + " " + exec;
     return "[Desktop Entry]\n"
            "Type=Application\n"
            "Version=1.0\n"
            "Name=MATHDESK\n"
            "Comment=Numerical methods, one program for each\n"
            "Exec=" +
-           exec +
+           desktopExecArg(menu) +
            "\n"
            // The menu starts its programs relative to its own folder.
            "Path=" +

@@ -83,23 +83,6 @@ TEST(DesktopEntry, StartsTheInstalledMenuInItsFolder) {
               std::string::npos);
 }
 
-// Launchers look for the Exec program before turning "%%" back into "%": a menu path with "%"
-// is started through the shell, so that the program they look for exists.
-TEST(DesktopEntry, MenuPathWithPercentStartsThroughTheShell) {
-    struct Row {
-        const char *folder, *exec;
-    } rows[] = {
-        {"/home/50%/M", "sh -c \"exec \\\\\"\\\\$0\\\\\"\" /home/50%%/M/MATHDESK"},
-        {"/home/a b%/M", "sh -c \"exec \\\\\"\\\\$0\\\\\"\" \"/home/a b%%/M/MATHDESK\""},
-        {"/home/a=b/M", "/home/a=b/M/MATHDESK"},
-    };
-    for (const Row& r : rows) {
-        std::string e = install::desktopEntry(r.folder);
-        EXPECT_NE(e.find("\nExec=" + std::string(r.exec) + "\n"), std::string::npos) << e;
-        EXPECT_NE(e.find("\nPath=" + std::string(r.folder) + "\n"), std::string::npos) << e;
-    }
-}
-
 class Install : public ::testing::Test {
   protected:
     void SetUp() override {
