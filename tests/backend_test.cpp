@@ -119,6 +119,17 @@ TEST_F(BackendTest, ColoursOfTheFormAndSystemColoursComeThrough) {
               QApplication::palette().color(QPalette::Highlight));
 }
 
+TEST_F(BackendTest, EnterOnAFocusedButtonPressesIt) {
+    t.typeInto(ctl("TextN"), "2");
+    QWidget* build = t.widget(ctl("cmdBUILD"));
+    build->setFocus();
+    t.settle(10);
+    QTest::keyClick(build, Qt::Key_Return);
+    t.settle(10);
+    EXPECT_NE(form().find("Text1(2)"), nullptr);
+    EXPECT_FALSE(ctl("TextN").enabled());
+}
+
 TEST_F(BackendTest, APastedLineBreakEndsWhatABoxKeeps) {
     QApplication::clipboard()->setText("12\r\nrest of the paste");
     auto* edit = static_cast<QLineEdit*>(t.widget(ctl("TextN")));

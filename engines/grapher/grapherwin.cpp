@@ -7,6 +7,7 @@
 #include "common/numrules.h"
 #include "engines/expr/program.h"
 #include "engines/grapher/sampling.h"
+#include "platform/hostpath.h"
 
 namespace grapher {
 
@@ -52,7 +53,9 @@ frmGRAPHER::frmGRAPHER(forms::App& app) : Form(app, "frmGRAPHER") {
 
 void frmGRAPHER::cmdPLOT_Click() {
     const auto order = expr::RemovalOrder::Bisection;
-    const std::string text = expr::normalize(Textfx.text());
+    // The notation reads one byte a character, as the engines read their Latin-1 files; a
+    // character outside Latin-1 becomes '?', which is then a constant like any other.
+    const std::string text = expr::normalize(platform::toLatin1(Textfx.text()));
     if (text.empty()) {
         app().MsgBox("Type a function of x to plot.", 48, "Grapher");
         return;
@@ -63,8 +66,9 @@ void frmGRAPHER::cmdPLOT_Click() {
         std::vector<double> ones(count, 1.0);
         expr::CompileResult trial = expr::compile(text, order, ones);
         if (!trial.ok) {
-            app().MsgBox("Error in f(x) = " + text + " at " + expr::describe(trial.error), 48,
-                         "Grapher");
+            app().MsgBox("Error in f(x) = " + platform::fromLatin1(text) + " at " +
+                             platform::fromLatin1(expr::describe(trial.error)),
+                         48, "Grapher");
             return;
         }
     }
@@ -101,15 +105,15 @@ void frmGRAPHER::cmdPLOT_Click() {
 
     const std::string chars = expr::constantChars(expr::reduce(text, order).text);
     std::vector<double> values;
-    for (char c : chars) {
+    for (char ch : chars) {
+        const std::string c = platform::fromLatin1(std::string(1, ch));
         const std::string answer = app().InputBox(
-            std::string("Enter the value of '") + c +
+            "Enter the value of '" + c +
                 "'. You should input an integer or fraction number, otherwise you will get an "
                 "error.",
             "Give Input");
         if (!num::isNumeric(answer)) {
-            app().MsgBox(std::string("The value of '") + c +
-                             "' is empty or not an integer or fraction number.",
+            app().MsgBox("The value of '" + c + "' is empty or not an integer or fraction number.",
                          48, "Type Mismatch Error");
             return;
         }
@@ -120,7 +124,7 @@ void frmGRAPHER::cmdPLOT_Click() {
             v = HUGE_VAL;
         }
         if (!std::isfinite(v)) {
-            app().MsgBox(std::string("The value of '") + c + "' is too large.", 0, "Range Error");
+            app().MsgBox("The value of '" + c + "' is too large.", 0, "Range Error");
             return;
         }
         values.push_back(v);

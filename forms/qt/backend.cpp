@@ -145,7 +145,8 @@ class TextWidget : public ControlWidget<QLineEdit> {
 class ButtonWidget : public ControlWidget<QPushButton> {
   public:
     ButtonWidget(QtBackend& b, Control& c, QWidget* parent) : ControlWidget(b, c, parent) {
-        setAutoDefault(false);
+        // Enter on a focused button presses it, as it does on the platform the suite comes from.
+        setAutoDefault(true);
         QObject::connect(this, &QPushButton::clicked, [this] { fire(ctrl_.events.Click); });
     }
 };

@@ -112,3 +112,14 @@ show PlotF View
 click cmdRESET
 show PlotF View
 > PlotF (plot): View=x -2..2 y -0.3824..4.2256 (auto)
+# A letter outside ASCII is one constant, asked for once by its own name, as the front ends do.
+open GRAPHER
+> window frmGRAPHER shown "Grapher"
+type Textfx é*x
+type TextFROM 0
+type TextTO 1
+answer 2
+click cmdPLOT
+> inputbox "Give Input" "Enter the value of 'é'. You should input an integer or fraction number, otherwise you will get an error." -> "2"
+show PlotF Series
+> PlotF (plot): Series=["f(x)" line &H00C00000& n=2001 pieces=1 (0, 0)..(1, 2)]
