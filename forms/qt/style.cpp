@@ -10,8 +10,13 @@ QFont toQFont(const Font& f) {
     int weight = f.bold ? QFont::Bold : QFont::Normal;
     QFont::Stretch stretch = QFont::Unstretched;
     const QString lower = family.toLower();
-    if (lower == "arial" || lower == "ms sans serif" || lower == "helvetica") {
+    if (lower == "arial" || lower == "helvetica") {
         family = "Liberation Sans";
+    } else if (lower == "ms sans serif") {
+        // The dialog face the layouts were drawn with runs about a tenth narrower than its
+        // scalable look-alike; without the squeeze captions run into the boxes beside them.
+        family = "Liberation Sans";
+        stretch = static_cast<QFont::Stretch>(90);
     } else if (lower == "times new roman") {
         family = "Liberation Serif";
     } else if (lower == "comic sans ms") {
