@@ -6,7 +6,6 @@
 #include "engines/expr/exchange.h"
 
 #include <cmath>
-#include <exception>
 #include <string>
 
 namespace {
@@ -64,11 +63,5 @@ std::string answer() {
 } // namespace
 
 int main() {
-    std::string text;
-    try {
-        text = answer();
-    } catch (const std::exception& e) {
-        text = std::string("The Simpson engine failed: ") + e.what();
-    }
-    return expr::writeResult(resultName, text) ? 0 : 1;
+    return expr::answerInto(resultName, "The Simpson engine", &answer);
 }

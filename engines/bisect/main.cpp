@@ -5,7 +5,6 @@
 #include "engines/bisect/bisection.h"
 #include "engines/expr/exchange.h"
 
-#include <exception>
 #include <string>
 
 namespace {
@@ -55,11 +54,5 @@ std::string answer() {
 } // namespace
 
 int main() {
-    std::string text;
-    try {
-        text = answer();
-    } catch (const std::exception& e) {
-        text = std::string("The bisection engine failed: ") + e.what();
-    }
-    return expr::writeResult(resultName, text) ? 0 : 1;
+    return expr::answerInto(resultName, "The bisection engine", &answer);
 }

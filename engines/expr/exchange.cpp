@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -213,6 +214,16 @@ bool writeResult(const std::string& path, std::string_view text) {
     if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false;
     if (!ok) ::unlink(temp.c_str());
     return ok;
+}
+
+int answerInto(const std::string& resultPath, const std::string& engine, std::string (*answer)()) {
+    std::string text;
+    try {
+        text = answer();
+    } catch (const std::exception& e) {
+        text = engine + " failed: " + e.what();
+    }
+    return writeResult(resultPath, text) ? 0 : 1;
 }
 
 } // namespace expr

@@ -54,4 +54,8 @@ NumberLine readNumber(const std::vector<std::string>& lines, std::size_t index,
 // reader never sees half an answer. Double quotes in text become single quotes.
 bool writeResult(const std::string& path, std::string_view text);
 
+// An engine's whole run: the answer (or, should computing it throw, "<engine> failed: " and the
+// reason) written as the result file. Returns the process's exit status.
+int answerInto(const std::string& resultPath, const std::string& engine, std::string (*answer)());
+
 } // namespace expr
