@@ -2,7 +2,7 @@
 // batch and one-value paths, compiled C++ (the floor) and muparser; and Simpson's rule.
 #include "bench/expr_floor.h"
 #include "engines/areacore/simpson.h"
-#include "engines/expr/program.h"
+#include "expr/program.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

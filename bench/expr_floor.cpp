@@ -1,6 +1,6 @@
 // Compiled with the evaluator's vector-maths options, so the baselines get the same libmvec.
 #include "bench/expr_floor.h"
-#include "engines/expr/vecmath.h"
+#include "expr/vecmath.h"
 
 namespace floorbench {
 

@@ -2,13 +2,13 @@
 // The check of a typed function of x shared by the expression front ends: the normalized text
 // that becomes line 1 of the exchange file, the rejection messages, and the constant characters
 // whose values are asked for. Pure functions: shows no dialog and writes no file (the windows
-// do both); the normalizing and the word removal are the engines' own (engines/expr/notation.h),
+// do both); the normalizing and the word removal are the engines' own (expr/notation.h),
 // so both sides pair the value lines with the same characters.
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engines/expr/notation.h"
+#include "expr/notation.h"
 
 namespace exprfront {
 

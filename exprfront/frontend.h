@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engines/expr/notation.h"
+#include "expr/notation.h"
 #include "forms/app.h"
 
 namespace exprfront {

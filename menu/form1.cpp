@@ -113,22 +113,23 @@ Form1::Form1(forms::App& app) : Form(app, "Form1") {
          kPaleCyan, 9.75},
         {&LabelBISEC, "Bisection Method", "Used for finding single root", A::Start,
          "Support\\BISECTION.exe", 4800, 1080, 1515, 240, kPink, 9.75},
-        {&LabelNEWTON, "Newton's Method", "Used for finding multiple real roots", A::Absent, "",
-         4800, 1440, 1485, 240, kPink, 9.75},
-        {&LabelADD, " Matrix Addition", "", A::Absent, "", 600, 1800, 1365, 240, kPink, 9.75},
+        {&LabelNEWTON, "Newton's Method", "Used for finding multiple real roots", A::StartIfPresent,
+         "Support\\TANGENT.exe", 4800, 1440, 1485, 240, kPink, 9.75},
+        {&LabelADD, " Matrix Addition", "", A::StartIfPresent, "Support\\MATADD.exe", 600, 1800,
+         1365, 240, kPink, 9.75},
         {&LabelPIVOTSOL, "Gauss Elimination by Pivoting",
          "It gives DIRECT solution, hence accurate", A::Start, "Support\\PIVOTSOL.exe", 3720, 1800,
          2595, 240, kPink, 9.75},
         {&LabelDETER, " Determinant", "", A::Start, "Support\\Determinant.exe", 840, 2160, 1110,
          240, kPink, 9.75},
         {&LabelGAUSSSEIDEL, "Gauss-Seidel", "It gives ITERATIVE solution, hence approximate",
-         A::Absent, "", 3720, 2160, 1170, 240, kPink, 9.75},
+         A::StartIfPresent, "Support\\ITERSOL.exe", 3720, 2160, 1170, 240, kPink, 9.75},
         {&LabelLSQPOLY, " Curve Fitting", "Fits a curve according to given data points", A::Start,
          "Support\\LSQPOLY.exe", 5160, 2160, 1140, 240, kPink, 9.75},
-        {&LabelINVERSION, " Matrix Inversion ", "", A::Absent, "", 120, 2520, 1470, 240, kPink,
-         9.75},
-        {&LabelMULTI, " Matrix Multiplication", "", A::Absent, "", 1680, 2520, 1800, 240, kPink,
-         9.75},
+        {&LabelINVERSION, " Matrix Inversion ", "", A::StartIfPresent, "Support\\MATINV.exe", 120,
+         2520, 1470, 240, kPink, 9.75},
+        {&LabelMULTI, " Matrix Multiplication", "", A::StartIfPresent, "Support\\MATMUL.exe", 1680,
+         2520, 1800, 240, kPink, 9.75},
         {&LabelLAGINT, " Lagrange ", "Used for random data points", A::Start,
          "Support\\LAGRANGE.exe", 3570, 2520, 915, 240, kPink, 9.75},
         {&LabelBACKINT, " Newton's Backward", "Used for equidistant data points", A::Start,
@@ -140,14 +141,17 @@ Form1::Form1(forms::App& app) : Form(app, "Form1") {
          A::Start, "Support\\DIVIDED.exe", 4800, 2880, 1530, 240, kPink, 9.75},
         {&LabelAREATHIRD, "Simpson's 1/3 Rule", "More efficient than Trapezoidal rule", A::Start,
          "Support\\AREATHIRD.exe", 1800, 3240, 1680, 240, kPink, 9.75},
-        {&LabelTRAPE, " Trapezoidal Rule", "", A::Absent, "", 4800, 3240, 1500, 240, kPink, 9.75},
-        {&LabelSIM38, "Simpson's 3/8 Rule", "More efficient than Simpson's 1/3 rule", A::Absent, "",
-         1800, 3610, 1680, 240, kPink, 9.75},
+        {&LabelTRAPE, " Trapezoidal Rule", "", A::StartIfPresent, "Support\\AREATRAP.exe", 4800,
+         3240, 1500, 240, kPink, 9.75},
+        {&LabelSIM38, "Simpson's 3/8 Rule", "More efficient than Simpson's 1/3 rule",
+         A::StartIfPresent, "Support\\AREA38.exe", 1800, 3610, 1680, 240, kPink, 9.75},
         {&LabelPLOT, " Plot It ", "Plots the graph of a function", A::Start, "Support\\GRAPHER.exe",
          3600, 3960, 630, 240, kPink, 9.75},
-        {&LabelRK4, " RK4 Method ", "", A::Absent, "", 1800, 3965, 1200, 240, kPink, 9.75},
+        {&LabelRK4, " RK4 Method ", "", A::StartIfPresent, "Support\\RKSTEP.exe", 1800, 3965, 1200,
+         240, kPink, 9.75},
         {&LabelSOLNON, " Solution of Non Linear Equations(with more than 1 unknown) ",
-         "Fixed Point method is used here", A::Absent, "", 120, 4320, 5340, 240, kPink, 9.75},
+         "Fixed Point method is used here", A::StartIfPresent, "Support\\FIXPOINT.exe", 120, 4320,
+         5340, 240, kPink, 9.75},
         {&LabelQUIT, "Quit", "", A::Quit, "", 5640, 4200, 615, 375, kPink, 14.25},
     };
     for (const Entry& e : entries_) {
@@ -234,8 +238,12 @@ void Form1::Entry_Click(const Entry& e) {
         // A missing program is the file-not-found failure: reported, and the menu stays.
         app().services().startProgram(e.command, 1);
         break;
-    case Action::Absent:
-        app().MsgBox(kAbsent, 48, "File Not Found");
+    case Action::StartIfPresent:
+        // The later programs: a suite folder without them answers as the first version did.
+        if (app().services().programExists(e.command))
+            app().services().startProgram(e.command, 1);
+        else
+            app().MsgBox(kAbsent, 48, "File Not Found");
         break;
     case Action::NoHelp:
         app().MsgBox(kNoHelp, 48, "File Not Found");

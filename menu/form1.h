@@ -11,7 +11,8 @@
 namespace menu {
 
 // What a click on an entry does.
-enum class Action { Start, Absent, NoHelp, About, Quit };
+// StartIfPresent: start the program when its file is there, else the absent-operation message.
+enum class Action { Start, StartIfPresent, NoHelp, About, Quit };
 
 // One row of the menu's table of entries.
 struct Entry {

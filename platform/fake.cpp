@@ -45,6 +45,10 @@ std::string FakeServices::readFirstField(const std::string& file) {
     return files_.readFirstField(file);
 }
 
+bool FakeServices::programExists(const std::string& command) {
+    return !missing_.count(command);
+}
+
 bool FakeServices::fileExists(const std::string& file) {
     return files_.fileExists(file);
 }

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "common/failure.h"
+#include "common/latin1.h"
 
 extern char** environ;
 
@@ -126,9 +127,14 @@ std::string parentOf(const std::string& p) {
 
 } // namespace
 
-void HostServices::startProgram(const std::string& command, int style) {
+bool HostServices::programExists(const std::string& command) {
     std::string path = hostPath(command);
-    if (!isFile(path) || ::access(path.c_str(), X_OK) != 0) fail(FailureCode::FileNotFound);
+    return isFile(path) && ::access(path.c_str(), X_OK) == 0;
+}
+
+void HostServices::startProgram(const std::string& command, int style) {
+    if (!programExists(command)) fail(FailureCode::FileNotFound);
+    std::string path = hostPath(command);
     // The program runs by its absolute path: never a PATH search, and its command line names
     // exactly the file that runs.
     if (path.empty() || path[0] != '/') {
@@ -212,7 +218,7 @@ void HostServices::writeLines(const std::string& file, const std::vector<std::st
     if (!f) failForErrno(errno, FailureCode::PermissionDenied);
     bool ok = true;
     for (const auto& l : lines) {
-        std::string b = toLatin1(l);
+        std::string b = common::toLatin1(l);
         b += "\r\n";
         ok = ok && std::fwrite(b.data(), 1, b.size(), f) == b.size();
     }
@@ -230,7 +236,7 @@ std::string HostServices::readFirstField(const std::string& file) {
     ss << in.rdbuf();
     auto field = firstField(ss.str());
     if (!field) fail(FailureCode::InputPastEndOfFile);
-    return fromLatin1(*field);
+    return common::fromLatin1(*field);
 }
 
 bool HostServices::fileExists(const std::string& file) {

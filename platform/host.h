@@ -20,6 +20,7 @@ class HostServices : public Services {
     ~HostServices() override;
 
     void startProgram(const std::string& command, int style) override;
+    bool programExists(const std::string& command) override;
     void playSound(const std::string& file) override;
     void beep() override;
     Date today() override;

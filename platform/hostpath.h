@@ -27,8 +27,4 @@ class PathMapper {
 // The first field of a file's bytes, as readFirstField describes; nothing when there is none.
 std::optional<std::string> firstField(std::string_view bytes);
 
-// UTF-8 to Latin-1 (outside it: '?') and back.
-std::string toLatin1(std::string_view utf8);
-std::string fromLatin1(std::string_view latin1);
-
 } // namespace platform

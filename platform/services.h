@@ -24,6 +24,9 @@ class Services {
     // arguments, no waiting; the child inherits the current directory. A program that does not
     // exist or cannot start is the file-not-found failure.
     virtual void startProgram(const std::string& command, int style) = 0;
+    // Whether startProgram would find a program to run for this command text (an executable
+    // file); starts nothing.
+    virtual bool programExists(const std::string& command) = 0;
 
     // Plays a wave file asynchronously, replacing a sound still playing; a missing file or no
     // audio device plays the default sound instead, never an error.

@@ -1,7 +1,7 @@
 #pragma once
 // Simpson's 1/3 rule on a compiled function, with compensated sums and an error estimate from
 // the rule with half (or, when that count is odd, twice) the intervals. Does no file input.
-#include "engines/expr/program.h"
+#include "expr/program.h"
 
 namespace simpson {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Root finding by bisection on a compiled function. Does no file input and shows nothing.
-#include "engines/expr/program.h"
+#include "expr/program.h"
 
 namespace bisect {
 

@@ -3,7 +3,7 @@
 // has something to show.
 #include "common/numrules.h"
 #include "engines/bisect/bisection.h"
-#include "engines/expr/exchange.h"
+#include "expr/exchange.h"
 
 #include <string>
 

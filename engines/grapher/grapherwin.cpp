@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "common/failure.h"
+#include "common/latin1.h"
 #include "common/numrules.h"
-#include "engines/expr/program.h"
 #include "engines/grapher/sampling.h"
-#include "platform/hostpath.h"
+#include "expr/program.h"
 
 namespace grapher {
 
@@ -55,7 +55,7 @@ void frmGRAPHER::cmdPLOT_Click() {
     const auto order = expr::RemovalOrder::Bisection;
     // The notation reads one byte a character, as the engines read their Latin-1 files; a
     // character outside Latin-1 becomes '?', which is then a constant like any other.
-    const std::string text = expr::normalize(platform::toLatin1(Textfx.text()));
+    const std::string text = expr::normalize(common::toLatin1(Textfx.text()));
     if (text.empty()) {
         app().MsgBox("Type a function of x to plot.", 48, "Grapher");
         return;
@@ -66,8 +66,8 @@ void frmGRAPHER::cmdPLOT_Click() {
         std::vector<double> ones(count, 1.0);
         expr::CompileResult trial = expr::compile(text, order, ones);
         if (!trial.ok) {
-            app().MsgBox("Error in f(x) = " + platform::fromLatin1(text) + " at " +
-                             platform::fromLatin1(expr::describe(trial.error)),
+            app().MsgBox("Error in f(x) = " + common::fromLatin1(text) + " at " +
+                             common::fromLatin1(expr::describe(trial.error)),
                          48, "Grapher");
             return;
         }
@@ -106,7 +106,7 @@ void frmGRAPHER::cmdPLOT_Click() {
     const std::string chars = expr::constantChars(expr::reduce(text, order).text);
     std::vector<double> values;
     for (char ch : chars) {
-        const std::string c = platform::fromLatin1(std::string(1, ch));
+        const std::string c = common::fromLatin1(std::string(1, ch));
         const std::string answer = app().InputBox(
             "Enter the value of '" + c +
                 "'. You should input an integer or fraction number, otherwise you will get an "

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engines/expr/program.h"
+#include "expr/program.h"
 
 namespace grapher {
 

@@ -9,13 +9,13 @@ say -- Root of non-linear equation
 click LabelBISEC
 > start "Support\BISECTION.exe" 1
 click LabelNEWTON
-> msgbox 48 "File Not Found" "Sorry, this operation is absent in this version. Please import the latest version."
+> start "Support\TANGENT.exe" 1
 say -- Solution of linear equations
 > -- Solution of linear equations
 click LabelPIVOTSOL
 > start "Support\PIVOTSOL.exe" 1
 click LabelGAUSSSEIDEL
-> msgbox 48 "File Not Found" "Sorry, this operation is absent in this version. Please import the latest version."
+> start "Support\ITERSOL.exe" 1
 say -- Interpolation
 > -- Interpolation
 click LabelLAGINT
@@ -29,29 +29,29 @@ click LabelDIVIDED
 say -- Numerical integration
 > -- Numerical integration
 click LabelTRAPE
-> msgbox 48 "File Not Found" "Sorry, this operation is absent in this version. Please import the latest version."
+> start "Support\AREATRAP.exe" 1
 click LabelAREATHIRD
 > start "Support\AREATHIRD.exe" 1
 click LabelSIM38
-> msgbox 48 "File Not Found" "Sorry, this operation is absent in this version. Please import the latest version."
+> start "Support\AREA38.exe" 1
 say -- Ordinary differential equation
 > -- Ordinary differential equation
 click LabelRK4
-> msgbox 48 "File Not Found" "Sorry, this operation is absent in this version. Please import the latest version."
+> start "Support\RKSTEP.exe" 1
 say -- Matrix group
 > -- Matrix group
 click LabelADD
-> msgbox 48 "File Not Found" "Sorry, this operation is absent in this version. Please import the latest version."
+> start "Support\MATADD.exe" 1
 click LabelDETER
 > start "Support\Determinant.exe" 1
 click LabelMULTI
-> msgbox 48 "File Not Found" "Sorry, this operation is absent in this version. Please import the latest version."
+> start "Support\MATMUL.exe" 1
 click LabelINVERSION
-> msgbox 48 "File Not Found" "Sorry, this operation is absent in this version. Please import the latest version."
+> start "Support\MATINV.exe" 1
 say -- Standing alone
 > -- Standing alone
 click LabelSOLNON
-> msgbox 48 "File Not Found" "Sorry, this operation is absent in this version. Please import the latest version."
+> start "Support\FIXPOINT.exe" 1
 click LabelLSQPOLY
 > start "Support\LSQPOLY.exe" 1
 click LabelPLOT

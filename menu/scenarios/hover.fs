@@ -1,5 +1,7 @@
 # The hover highlight works on mouse moves: over an entry it highlights that entry, over the
 # panel it restores every entry, over anything else it changes nothing.
+# A suite folder without Newton's program, so its entry answers with a message box.
+missing Support\TANGENT.exe
 open MATHDESK
 > chdir "."
 > sound "Support\Welcome.wav"

@@ -1,6 +1,7 @@
 # A program missing from the Support folder: the standard file-not-found message, and the menu
 # stays usable; the outside programs TAILDIFF and GRAPHER are the usual case.
 missing Support\TAILDIFF.exe
+missing Support\TANGENT.exe
 missing Support\GRAPHER.exe
 open MATHDESK
 > chdir "."

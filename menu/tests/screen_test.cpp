@@ -36,6 +36,9 @@ class MenuScreenTest : public ::testing::Test {
         for (int i = 0; i < 200 && form().height() < 5065; ++i)
             t.settle(10);
         ASSERT_EQ(form().height(), 5065);
+        // The tick after the last growth stops the timer; under load it may not have come yet.
+        for (int i = 0; i < 200 && ctl("Timer1").enabled(); ++i)
+            t.settle(10);
     }
     forms::Form& form() { return *t.app().findForm("Form1"); }
     forms::Control& ctl(const std::string& n) { return t.control("Form1", n); }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/latin1.h"
 #include "platform/hostpath.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -16,9 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (quoted && field->find('"') != std::string::npos) std::abort();
         if (!quoted && field->find_first_of(",\r\n") != std::string::npos) std::abort();
         if (field->size() > size) std::abort();
-        std::string shown = platform::fromLatin1(*field);
-        if (platform::toLatin1(shown) != *field) std::abort();
+        std::string shown = common::fromLatin1(*field);
+        if (common::toLatin1(shown) != *field) std::abort();
     }
-    (void)platform::toLatin1(bytes);
+    (void)common::toLatin1(bytes);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "common/failure.h"
+#include "common/latin1.h"
 #include "platform/host.h"
 
 namespace fs = std::filesystem;
@@ -117,10 +118,10 @@ TEST(FirstField, AsAResultFileIsRead) {
 }
 
 TEST(Latin1, OutsideCharactersBecomeQuestionMarks) {
-    EXPECT_EQ(platform::toLatin1("caf\xC3\xA9"), "caf\xE9");
-    EXPECT_EQ(platform::toLatin1("\xE2\x82\xAC 5"), "? 5");
-    EXPECT_EQ(platform::toLatin1("\xFF\xC3"), "??");
-    EXPECT_EQ(platform::fromLatin1("caf\xE9"), "caf\xC3\xA9");
+    EXPECT_EQ(common::toLatin1("caf\xC3\xA9"), "caf\xE9");
+    EXPECT_EQ(common::toLatin1("\xE2\x82\xAC 5"), "? 5");
+    EXPECT_EQ(common::toLatin1("\xFF\xC3"), "??");
+    EXPECT_EQ(common::fromLatin1("caf\xE9"), "caf\xC3\xA9");
 }
 
 TEST_F(HostTest, ExchangeFilesAreCrLfLatin1AndFailuresAreNamed) {

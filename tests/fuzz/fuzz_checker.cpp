@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "engines/expr/notation.h"
+#include "common/latin1.h"
+#include "expr/notation.h"
 #include "exprfront/checker.h"
-#include "platform/hostpath.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ void checkOrder(std::string_view text, expr::RemovalOrder order) {
     // must ask for exactly as many values as the front end asked for. Typed text never holds a
     // line break or invalid UTF-8, so those inputs stop here.
     if (!validUtf8(text) || text.find_first_of("\r\n") != std::string_view::npos) return;
-    const std::string line1 = platform::toLatin1(v.normalized);
+    const std::string line1 = common::toLatin1(v.normalized);
     const std::string engineReduced = expr::reduce(expr::normalize(line1), order).text;
     check(expr::constantChars(engineReduced).size() == exprfront::constantsToAsk(r).size());
 }

@@ -18,7 +18,7 @@
 #include "common/numrules.h"
 #include "engines/areacore/simpson.h"
 #include "engines/bisect/bisection.h"
-#include "engines/expr/exchange.h"
+#include "expr/exchange.h"
 
 namespace {
 

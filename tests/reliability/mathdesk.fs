@@ -2,6 +2,7 @@
 # stays, keeps its look, its animation and its hover, and the entries whose programs are
 # present still start them.
 missing DAYBOARD.exe
+missing Support\TANGENT.exe
 missing Support\BISECTION.exe
 missing Support\PIVOTSOL.exe
 missing Support\Determinant.exe

@@ -1,6 +1,6 @@
 #include "common/numrules.h"
 #include "engines/areacore/simpson.h"
-#include "engines/expr/tests/engine_runner.h"
+#include "expr/tests/engine_runner.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 // A function of x in the suite's notation, parsed once into a flat register program that
 // evaluates one value (checked) or a batch of values per instruction. Does no file input.
-#include "engines/expr/notation.h"
+#include "expr/notation.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "engines/expr/exchange.h"
+#include "expr/exchange.h"
 
 #include "common/failure.h"
 #include "common/numrules.h"

@@ -2,8 +2,8 @@
 // the vector-maths options (see CMakeLists.txt); nothing here may rely on strict IEEE ordering
 // beyond single operations, and faults are found by letting every non-finite value poison a
 // check sum, so no per-value branch is needed.
-#include "engines/expr/program.h"
-#include "engines/expr/vecmath.h"
+#include "expr/program.h"
+#include "expr/vecmath.h"
 
 #include <algorithm>
 #include <cstdlib>

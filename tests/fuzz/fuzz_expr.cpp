@@ -3,7 +3,7 @@
 // Only crashes, leaks and undefined behaviour count as findings.
 #include "engines/areacore/simpson.h"
 #include "engines/bisect/bisection.h"
-#include "engines/expr/exchange.h"
+#include "expr/exchange.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // What the engines share about their exchange files: reading the lines, reading the function
 // and its constant values, checking a number line, and writing the one-field result file.
-#include "engines/expr/program.h"
+#include "expr/program.h"
 
 #include <optional>
 #include <string>

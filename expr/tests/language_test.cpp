@@ -1,4 +1,4 @@
-#include "engines/expr/program.h"
+#include "expr/program.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engines/expr/notation.h"
+#include "expr/notation.h"
 
 #include <gtest/gtest.h>
 
