@@ -37,9 +37,10 @@ frmTANGENT::frmTANGENT(forms::App& app) : Form(app, "frmTANGENT") {
 }
 
 void frmTANGENT::cmdFIND_Click() {
-    Constants constants;
+    if (expr::normalize(Textfx.text()) != lastFunction_) constants_.clear();
+    lastFunction_ = expr::normalize(Textfx.text());
     std::optional<expr::Program> f =
-        readFunction(app(), Textfx.text(), "f(x)", dialect("x"), constants);
+        readFunction(app(), Textfx.text(), "f(x)", dialect("x"), constants_);
     if (!f) return;
     std::optional<double> a = readNumber(
         app(),
