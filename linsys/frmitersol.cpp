@@ -181,6 +181,8 @@ void frmITERSOL::cmdINPUT_Click() {
     cmdINPUT.setVisible(false);
     cmdFIND.move(cmdINPUT.left(), cmdINPUT.top());
     cmdFIND.setVisible(true);
+    // The disabled order box gives the focus to the first coefficient, where typing starts.
+    Text1[1].setFocus();
 }
 
 std::optional<RealSystem> frmITERSOL::ReadGrid(std::vector<double>& start) {

@@ -66,8 +66,17 @@ class TableWidget : public QTableWidget, public ModelWidget {
         QApplication::clipboard()->setText(QString::fromStdString(text));
     }
 
+    // A change of the selected row alone (the user's click coming back from the model) keeps the
+    // cells and the scroll position; only new cells rebuild the table.
     void reload() {
         reloading_ = true;
+        if (t_.columns() == shownColumns_ && t_.items() == shownRows_) {
+            selectModelRow();
+            reloading_ = false;
+            return;
+        }
+        shownColumns_ = t_.columns();
+        shownRows_ = t_.items();
         const auto& headers = t_.columns();
         std::size_t columns = headers.size();
         for (std::size_t r = 0; r < t_.rowCount(); ++r)
@@ -88,11 +97,18 @@ class TableWidget : public QTableWidget, public ModelWidget {
             }
         }
         resizeColumnsToContents();
-        if (t_.listIndex() >= 0 && t_.listIndex() < rowCount()) {
-            selectRow(t_.listIndex());
-            scrollToItem(item(t_.listIndex(), 0));
-        }
+        selectModelRow();
         reloading_ = false;
+    }
+
+    void selectModelRow() {
+        const int row = t_.listIndex();
+        if (row < 0 || row >= rowCount()) {
+            clearSelection();
+            return;
+        }
+        if (currentRow() != row || selectionModel()->selectedRows().size() != 1) selectRow(row);
+        scrollToItem(item(row, 0));
     }
 
     // A row the user picked becomes the model's selected row, and the table's Click runs.
@@ -112,6 +128,7 @@ class TableWidget : public QTableWidget, public ModelWidget {
     QtBackend& b_;
     Table& t_;
     bool reloading_ = false;
+    std::vector<std::string> shownColumns_, shownRows_;
 };
 
 } // namespace
