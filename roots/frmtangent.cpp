@@ -96,7 +96,8 @@ void frmTANGENT::showWorking(int root) {
     const Root& r = search_.roots[static_cast<std::size_t>(root)];
     int k = 0;
     for (const NewtonStep& s : r.work) {
-        std::string method = s.kind == NewtonStep::Kind::Bisection ? "bisection"
+        std::string method = s.kind == NewtonStep::Kind::Bisection
+                                 ? (s.dfx == 0 ? "bisection (f'(x) = 0)" : "bisection")
                              : s.m > 1 ? "Newton, m = " + std::to_string(s.m)
                                        : "Newton";
         TableWORK.addRow({std::to_string(k++), num::doubleText(s.x), num::doubleText(s.fx),
