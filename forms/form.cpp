@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/app.h"
+#include "forms/helpwindow.h"
 
 namespace forms {
 
@@ -163,6 +164,10 @@ void Form::addControl(Control* c) {
 void Form::removeControl(Control* c) {
     if (focused_ == c) focused_ = nullptr;
     controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+}
+
+void Form::Form_Help() {
+    showManual(app_, app_.program() + ".html");
 }
 
 } // namespace forms

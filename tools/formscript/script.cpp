@@ -13,6 +13,7 @@
 
 #include "common/numrules.h"
 #include "forms/app.h"
+#include "forms/browser.h"
 #include "forms/plot.h"
 #include "platform/fake.h"
 #include "tools/formscript/programs.h"
@@ -122,6 +123,8 @@ const char* kindName(forms::Kind k) {
         return "timer";
     case forms::Kind::Plot:
         return "plot";
+    case forms::Kind::Browser:
+        return "browser";
     }
     return "?";
 }
@@ -164,6 +167,13 @@ std::string prop(const forms::Control& c, const std::string& p) {
     if (p == "Interval") return std::to_string(c.interval());
     if (p == "Pointer") return c.pointerImage().empty() ? "default" : "custom";
     if (p == "AutoSize") return c.autoSize() ? "True" : "False";
+    if (auto* br = dynamic_cast<const forms::Browser*>(&c)) {
+        if (p == "Page") return q(br->page());
+        if (p == "History")
+            return std::string(br->canGoBack() ? "back" : "") +
+                   (br->canGoBack() && br->canGoForward() ? "," : "") +
+                   (br->canGoForward() ? "forward" : "");
+    }
     if (auto* plot = dynamic_cast<const forms::Plot*>(&c)) {
         // Series: each as name, style, colour, point count and first and last points; Points:
         // every point of the series named after the colon (Points:data).
@@ -213,6 +223,8 @@ std::vector<std::string> defaultProps(const forms::Control& c) {
         return {"Left", "Top", "Width", "Height", "Visible", "Enabled", "Text", "Items"};
     case forms::Kind::Plot:
         return {"Left", "Top", "Width", "Height", "Visible", "Titles", "View", "Series"};
+    case forms::Kind::Browser:
+        return {"Visible", "Page", "History"};
     default:
         return {"Left",    "Top",  "Width",     "Height",    "Visible",
                 "Enabled", "Text", "BackColor", "ForeColor", "Font"};
@@ -364,6 +376,8 @@ class Player {
             {"close", &Player::cmdClose},
             {"show", &Player::cmdShow},
             {"controls", &Player::cmdControls},
+            {"help", &Player::cmdHelp},
+            {"link", &Player::cmdLink},
         };
         auto it = commands.find(cmd);
         if (it == commands.end()) error("unknown command " + cmd);
@@ -656,6 +670,23 @@ class Player {
             s += " " + c->fullName();
         return out_(f->name() + " controls:" + s);
     }
+    // F1 in a window (the active one by default).
+    void cmdHelp(const std::string& rest) {
+        forms::Form* f = rest.empty() ? &currentForm() : formNamed(rest);
+        if (!f) error("no window " + rest);
+        app().dispatch([f] { f->Form_Help(); });
+    }
+
+    // A click on a link of a page: link BROWSER HREF.
+    void cmdLink(const std::string& rest) {
+        auto [name, href] = head(rest);
+        auto* br = dynamic_cast<forms::Browser*>(&control(name));
+        if (!br) error(name + " is not a browser");
+        bool followed = false;
+        app().dispatch([br, href = href, &followed] { followed = br->open(href); });
+        if (!followed) out_("(" + href + " is not a page of the manual: nothing happens)");
+    }
+
     std::string cmd_; // the command being played, for those that share a handler
     Out out_;
     ScriptDialogs dialogs_;
