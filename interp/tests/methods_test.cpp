@@ -1,6 +1,8 @@
 // Every interpolation method against labelled data sets: the displayed text, or the refusal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -298,6 +300,8 @@ TEST(Divided, DividedDifferenceSeries) {
                  {"two points, beyond", {1, 2}, {3, 5}, 10, "21"},
                  {"y stored as a Single", {0, 1}, {0.1, 0.1}, 0.5, "0.1"},
                  {"one third in seven digits", {0, 3}, {0, 1}, 1, "0.3333333"},
+                 // The spans are differences of the stored Singles; Double spans give 0.03999999.
+                 {"spans of the Single x values", {0.1, 0.2, 0.3}, {0, 1, 4}, 0.12, "0.04000001"},
                  {"two equal x", {1, 2, 1}, {1, 2, 3}, 1.5, EqualXMessage},
                  {"equal once stored as Singles", {1, 1.00000001}, {1, 2}, 1, EqualXMessage},
              });
@@ -339,6 +343,56 @@ TEST(Lagrange, BasisSum) {
                            {"two equal x", {1, 2, 1}, {1, 2, 3}, 1.5, EqualXMessage},
                            {"two equal x, at them", {1, 1}, {1, 2}, 1, EqualXMessage},
                        });
+}
+
+// The same points through every method that takes them: a fault in any one method shows as a
+// disagreement with the others. Values agree within the Single rounding of the shown result.
+TEST(AllMethods, AgreeOnTheSamePoints) {
+    enum : unsigned { F = 1, B = 2, D = 4, L = 8 }; // STEPDIFF, TAILDIFF, DIVIDED, LAGRANGE
+    const std::vector<double> X5 = range(0, 4), tenths{0, 0.1, 0.2, 0.3, 0.4};
+    auto squares = [](const std::vector<double>& x) {
+        std::vector<double> v;
+        for (double t : x)
+            v.push_back(t * t);
+        return v;
+    };
+    const struct {
+        const char* label;
+        std::vector<double> x, y;
+        double at;
+        double value;
+        unsigned methods;
+    } cases[] = {
+        {"cubes near the start", X4, Y4, 1.4, 2.744, F | D | L},
+        {"cubes near the end", X4, Y4, 3.6, 46.656, B | L},
+        {"a line at the middle point", X5, {1, 3, 5, 7, 9}, 2, 5, F | B | D | L},
+        {"a line between points", X5, {1, 3, 5, 7, 9}, 1.7, 4.4, F | D | L},
+        {"a line before the end", X5, {1, 3, 5, 7, 9}, 2.3, 5.6, B | D | L},
+        {"squares from a later row", X5, squares(X5), 1.5, 2.25, F | D | L},
+        {"squares near the end", X5, squares(X5), 3.5, 12.25, B | L},
+        {"squares of tenths", tenths, squares(tenths), 0.15, 0.0225, F | D | L},
+        {"squares of tenths near the end", tenths, squares(tenths), 0.35, 0.1225, B | L},
+        {"squares of tenths at the middle", tenths, squares(tenths), 0.2, 0.04, F | B | D | L},
+        {"one step below the first x", X4, Y4, 0, 0, F | D | L},
+        {"one step above the last x", X4, Y4, 5, 125, B | L},
+    };
+    const struct {
+        unsigned bit;
+        const char* name;
+        const Method* method;
+    } methods[] = {{F, "STEPDIFF", &STEPDIFF},
+                   {B, "TAILDIFF", &TAILDIFF},
+                   {D, "DIVIDED", &DIVIDED},
+                   {L, "LAGRANGE", &LAGRANGE}};
+    for (const auto& c : cases)
+        for (const auto& m : methods) {
+            if (!(c.methods & m.bit)) continue;
+            SCOPED_TRACE(std::string(c.label) + ", " + m.name);
+            const Outcome out = run(*m.method, DataSet{c.x, c.y}, c.at);
+            ASSERT_FALSE(out.refusal) << out.refusal->text;
+            EXPECT_NEAR(std::stod(out.shown), c.value, 1e-6 * std::max(1.0, std::fabs(c.value)))
+                << out.shown;
+        }
 }
 
 TEST(Lagrange, SingleOverflowIsAFailure) {
