@@ -4,6 +4,9 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionFrame>
+#include <QStyleOptionHeader>
 #include <QTableWidget>
 
 #include "forms/form.h"
@@ -14,9 +17,10 @@ namespace forms::qt {
 
 namespace {
 
-class TableWidget : public QTableWidget, public ModelWidget {
+// The item view itself, made when the table first has rows or the focus.
+class Grid : public QTableWidget {
   public:
-    TableWidget(QtBackend& b, Table& t, QWidget* parent) : QTableWidget(parent), b_(b), t_(t) {
+    Grid(QtBackend& b, Table& t, QWidget* parent) : QTableWidget(parent), b_(b), t_(t) {
         setObjectName(QString::fromStdString(t.fullName()));
         setAccessibleName(QString::fromStdString(t.fullName()));
         setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -27,13 +31,21 @@ class TableWidget : public QTableWidget, public ModelWidget {
         verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
         horizontalHeader()->setStretchLastSection(true);
         horizontalHeader()->setHighlightSections(false);
+        horizontalHeader()->setFont(font());
         connect(this, &QTableWidget::itemSelectionChanged, this, [this] { selectionMoved(); });
         reload();
     }
 
-    void modelChanged(Prop) override { reload(); }
-
   protected:
+    // The header speaks in the control's font too, not in a font of its own that would have to
+    // be found and loaded at start-up.
+    void changeEvent(QEvent* e) override {
+        QTableWidget::changeEvent(e);
+        if (e->type() == QEvent::FontChange) {
+            horizontalHeader()->setFont(font());
+            verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+        }
+    }
     void keyPressEvent(QKeyEvent* e) override {
         if (e->matches(QKeySequence::Copy)) {
             copySelection();
@@ -66,6 +78,7 @@ class TableWidget : public QTableWidget, public ModelWidget {
         QApplication::clipboard()->setText(QString::fromStdString(text));
     }
 
+  public:
     // A change of the selected row alone (the user's click coming back from the model) keeps the
     // cells and the scroll position; only new cells rebuild the table.
     void reload() {
@@ -101,6 +114,7 @@ class TableWidget : public QTableWidget, public ModelWidget {
         reloading_ = false;
     }
 
+  private:
     void selectModelRow() {
         const int row = t_.listIndex();
         if (row < 0 || row >= rowCount()) {
@@ -129,6 +143,88 @@ class TableWidget : public QTableWidget, public ModelWidget {
     Table& t_;
     bool reloading_ = false;
     std::vector<std::string> shownColumns_, shownRows_;
+};
+
+// What the window shows for a table: until the table has rows (or the user reaches it), only
+// its frame and column headers, drawn in the style's own look; the item view, whose making and
+// first layout cost more than the rest of a window's controls together, waits until then.
+class TableWidget : public QWidget, public ModelWidget {
+  public:
+    TableWidget(QtBackend& b, Table& t, QWidget* parent) : QWidget(parent), b_(b), t_(t) {
+        setObjectName(QString::fromStdString(t.fullName()));
+        setAccessibleName(QString::fromStdString(t.fullName()));
+        setFocusPolicy(Qt::StrongFocus);
+        setAutoFillBackground(false);
+    }
+
+    void modelChanged(Prop) override {
+        if (grid_)
+            grid_->reload();
+        else if (t_.rowCount() > 0)
+            makeGrid();
+        else
+            update();
+    }
+
+  protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QWidget::focusInEvent(e);
+        makeGrid();
+        grid_->setFocus(e->reason());
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        QWidget::mousePressEvent(e);
+        makeGrid();
+        grid_->setFocus(Qt::MouseFocusReason);
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        if (grid_) grid_->setGeometry(rect());
+    }
+    void paintEvent(QPaintEvent*) override {
+        if (grid_) return;
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Base));
+        QStyleOptionFrame frame;
+        frame.initFrom(this);
+        frame.rect = rect();
+        frame.lineWidth = 1;
+        frame.frameShape = QFrame::StyledPanel;
+        frame.state |= QStyle::State_Sunken;
+        style()->drawControl(QStyle::CE_ShapedFrame, &frame, &p, this);
+        const auto& columns = t_.columns();
+        int x = 1;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            QStyleOptionHeader h;
+            h.initFrom(this);
+            h.text = QString::fromStdString(columns[i]);
+            h.textAlignment = Qt::AlignCenter;
+            h.position = columns.size() == 1       ? QStyleOptionHeader::OnlyOneSection
+                         : i == 0                  ? QStyleOptionHeader::Beginning
+                         : i + 1 == columns.size() ? QStyleOptionHeader::End
+                                                   : QStyleOptionHeader::Middle;
+            QSize size = style()->sizeFromContents(QStyle::CT_HeaderSection, &h, QSize(), this);
+            int w =
+                i + 1 == columns.size() ? std::max(size.width(), width() - 1 - x) : size.width();
+            h.rect = QRect(x, 1, w, size.height());
+            style()->drawControl(QStyle::CE_Header, &h, &p, this);
+            x += w;
+        }
+    }
+
+  private:
+    void makeGrid() {
+        if (grid_) return;
+        grid_ = new Grid(b_, t_, this);
+        grid_->setGeometry(rect());
+        grid_->show();
+        setFocusProxy(grid_);
+        update();
+    }
+
+    QtBackend& b_;
+    Table& t_;
+    Grid* grid_ = nullptr;
 };
 
 } // namespace

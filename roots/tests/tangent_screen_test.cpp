@@ -2,6 +2,7 @@
 // its working, and Ctrl+C copies rows as tab-separated text.
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -23,8 +24,9 @@ class TangentScreen : public ::testing::Test {
         t.settle(50);
     }
     forms::Control& ctl(const std::string& n) { return t.control("frmTANGENT", n); }
+    // The item view lies inside the table's widget once the table has rows or the focus.
     QTableWidget* table(const std::string& n) {
-        return qobject_cast<QTableWidget*>(t.widget(ctl(n)));
+        return t.widget(ctl(n))->findChild<QTableWidget*>();
     }
     ScreenTest t;
 };
@@ -60,6 +62,37 @@ TEST_F(TangentScreen, RootsAndWorkingAreShownAndFollowTheSelectedRow) {
     QString all = QApplication::clipboard()->text();
     EXPECT_TRUE(all.startsWith("k\tx\tf(x)\tf'(x)\tstep\tmethod\n0\t")) << all.toStdString();
     EXPECT_EQ(all.count('\n'), work->rowCount() + 1);
+}
+
+} // namespace
+
+namespace {
+
+// Before any row the tables show only their frames and headers; the item view is made when the
+// user reaches a table, and the model hears of the focus.
+TEST(TangentScreenAtStart, EmptyTablesDrawTheirHeadersAndMakeTheViewOnFocus) {
+    ScreenTest t;
+    t.open("TANGENT", &roots::startTANGENT);
+    t.settle(50);
+    forms::Control& roots = t.control("frmTANGENT", "TableROOTS");
+    QWidget* w = t.widget(roots);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->findChild<QTableWidget*>(), nullptr);
+    QImage img = t.grab(*t.app().findForm("frmTANGENT"));
+    QRect r = w->geometry();
+    // The header strip is drawn (not the table's white base), the body is the base colour.
+    QColor header = img.pixelColor(r.left() + 6, r.top() + 4);
+    QColor body = img.pixelColor(r.center());
+    EXPECT_NE(header, body);
+    EXPECT_EQ(body, w->palette().color(QPalette::Base));
+
+    w->setFocus(Qt::TabFocusReason);
+    t.settle(20);
+    QTableWidget* grid = w->findChild<QTableWidget*>();
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->columnCount(), 4);
+    EXPECT_EQ(grid->horizontalHeaderItem(3)->text(), "Multiplicity");
+    EXPECT_EQ(t.app().findForm("frmTANGENT")->focused(), &roots);
 }
 
 } // namespace
