@@ -110,6 +110,9 @@ class Grid : public QTableWidget {
             }
         }
         resizeColumnsToContents();
+        // Sizing to the contents takes the last column's stretch away; give it back.
+        horizontalHeader()->setStretchLastSection(false);
+        horizontalHeader()->setStretchLastSection(true);
         selectModelRow();
         reloading_ = false;
     }
@@ -157,13 +160,24 @@ class TableWidget : public QWidget, public ModelWidget {
         setAutoFillBackground(false);
     }
 
+    // A window fills a table row by row in one handler: the view follows once, after it.
     void modelChanged(Prop) override {
-        if (grid_)
-            grid_->reload();
-        else if (t_.rowCount() > 0)
-            makeGrid();
-        else
+        if (!grid_ && t_.rowCount() == 0) {
             update();
+            return;
+        }
+        if (pending_) return;
+        pending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                pending_ = false;
+                if (grid_)
+                    grid_->reload();
+                else
+                    makeGrid();
+            },
+            Qt::QueuedConnection);
     }
 
   protected:
@@ -225,6 +239,7 @@ class TableWidget : public QWidget, public ModelWidget {
     QtBackend& b_;
     Table& t_;
     Grid* grid_ = nullptr;
+    bool pending_ = false;
 };
 
 } // namespace
