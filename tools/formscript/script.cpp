@@ -79,6 +79,18 @@ class ScriptDialogs : public forms::Dialogs {
     void failureBox(const std::string&, const common::RuntimeFailure& f) override {
         out_("failure " + std::to_string(f.number()) + " " + q(f.description()));
     }
+    // File dialogs take their path from the same queue as the input boxes.
+    std::string chooseFile(const forms::FileRequest& r) override {
+        const std::string mode = r.mode == forms::FileRequest::Mode::Save ? "save " : "open ";
+        if (answers.empty()) {
+            out_("filedialog " + mode + q(r.title) + " -> (no answer queued: cancelled)");
+            return "";
+        }
+        std::string a = answers.front();
+        answers.pop_front();
+        out_("filedialog " + mode + q(r.title) + " -> " + q(a));
+        return a;
+    }
 
   private:
     Out& out_;
@@ -479,6 +491,54 @@ class Player {
             int k = static_cast<unsigned char>(ch[0]);
             a.dispatch([&c, &k] { c.events.KeyPress(k); });
             if (k != 0) a.dispatch([&c, k] { c.userTyped(c.text() + static_cast<char>(k)); });
+            return;
+        }
+        if (cmd == "paste") {
+            auto [name, text] = head(rest);
+            forms::Control& c = control(name);
+            if (!c.visible() || !c.enabled())
+                return out_("(" + c.fullName() + " cannot be pasted into)");
+            std::string block;
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                if (text[i] == '\\' && i + 1 < text.size()) {
+                    const char e = text[++i];
+                    block += e == 't' ? '\t' : e == 'n' ? '\n' : e == 'r' ? '\r' : e;
+                } else {
+                    block += text[i];
+                }
+            }
+            if (c.canFocus()) a.dispatch([&c] { c.form().focusTo(&c); });
+            bool used = false;
+            a.dispatch([&c, &block, &used] { used = c.form().pasteInto(c, block); });
+            // Not a block: the box takes the text as typed at its end.
+            if (!used) a.dispatch([&c, &block] { c.userTyped(c.text() + block); });
+            return;
+        }
+        if (cmd == "press") {
+            const std::string k = trim(rest);
+            forms::Form& f = currentForm();
+            forms::Key key;
+            if (k == "Enter")
+                key = forms::Key::Enter;
+            else if (k == "Esc")
+                key = forms::Key::Escape;
+            else if (k == "Ctrl+S")
+                key = forms::Key::Save;
+            else if (k == "Ctrl+O")
+                key = forms::Key::Open;
+            else
+                error("press Enter|Esc|Ctrl+S|Ctrl+O");
+            bool used = false;
+            a.dispatch([&f, key, &used] { used = f.keyCommand(key, f.focused()); });
+            if (!used) return out_("(" + k + " does nothing here)");
+            if (key == forms::Key::Escape) {
+                forms::Form* fp = &f;
+                a.dispatch([fp] { fp->unload(); });
+                bool any = false;
+                for (auto* o : a.forms())
+                    any = any || o->visible();
+                if (!any) a.dispatch([&a] { a.End(); });
+            }
             return;
         }
         if (cmd == "select") {
