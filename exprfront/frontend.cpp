@@ -31,6 +31,9 @@ FrontEnd::FrontEnd(forms::App& app, std::string name, const FrontEndDesign& desi
     cmdNEXT.events.Click = [this] { cmdNEXT_Click(); };
     cmdRES.events.Click = [this] { cmdRES_Click(); };
     cmdHELP.events.Click = [this] { cmdHELP_Click(); };
+    // Enter in the expression box presses Next (Show Result once it stands in Next's place).
+    setDefaultButtons({&cmdNEXT, &cmdRES});
+    Textfx.setAccessibleName("f(x)");
 }
 
 void FrontEnd::enterEntryState() {
@@ -115,6 +118,7 @@ HelpWindow::HelpWindow(forms::App& app, std::string name, const std::string& cap
     : Form(app, std::move(name)) {
     setCaption(caption);
     setBorderStyle(forms::BorderStyle::FixedSingle);
+    setCancelCloses(true);
     const std::pair<forms::Label*, const char*> rules[] = {
         {&Label2, "Rules of writing the function : "},
         {&Label1, "A. You should write a function of x."},

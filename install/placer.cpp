@@ -37,6 +37,7 @@ frmINFORM::frmINFORM(forms::App& app) : Form(app, "frmINFORM") {
                    "drives if the problem remains same then you may click on the button 'Install "
                    "Minimum'.");
     Label1.events.Click = [this] { unload(); };
+    setCancelCloses(true);
 }
 
 void frmINFORM::Form_Load() {
@@ -69,6 +70,9 @@ frmSRTUP::frmSRTUP(forms::App& app) : Form(app, "frmSRTUP") {
     cmdOK.events.Click = [this] { cmdOK_Click(); };
     Command1.events.Click = [this] { Command1_Click(); };
     Command2.events.Click = [this] { Command2_Click(); };
+    // Enter in the drive box presses OK.
+    setDefaultButtons({&cmdOK});
+    Text1.setAccessibleName("drive letter");
 }
 
 std::string frmSRTUP::lookup(const std::string& d, const std::string& rest) {

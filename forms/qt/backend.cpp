@@ -420,6 +420,8 @@ class ControlView : public forms::ControlView {
             if (cb->currentText() != t) cb->setEditText(t);
         }
         w_->setAccessibleName(accessibleNameOf(c_));
+        if (auto* cb = qobject_cast<QComboBox*>(w_); cb && cb->lineEdit())
+            cb->lineEdit()->setAccessibleName(accessibleNameOf(c_));
         if (c_.kind() == Kind::Label) applyGeometry();
     }
     void applyToolTip() {
