@@ -18,6 +18,7 @@
 
 #include "common/failure.h"
 #include "common/latin1.h"
+#include "platform/autostart.h"
 
 extern char** environ;
 
@@ -251,6 +252,8 @@ void HostServices::deleteFile(const std::string& file) {
 }
 
 std::string HostServices::dirLookup(const std::string& win) {
+    // The Startup folders are the user's autostart here.
+    if (auto name = startupFolderName(win, paths_)) return *name;
     auto p = paths_.toHost(win);
     if (!p || win.empty()) return "";
     struct stat st;
@@ -261,7 +264,11 @@ std::string HostServices::dirLookup(const std::string& win) {
 
 void HostServices::copyFile(const std::string& from, const std::string& to) {
     std::string src = hostPath(from);
-    std::string dst = hostPath(to);
+    // A program placed in a Startup folder is copied to the user's data folder and started at
+    // log-on by an autostart entry.
+    const auto startup = startupFileName(to, paths_);
+    if (startup && !isFile(src)) fail(FailureCode::FileNotFound);
+    std::string dst = startup ? startupCopyPath(*startup) : hostPath(to);
     if (!isFile(src)) fail(FailureCode::FileNotFound);
     if (!isDir(parentOf(dst))) fail(FailureCode::PathNotFound);
     // Written beside the destination and renamed over it, so an earlier copy is replaced whole
@@ -286,6 +293,7 @@ void HostServices::copyFile(const std::string& from, const std::string& to) {
         ::unlink(tmp.c_str());
         failForErrno(e, FailureCode::PermissionDenied);
     }
+    if (startup) writeAutostartEntry(dst, *startup);
 }
 
 void HostServices::changeDirectory(const std::string& win) {

@@ -212,6 +212,11 @@ TEST_F(WindowsTest, EscClosesASecondaryWindowOnly) {
     t.click(ctl("frmSRTUP", "cmdOK"));
     forms::Form& inform = form("frmINFORM");
     ASSERT_TRUE(inform.visible());
+    // The information window leaves Install Minimum, which its text names, in view.
+    QWidget* minimum = t.widget(ctl("frmSRTUP", "Command2"));
+    ASSERT_TRUE(minimum->isVisible());
+    const QRect button(minimum->mapToGlobal(QPoint()), minimum->size());
+    EXPECT_FALSE(frameOf(inform).intersects(button)) << "Install Minimum is covered";
     windowKey(inform, Qt::Key_Escape);
     EXPECT_FALSE(inform.visible());
     forms::Form& main = form("frmSRTUP");
