@@ -52,8 +52,11 @@ class WindowsTest : public ::testing::Test {
     // Activates the window so that its shortcuts apply, then presses the key where the focus is.
     void windowKey(const forms::Form& f, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QWidget* w = t.widget(f);
+        w->raise();
         w->activateWindow();
-        t.settle(30);
+        // A window manager takes its time; shortcuts apply only to the active window.
+        for (int i = 0; i < 100 && QApplication::activeWindow() != w; ++i)
+            t.settle(20);
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
         QTest::keyClick(target, k, m);
         t.settle(30);
