@@ -11,10 +11,10 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
 
+#include "common/exchange.h"
 #include "common/numrules.h"
 #include "engines/areacore/simpson.h"
 #include "engines/bisect/bisection.h"
@@ -30,9 +30,12 @@ bool same(double a, double b) {
     return a == b || (std::isnan(a) && std::isnan(b));
 }
 
-// The reader on a real file descriptor gives the lines the splitter gives.
+// The reader on a real file gives the lines the splitter gives. It takes only a regular file by
+// its own name (never a link such as /proc/self/fd/N), so the bytes go to a temporary file.
 void checkFileRead(std::string_view bytes, const std::vector<std::string>& lines) {
-    int fd = memfd_create("exchange.txt", MFD_CLOEXEC);
+    const char* dir = std::getenv("TMPDIR");
+    std::string name = std::string(dir && *dir ? dir : "/tmp") + "/fuzz-exchange-XXXXXX";
+    int fd = ::mkstemp(name.data());
     if (fd < 0) return;
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -40,9 +43,13 @@ void checkFileRead(std::string_view bytes, const std::vector<std::string>& lines
         check(w > 0);
         done += static_cast<std::size_t>(w);
     }
-    expr::Lines read = expr::readLines("/proc/self/fd/" + std::to_string(fd));
     ::close(fd);
-    if (bytes.size() <= (4u << 20)) check(read.ok && read.lines == lines);
+    expr::Lines read = expr::readLines(name);
+    ::unlink(name.c_str());
+    if (bytes.size() <= common::exchange::kMaxExchangeBytes)
+        check(read.ok && read.lines == lines);
+    else
+        check(!read.ok);
 }
 
 // A rough figure of a finite value is finite too: messages quote them.

@@ -10,11 +10,14 @@
 #include <memory>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "common/exchange.h"
 #include "common/numrules.h"
 #include "forms/app.h"
 #include "forms/plot.h"
 #include "platform/fake.h"
+#include "platform/safefile.h"
 #include "tools/formscript/programs.h"
 
 namespace formscript {
@@ -248,6 +251,50 @@ bool isDirectory(const std::string& p) {
     return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// The exchange road's unlucky cases, made in the folder: another window's pending request (it
+// holds the lock of the exchange file), a started program that has ended, and a link or a FIFO
+// where a file should be. True when `cmd` is one of these commands.
+class RoadFaults {
+  public:
+    ~RoadFaults() {
+        for (auto& [path, fd] : locks_)
+            platform::files::dropLock(fd, path);
+    }
+
+    bool exec(const std::string& cmd, const std::string& rest, FakeServices* services) {
+        auto [first, second] = head(rest);
+        if (cmd == "ended") {
+            if (!services) throw std::runtime_error("no program is open");
+            services->setProgramEnded(rest);
+        } else if (cmd == "lock") {
+            std::string path = common::exchange::lockName(rest);
+            bool busy = false;
+            int fd = platform::files::takeLock(path, busy);
+            if (fd < 0) throw std::runtime_error("cannot take the lock " + path);
+            locks_[path] = fd;
+        } else if (cmd == "unlock") {
+            std::string path = common::exchange::lockName(rest);
+            if (auto it = locks_.find(path); it != locks_.end()) {
+                platform::files::dropLock(it->second, path);
+                locks_.erase(it);
+            }
+        } else if (cmd == "link") {
+            if (first.empty() || second.empty()) throw std::runtime_error("link NAME TARGET");
+            if (::symlink(second.c_str(), first.c_str()) != 0)
+                throw std::runtime_error("cannot make the link " + first);
+        } else if (cmd == "fifo") {
+            if (::mkfifo(rest.c_str(), 0644) != 0)
+                throw std::runtime_error("cannot make the FIFO " + rest);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+  private:
+    std::map<std::string, int> locks_;
+};
+
 class Player {
   public:
     Player() : dialogs_(out_), backend_(out_) {}
@@ -328,6 +375,7 @@ class Player {
     void exec(const std::string& raw) {
         auto [cmd, rest] = head(trim(raw));
         if (cmd == "open") return open(trim(rest));
+        if (faults_.exec(cmd, rest, services_.get())) return;
         if (cmd == "say") return out_(rest);
         if (cmd == "answer") {
             dialogs_.answers.push_back(rest == "cancel" ? "" : rest);
@@ -592,6 +640,7 @@ class Player {
     std::vector<std::string> missing_;
     std::map<char, std::string> drives_;
     std::string folder_ = ".";
+    RoadFaults faults_;
 };
 
 bool isExpected(const std::string& l) {
