@@ -279,9 +279,10 @@ class RoadFaults {
                 locks_.erase(it);
             }
         } else if (cmd == "link") {
-            if (first.empty() || second.empty()) throw std::runtime_error("link NAME TARGET");
-            if (::symlink(second.c_str(), first.c_str()) != 0)
-                throw std::runtime_error("cannot make the link " + first);
+            // As ln -s: the target first, then the link's name (which may hold blanks).
+            if (first.empty() || second.empty()) throw std::runtime_error("link TARGET NAME");
+            if (::symlink(first.c_str(), second.c_str()) != 0)
+                throw std::runtime_error("cannot make the link " + second);
         } else if (cmd == "fifo") {
             if (::mkfifo(rest.c_str(), 0644) != 0)
                 throw std::runtime_error("cannot make the FIFO " + rest);
