@@ -8,6 +8,21 @@
 
 namespace exprfront {
 
+namespace {
+// No real answer comes near this; a longer one would run the message box off the screen.
+constexpr std::size_t kShownCharacters = 2000;
+
+// The answer cut to what the box can show, at a character boundary, marked with "…".
+std::string fitForBox(const std::string& utf8) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) continue;
+        if (chars++ == kShownCharacters) return utf8.substr(0, i) + "\xE2\x80\xA6";
+    }
+    return utf8;
+}
+} // namespace
+
 FrontEnd::FrontEnd(forms::App& app, std::string name, const FrontEndDesign& design)
     : Form(app, std::move(name)), design_(design) {
     setCaption(design.caption);
@@ -117,7 +132,7 @@ void FrontEnd::cmdRES_Click() {
     deleteExchangeFile();
     services.deleteFile(resultFile());
     services.releaseRequest(exchangeFile());
-    app().MsgBox(answer, 0, "Result");
+    app().MsgBox(fitForBox(answer), 0, "Result");
     enterEntryState();
 }
 

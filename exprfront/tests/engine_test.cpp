@@ -99,8 +99,8 @@ TEST_F(WithEngines, SimpsonPairsTheConstantsInItsOwnOrder) {
     EXPECT_FALSE(fs::exists(folder_ / "AREATHIRD.txt"));
 }
 
-// A result file of many megabytes: only its start is read, and the field shown is cut at 64 KB
-// with a mark, so the window answers at once instead of freezing.
+// A result file of many megabytes: only its start is read, and the answer shown is cut to what
+// the box can show, with a mark, so the window answers at once instead of freezing.
 TEST_F(WithEngines, AHugeResultIsCutNotReadWhole) {
     platform::HostServices services;
     ScriptedDialogs dialogs;
@@ -120,7 +120,7 @@ TEST_F(WithEngines, AHugeResultIsCutNotReadWhole) {
     }
     app.dispatch([&] { form.cmdRES.events.Click(); });
     ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0], "0 Result: " + std::string(65536, 'x') + "\xE2\x80\xA6");
+    EXPECT_EQ(dialogs.boxes[0], "0 Result: " + std::string(2000, 'x') + "\xE2\x80\xA6");
     EXPECT_TRUE(form.cmdNEXT.visible());
 }
 

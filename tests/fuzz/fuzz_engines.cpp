@@ -61,14 +61,15 @@ void checkRough(double v) {
 
 void bisection(const expr::Program& p, const std::vector<std::string>& lines, std::size_t next,
                long long steps) {
-    expr::NumberLine left = expr::readNumber(lines, next, "The left bracketing value", "BISEC.txt");
+    expr::NumberLine left = expr::readNumber(lines, next, "The left bracketing value",
+                                             std::string(common::exchange::kBisection.exchange));
     if (!left.ok) {
         check(!left.error.empty());
         return;
     }
     check(std::isfinite(left.value));
-    expr::NumberLine right =
-        expr::readNumber(lines, next + 1, "The right bracketing value", "BISEC.txt");
+    expr::NumberLine right = expr::readNumber(lines, next + 1, "The right bracketing value",
+                                              std::string(common::exchange::kBisection.exchange));
     if (!right.ok) return;
     check(std::isfinite(right.value));
 
@@ -110,7 +111,7 @@ void bisection(const expr::Program& p, const std::vector<std::string>& lines, st
 
 void simpsonRule(const expr::Program& p, const std::vector<std::string>& lines, std::size_t next,
                  long long cap) {
-    const std::string file = "AREATHIRD.txt";
+    const std::string file(common::exchange::kSimpson.exchange);
     expr::NumberLine lower = expr::readNumber(lines, next, "The lower limit", file);
     if (!lower.ok) return;
     expr::NumberLine upper = expr::readNumber(lines, next + 1, "The upper limit", file);
@@ -155,7 +156,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const expr::RemovalOrder order =
         bisecting ? expr::RemovalOrder::Bisection : expr::RemovalOrder::Simpson;
-    const std::string file = bisecting ? "BISEC.txt" : "AREATHIRD.txt";
+    const std::string file(bisecting ? common::exchange::kBisection.exchange
+                                     : common::exchange::kSimpson.exchange);
     expr::FunctionInput f = expr::readFunction(lines, order, file);
     if (!f.ok) {
         check(!f.error.empty());
