@@ -121,7 +121,15 @@ void FrontEnd::cmdRES_Click() {
     try {
         answer = services.readFirstField(resultFile());
     } catch (const common::RuntimeFailure& f) {
-        if (f.code() != common::FailureCode::InputPastEndOfFile) throw;
+        if (f.code() != common::FailureCode::InputPastEndOfFile) {
+            // A result that cannot be read (a file swapped for a link, one without permission)
+            // stays unreadable once its engine is gone: the request ends with the failure.
+            if (!running) {
+                deleteExchangeFile();
+                endRequest();
+            }
+            throw;
+        }
         // An empty result file: this attempt is over; the user may send the expression again.
         app().MsgBox("The engine gave no result.", 48, "Result");
         deleteExchangeFile();
