@@ -5,3 +5,4 @@ suite_program(NAME Determinant DEST support HEADER linsys/frmdeterminant.h
               START linsys::startDeterminant LIBS linsys_det)
 suite_gtest(determinant_tests tests/determinant_test.cpp LIBS linsys_det)
 suite_scenarios(${CMAKE_CURRENT_SOURCE_DIR}/scenarios/determinant)
+suite_gtest(determinant_screen_tests tests/determinant_screen_test.cpp LIBS forms_qt_testing linsys_det)

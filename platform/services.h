@@ -49,6 +49,8 @@ class Services {
     virtual std::string readFirstField(const std::string& file) = 0;
     // Whether a regular file is there (a link, FIFO or folder is none).
     virtual bool fileExists(const std::string& file) = 0;
+    // The absolute host path of the regular file that a path text names, or an empty text.
+    virtual std::string hostFile(const std::string& path) = 0;
     // Removes a file, or a link itself (never its target). Missing file: file not found.
     virtual void deleteFile(const std::string& file) = 0;
     // Removes what an earlier request left: the file (anything but a folder) and the

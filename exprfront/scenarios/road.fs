@@ -106,7 +106,7 @@ click cmdRES
 say BISEC.txt a link to a file elsewhere: refused, the file it leads to untouched
 > BISEC.txt a link to a file elsewhere: refused, the file it leads to untouched
 file outside.txt keep me
-link outside.txt BISEC.txt
+symlink outside.txt BISEC.txt
 answer 2
 answer 1
 answer 2
@@ -141,7 +141,7 @@ rm BISEC.txt
 
 say a link where the result should be: removed at Next (the link, not its target)
 > a link where the result should be: removed at Next (the link, not its target)
-link outside.txt BISECres.txt
+symlink outside.txt BISECres.txt
 answer 2
 answer 1
 answer 2
@@ -164,7 +164,7 @@ cat outside.txt
 
 say a link planted after Next: never read; when the engine has ended, a way on
 > a link planted after Next: never read; when the engine has ended, a way on
-link outside.txt BISECres.txt
+symlink outside.txt BISECres.txt
 click cmdRES
 > msgbox 64 "Result" "The result is not ready yet. Please wait a moment and press Show Result again."
 ended Support\BISECT.exe

@@ -103,7 +103,7 @@ cat lsqpoly.txt
 >   | -2D1
 >   | 2
 show Text1(1) Text
-> Text1(1) (textbox): Text=" 0.50"
+> Text1(1) (textbox): Text=" 0.50 "
 
 say an empty y box 2 with every x box filled
 > an empty y box 2 with every x box filled

@@ -11,7 +11,7 @@ type Text1(3) 2
 type Text1(4) 4
 type Text1(5) 1
 file outside.txt keep me
-link outside.txt lsqpoly.txt
+symlink outside.txt lsqpoly.txt
 click cmdDRAW
 > failure 75 "Path/File access error"
 cat outside.txt

@@ -4,7 +4,7 @@
 drive C c
 mkdir c/Documents and Settings/All Users/Start Menu/Programs/Startup
 file outside.txt keep me
-link ../../../../../../outside.txt c/Documents and Settings/All Users/Start Menu/Programs/Startup/DAYBOARD
+symlink ../../../../../../outside.txt c/Documents and Settings/All Users/Start Menu/Programs/Startup/DAYBOARD
 file DAYBOARD
 open PLACER
 > window frmSRTUP shown "Install MATHDESK"

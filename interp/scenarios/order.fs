@@ -84,10 +84,6 @@ show cmdEXIT Visible
 show Label4 Visible
 > Label4 (label): Visible=False
 tab
-> focus cmdFIND
-tab
-> focus Text1(1)
-tab
 > focus Text1(2)
 tab
 > focus Text1(3)
@@ -99,6 +95,10 @@ tab
 > focus Text1(6)
 tab
 > focus Text1(7)
+tab
+> focus cmdFIND
+tab
+> focus Text1(1)
 
 open DIVIDED
 > window frmDIVIDED shown "Interpolation-Divided Difference"

@@ -1,7 +1,7 @@
 # CURVE never reads its file through a link, nor blocks on a FIFO in its place: the window comes
 # up and says why nothing is drawn; the file a link leads to is not shown.
 file outside.txt 1
-link outside.txt lsqpoly.txt
+symlink outside.txt lsqpoly.txt
 open CURVE
 > window frmCURVE shown "Curve Fit"
 show LabelMSG Text

@@ -114,3 +114,7 @@ show Text1(16) Left Top Visible
 > Text1(16) (textbox): Left=3100 Top=2800 Visible=True
 show Text1(17)
 > script error: no control Text1(17)
+say Take Input disables itself: the focus moves on to Find, the next control that can take it
+> Take Input disables itself: the focus moves on to Find, the next control that can take it
+show Determinant Focus
+> Determinant: Focus=cmdFIND

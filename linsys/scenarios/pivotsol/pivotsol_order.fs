@@ -96,4 +96,4 @@ say the disabled order box takes no key press: the order stays as it was accepte
 key Text1(0) 7
 > (Text1(0) cannot be typed in)
 show Text1(0) Text Enabled
-> Text1(0) (textbox): Text=" 9.4" Enabled=False
+> Text1(0) (textbox): Text=" 9.4 " Enabled=False
