@@ -2,7 +2,8 @@
 # The roads through the suite, driven on a real X server as a user would: the menu starts a
 # program, the user types and clicks, the engine runs, the answer shows.
 #   roads.sh SUITE_DIR ROAD      (run under tests/xvfb-run.sh; ROAD: bisection, simpson,
-#                                 linear, curve, date, quit, ended, unwritable)
+#                                 linear, curve, date, quit, ended, unwritable,
+#                                 links)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 [ $# -eq 2 ] || fail "usage: roads.sh SUITE_DIR ROAD"
@@ -204,6 +205,29 @@ unwritable)
     [ "$text" = "The engine ended without an answer." ] || fail "the Result box says: $text"
     [ ! -e "$suite/BISEC.txt" ] || fail "the exchange file is still there"
     [ -z "$(find "$suite" -maxdepth 1 -name '.BISECres.txt.*')" ] || fail "a temporary file is left"
+    next_is_back "$win" "Give Input"
+    ;;
+links)
+    # BISEC.txt planted as a link to a file outside the suite: Next refuses to write through it
+    # (the file stays as it was) and the window keeps its expression with Next in place.
+    outside=$(mktemp "${TMPDIR:-/tmp}/outside-XXXXXX")
+    echo "keep me" > "$outside"
+    ln -s "$outside" "$suite/BISEC.txt"
+    start_menu
+    click_entry 4800 1080
+    win=$(wait_window '^Bisection Method$')
+    click_twips "$win" 1500 380
+    type_into "$win" 'x^2-a'
+    click_twips "$win" 5900 900
+    for a in "Give Input|2" "Left Bracket|1" "Right Bracket|2"; do
+        IFS='|' read -r title text <<<"$a"
+        answer "$title" "$text"
+    done
+    text=$(dialog_text '^BISECTION$')
+    content=$(cat "$outside")
+    rm -f "$outside"
+    case "$text" in *"Path/File access error"*) ;; *) fail "the failure box says: $text" ;; esac
+    [ "$content" = "keep me" ] || fail "the file behind the link was overwritten: $content"
     next_is_back "$win" "Give Input"
     ;;
 *) fail "no road $road" ;;
