@@ -69,7 +69,7 @@ Kind kindOfStat(const struct stat& st) {
 }
 
 bool isFolder(const std::string& p) {
-    struct stat st;
+    struct stat st {};
     return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -136,7 +136,7 @@ template <class Fill> Wrote replaceWith(const std::string& path, Fill fill) {
 } // namespace
 
 Kind kindOf(const std::string& path) {
-    struct stat st;
+    struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return Kind::None;
     return kindOfStat(st);
 }
@@ -157,7 +157,7 @@ Read readFile(const std::string& path, std::size_t limit, bool whole) {
         r.problem = problemOf(errno);
         return r;
     }
-    struct stat st;
+    struct stat st {};
     if (::fstat(fd, &st) != 0 || kindOfStat(st) != Kind::Regular) {
         ::close(fd);
         r.problem = Problem::NotRegular;
@@ -205,7 +205,7 @@ Wrote copyFile(const std::string& from, const std::string& to) {
         int e = k == Kind::None ? ENOENT : errno;
         return {problemOf(e), e};
     }
-    struct stat st;
+    struct stat st {};
     if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(in);
         return {S_ISDIR(st.st_mode) ? Problem::Folder : Problem::NotRegular, 0};
