@@ -46,6 +46,7 @@ bool Browser::open(const std::string& link) {
             return false;
         target = link;
     }
+    if (!history_.empty() && history_[at_] == target) return true; // already shown
     if (!history_.empty()) history_.resize(at_ + 1);
     history_.push_back(target);
     at_ = history_.size() - 1;

@@ -167,7 +167,7 @@ void Form::removeControl(Control* c) {
 }
 
 void Form::Form_Help() {
-    showManual(app_, app_.program() + ".html");
+    showManual(app_, manualPageOf(app_.program()));
 }
 
 } // namespace forms

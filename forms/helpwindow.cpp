@@ -42,12 +42,18 @@ void frmHELP::showPage(const std::string& folder, const std::string& page) {
 }
 
 void frmHELP::Form_Help() {
-    showPage(Browser1.folder(), "index.html#using-the-manual");
+    showPage(Browser1.folder(), "index.html");
 }
 
 void frmHELP::pageChanged() {
     cmdBACK.setEnabled(Browser1.canGoBack());
     cmdFORWARD.setEnabled(Browser1.canGoForward());
+}
+
+std::string manualPageOf(const std::string& program) {
+    if (program == "MATHDESK") return "index.html";
+    if (program == "PLACER" || program == "AUTOGO" || program == "setup") return "install.html";
+    return program + ".html";
 }
 
 bool showManual(App& app, const std::string& page) {

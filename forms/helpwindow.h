@@ -31,6 +31,10 @@ class frmHELP : public Form {
     void pageChanged();
 };
 
+// The manual's page of a program: its own name, but the menu's is the start page and the
+// installer's programs share the page on installing.
+std::string manualPageOf(const std::string& program);
+
 // Opens a page of the manual in the help window when the manual is installed; otherwise shows
 // the missing-help message. Returns whether the manual was there.
 bool showManual(App& app, const std::string& page);

@@ -24,6 +24,9 @@ click cmdDRAW
 type Text1(5) 10.6
 click cmdDRAW
 > msgbox 0 "Range Error" "Order of polynomial should be less than 11."
+type Text1(5) 1e999
+click cmdDRAW
+> msgbox 0 "Range Error" "Order of polynomial should be less than 11."
 ls
 > ls .: (empty)
 say the example: (1, 2) and (3, 4) with order 1

@@ -28,6 +28,12 @@ click cmdINPUT
 type Text1(0) -16
 click cmdINPUT
 > msgbox 48 " Value Range Error" "Order should be less than 16."
+type Text1(0) 1e999
+click cmdINPUT
+> msgbox 48 " Value Range Error" "Order should be less than 16."
+type Text1(0) -1E400
+click cmdINPUT
+> msgbox 48 " Value Range Error" "Order should be less than 16."
 type Text1(0) 0
 click cmdINPUT
 > msgbox 48 " Value Range Error" "Order should be less than 16 and greater than 0."

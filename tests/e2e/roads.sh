@@ -70,6 +70,17 @@ expression_road() {
 
 crlf() { printf '%s\r\n' "$@"; }
 
+# Show Result as a user presses it: again, a moment later, while the note says "not ready".
+result_when_ready() {
+    local win=$1 text
+    for _ in $(seq 60); do
+        click_twips "$win" 5900 900
+        text=$(dialog_text '^Result$')
+        case "$text" in *"not ready yet"*) sleep 0.5 ;; *) break ;; esac
+    done
+    echo "$text"
+}
+
 # The front end at its entry state again: Next stands where Show Result stood and asks anew.
 next_is_back() {
     local win=$1 first_prompt=$2
@@ -188,9 +199,7 @@ unwritable)
         IFS='|' read -r title text <<<"$a"
         answer "$title" "$text"
     done
-    wait_file "$suite/BISECres.txt" 30
-    click_twips "$win" 5900 900
-    text=$(dialog_text '^Result$')
+    text=$(result_when_ready "$win")
     case "$text" in "Root = 1.4142135623731 "*) ;; *) fail "the Result box says: $text" ;; esac
     rm -f "$suite/BISECres.txt"
     mkdir "$suite/BISECres.txt"
@@ -199,9 +208,7 @@ unwritable)
         IFS='|' read -r title text <<<"$a"
         answer "$title" "$text"
     done
-    for _ in $(seq 100); do running "$suite/Support/BISECT" || break; sleep 0.1; done
-    click_twips "$win" 5900 900
-    text=$(dialog_text '^Result$')
+    text=$(result_when_ready "$win")
     [ "$text" = "The engine ended without an answer." ] || fail "the Result box says: $text"
     [ ! -e "$suite/BISEC.txt" ] || fail "the exchange file is still there"
     [ -z "$(find "$suite" -maxdepth 1 -name '.BISECres.txt.*')" ] || fail "a temporary file is left"

@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "common/exchange.h"
@@ -173,9 +174,11 @@ std::string prop(const forms::Control& c, const std::string& p) {
     if (auto* br = dynamic_cast<const forms::Browser*>(&c)) {
         if (p == "Page") return q(br->page());
         if (p == "History")
-            return std::string(br->canGoBack() ? "back" : "") +
-                   (br->canGoBack() && br->canGoForward() ? "," : "") +
-                   (br->canGoForward() ? "forward" : "");
+            return !br->canGoBack() && !br->canGoForward()
+                       ? std::string("none")
+                       : std::string(br->canGoBack() ? "back" : "") +
+                             (br->canGoBack() && br->canGoForward() ? "," : "") +
+                             (br->canGoForward() ? "forward" : "");
     }
     if (auto* plot = dynamic_cast<const forms::Plot*>(&c)) {
         // Series: each as name, style, colour, point count and first and last points; Points:
@@ -425,6 +428,7 @@ class Player {
             {"show", &Player::cmdShow},
             {"controls", &Player::cmdControls},
             {"help", &Player::cmdHelp},
+            {"engine", &Player::cmdEngine},
             {"link", &Player::cmdLink},
             {"ended", &Player::cmdRoadFault},
             {"lock", &Player::cmdRoadFault},
@@ -723,6 +727,27 @@ class Player {
             s += " " + c->fullName();
         return out_(f->name() + " controls:" + s);
     }
+    // Runs one of the suite's built engines (BISECT, AREACORE) in the scenario's folder and
+    // waits for it, as the engine a front end started would run: so an example's answer is the
+    // real engine's, never one written by the scenario.
+    void cmdEngine(const std::string& rest) {
+        if (rest.empty() || rest.find_first_of("/\\.") != std::string::npos) error("engine NAME");
+        const std::string path = std::string(FORMSCRIPT_SUPPORT_DIR) + "/" + rest;
+        pid_t pid = ::fork();
+        if (pid < 0) error("cannot start " + rest);
+        if (pid == 0) {
+            char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+            ::execv(path.c_str(), argv);
+            ::_exit(127);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            out_("engine " + rest + " failed (status " + std::to_string(status) + ")");
+        else
+            out_("engine " + rest + " done");
+    }
+
     // F1 in a window (the active one by default).
     void cmdHelp(const std::string& rest) {
         forms::Form* f = rest.empty() ? &currentForm() : formNamed(rest);

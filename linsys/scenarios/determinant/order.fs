@@ -37,6 +37,12 @@ say -16
 type ComboORDER -16
 click cmdINPUT
 > msgbox 48 " Value Range Error" "Order should be less than 16."
+type ComboORDER 1e999
+click cmdINPUT
+> msgbox 48 " Value Range Error" "Order should be less than 16."
+type ComboORDER -1D400
+click cmdINPUT
+> msgbox 48 " Value Range Error" "Order should be less than 16."
 say 15.4
 > 15.4
 type ComboORDER 15.4

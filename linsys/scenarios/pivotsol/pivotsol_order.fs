@@ -42,6 +42,12 @@ click cmdINPUT
 type Text1(0) 10
 click cmdINPUT
 > msgbox 48 " Value Range Error" "Order should be less than 10 and greater than 0."
+type Text1(0) 1e999
+click cmdINPUT
+> msgbox 48 " Value Range Error" "Order should be less than 10 and greater than 0."
+type Text1(0) -1e999
+click cmdINPUT
+> msgbox 48 " Value Range Error" "Order should be less than 10 and greater than 0."
 type Text1(0) 0.3
 click cmdINPUT
 > msgbox 48 " Value Range Error" "Order should be less than 10 and greater than 0."
