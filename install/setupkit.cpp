@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <pwd.h>
 #include <set>
 #include <unistd.h>
@@ -111,13 +110,6 @@ std::string why(const std::error_code& ec) {
     return ec.message();
 }
 
-void writeWhole(const fs::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) throw SetupError("cannot write " + file.string());
-}
-
 // Whether a path is there at all, a link included (never followed).
 bool present(const fs::path& p) {
     std::error_code ec;
@@ -187,11 +179,9 @@ Installed installSuite(const fs::path& payload, const fs::path& home) {
     fs::remove_all(staging, ec);
     fs::copy(payload, staging, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
     if (!ec) {
-        try {
-            writeWhole(staging / "mathdesk.svg", iconSvg());
-        } catch (const SetupError&) {
+        // Never through a link that the payload might hold in the icon's place.
+        if (!platform::files::writeFile((staging / "mathdesk.svg").string(), iconSvg()).ok())
             ec = std::make_error_code(std::errc::io_error);
-        }
     }
     if (ec) {
         std::error_code ignore;

@@ -3,7 +3,7 @@
 # program, the user types and clicks, the engine runs, the answer shows.
 #   roads.sh SUITE_DIR ROAD      (run under tests/xvfb-run.sh; ROAD: bisection, simpson,
 #                                 linear, curve, date, quit, ended, unwritable,
-#                                 links)
+#                                 links, busy)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 [ $# -eq 2 ] || fail "usage: roads.sh SUITE_DIR ROAD"
@@ -236,6 +236,44 @@ links)
     case "$text" in *"Path/File access error"*) ;; *) fail "the failure box says: $text" ;; esac
     [ "$content" = "keep me" ] || fail "the file behind the link was overwritten: $content"
     next_is_back "$win" "Give Input"
+    ;;
+busy)
+    # Two BISECTION windows in one folder: while A's request is pending, B's Next says Busy and
+    # keeps its expression; A shows its own root; then B's request goes through with its own.
+    (cd "$suite" && exec "$suite/Support/BISECTION") &
+    wa=$(wait_window '^Bisection Method$')
+    (cd "$suite" && exec "$suite/Support/BISECTION") &
+    for _ in $(seq 100); do
+        wb=$(xdotool search --onlyvisible --name '^Bisection Method$' | grep -vx "$wa" | tail -1 || true)
+        [ -n "$wb" ] && break
+        sleep 0.1
+    done
+    [ -n "$wb" ] || fail "no second window"
+    xdotool windowmove "$wa" 40 40
+    xdotool windowmove "$wb" 40 400
+    sleep 0.3
+    click_twips "$wa" 1500 380
+    type_into "$wa" 'x^2-a'
+    click_twips "$wa" 5900 900
+    for a in "Give Input|2" "Left Bracket|1" "Right Bracket|2"; do
+        IFS='|' read -r title text <<<"$a"
+        answer "$title" "$text"
+    done
+    click_twips "$wb" 1500 380
+    type_into "$wb" 'x^2-a'
+    click_twips "$wb" 5900 900
+    text=$(dialog_text '^Busy$')
+    [ "$text" = "Another calculation of this kind is running in this folder. Please wait for it to finish." ] ||
+        fail "B's Next says: $text"
+    text=$(result_when_ready "$wa")
+    case "$text" in "Root = 1.4142135623731 "*) ;; *) fail "A's Result box says: $text" ;; esac
+    click_twips "$wb" 5900 900
+    for a in "Give Input|3" "Left Bracket|1" "Right Bracket|2"; do
+        IFS='|' read -r title text <<<"$a"
+        answer "$title" "$text"
+    done
+    text=$(result_when_ready "$wb")
+    case "$text" in "Root = 1.73205080756888 "*) ;; *) fail "B's Result box says: $text" ;; esac
     ;;
 *) fail "no road $road" ;;
 esac
