@@ -221,25 +221,35 @@ void HostServices::startProgram(const std::string& command, int style) {
     for (auto& [lockPath, fd] : locks_)
         inherit.push_back(fd);
 
-    int pipefd[2];
+    int pipefd[2], go[2];
     if (::pipe2(pipefd, O_CLOEXEC) != 0) fail(FailureCode::FileNotFound);
-    // Fork twice so the program is adopted by init: the starter never waits for it and leaves
-    // no zombie behind. The pipe carries the program's process id, then exec's errno when exec
-    // fails.
-    pid_t child = ::fork();
-    if (child < 0) {
+    if (::pipe2(go, O_CLOEXEC) != 0) {
         ::close(pipefd[0]);
         ::close(pipefd[1]);
         fail(FailureCode::FileNotFound);
     }
+    // Fork twice so the program is adopted by init: the starter never waits for it and leaves
+    // no zombie behind. The pipe carries the program's process id, then exec's errno when exec
+    // fails. The program waits on `go` until the starter watches it, so it cannot end (and its
+    // id be reused) before the watch begins.
+    pid_t child = ::fork();
+    if (child < 0) {
+        for (int fd : {pipefd[0], pipefd[1], go[0], go[1]})
+            ::close(fd);
+        fail(FailureCode::FileNotFound);
+    }
     if (child == 0) {
         ::close(pipefd[0]);
+        ::close(go[1]);
         pid_t grand = ::fork();
         if (grand == 0) {
             ::setsid();
             pid_t me = ::getpid();
             ssize_t told = ::write(pipefd[1], &me, sizeof me);
             (void)told;
+            char byte;
+            while (::read(go[0], &byte, 1) < 0 && errno == EINTR) {
+            }
             for (int fd : inherit)
                 ::fcntl(fd, F_SETFD, 0);
             ::execve(argv[0], argv.data(), envp.data());
@@ -251,6 +261,7 @@ void HostServices::startProgram(const std::string& command, int style) {
         ::_exit(grand < 0 ? 1 : 0);
     }
     ::close(pipefd[1]);
+    ::close(go[0]);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
@@ -259,14 +270,22 @@ void HostServices::startProgram(const std::string& command, int style) {
     ssize_t got, n = 0;
     while ((got = ::read(pipefd[0], &started, sizeof started)) < 0 && errno == EINTR) {
     }
-    if (got == static_cast<ssize_t>(sizeof started))
+    const bool told = got == static_cast<ssize_t>(sizeof started);
+    if (told) watch(command, started);
+    // Go (closing the pipe is the signal, also should this process die first).
+    ::close(go[1]);
+    if (told)
         while ((n = ::read(pipefd[0], &err, sizeof err)) < 0 && errno == EINTR) {
         }
     ::close(pipefd[0]);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        got != static_cast<ssize_t>(sizeof started) || n == static_cast<ssize_t>(sizeof err))
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !told ||
+        n == static_cast<ssize_t>(sizeof err)) {
+        if (auto it = started_.find(command); it != started_.end()) {
+            if (it->second.pidfd >= 0) ::close(it->second.pidfd);
+            started_.erase(it);
+        }
         fail(FailureCode::FileNotFound);
-    watch(command, started);
+    }
 }
 
 // The started program is watched through a pidfd, which stays true to that one process (a
