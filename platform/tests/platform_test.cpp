@@ -6,6 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -229,6 +230,25 @@ TEST_F(HostTest, WritesLeaveNoTemporaryFilesAndRemoveCrashedWritersLeftovers) {
     EXPECT_TRUE(host.removeLeftover("BISECres.txt"));
     EXPECT_FALSE(fs::exists("BISECres.txt"));
     EXPECT_FALSE(host.removeLeftover("BISECres.txt"));
+}
+
+// A write that fails part way (here a file-size limit stands in for a full disk) leaves the
+// earlier file whole and nothing beside it.
+TEST_F(HostTest, AFailedWriteLeavesTheEarlierFileAndNoPartialOne) {
+    host.writeLines("BISEC.txt", {"x^2-a", "2", "1", "2"});
+    const std::string before = slurp("BISEC.txt");
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 8;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    int failure = failureOf([&] { host.writeLines("BISEC.txt", {"x^3-b", "3", "1", "2"}); });
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(failure, 68);
+    EXPECT_EQ(slurp("BISEC.txt"), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
 }
 
 TEST_F(HostTest, CopyingAnEmptyFileSucceeds) {
