@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,13 +77,13 @@ void makeFolder(const fs::path& p) {
                                                         : common::FailureCode::PathNotFound);
 }
 
+} // namespace
+
 std::string withoutExe(const std::string& name) {
     if (name.size() > 4 && sameNoCase(std::string_view(name).substr(name.size() - 4), ".exe"))
         return name.substr(0, name.size() - 4);
     return name;
 }
-
-} // namespace
 
 std::optional<std::string> startupFolderName(std::string_view win, const PathMapper& paths) {
     std::string_view rest;
@@ -109,33 +108,13 @@ std::string startupCopyPath(const std::string& fileName) {
     return (folder / withoutExe(fileName)).string();
 }
 
-void writeAutostartEntry(const std::string& copyPath, const std::string& fileName) {
+std::string autostartEntryPath(const std::string& fileName) {
     const fs::path folder = baseFolder("XDG_CONFIG_HOME", ".config") / "autostart";
     makeFolder(folder);
-    std::string name = withoutExe(fileName);
     std::string lower;
-    for (char c : name)
+    for (char c : withoutExe(fileName))
         lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const fs::path entry = folder / ("mathdesk-" + lower + ".desktop");
-    // Written beside and renamed over, so the session never reads half an entry.
-    const fs::path tmp = entry.string() + ".part";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) common::fail(common::FailureCode::PermissionDenied);
-        out << autostartEntry(copyPath, name);
-        out.flush();
-        if (!out) {
-            std::error_code ec;
-            fs::remove(tmp, ec);
-            common::fail(common::FailureCode::DeviceUnavailable);
-        }
-    }
-    std::error_code ec;
-    fs::rename(tmp, entry, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        common::fail(common::FailureCode::PermissionDenied);
-    }
+    return (folder / ("mathdesk-" + lower + ".desktop")).string();
 }
 
 std::string autostartEntry(const std::string& copyPath, const std::string& name) {

@@ -22,9 +22,11 @@ std::optional<std::string> startupFileName(std::string_view winPath, const PathM
 // "/MATHDESK-Startup/" and the name without ".exe". The folder is made when missing; the
 // path-not-found failure when it cannot be.
 std::string startupCopyPath(const std::string& fileName);
-// Writes the autostart entry that starts the copy at log-on, replacing an earlier one:
-// $XDG_CONFIG_HOME (or ~/.config) "/autostart/mathdesk-" and the lower-case name ".desktop".
-void writeAutostartEntry(const std::string& copyPath, const std::string& fileName);
+// The autostart entry that starts a program at log-on: $XDG_CONFIG_HOME (or ~/.config)
+// "/autostart/mathdesk-" and the lower-case name ".desktop". The folder is made when missing.
+std::string autostartEntryPath(const std::string& fileName);
+// A file name without a final ".exe" (any case).
+std::string withoutExe(const std::string& name);
 
 // The autostart entry's text.
 std::string autostartEntry(const std::string& copyPath, const std::string& name);

@@ -31,7 +31,4 @@ class PathMapper {
     bool startupIsAutostart_ = true;
 };
 
-// The first field of a file's bytes, as readFirstField describes; nothing when there is none.
-std::optional<std::string> firstField(std::string_view bytes);
-
 } // namespace platform

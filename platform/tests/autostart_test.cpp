@@ -99,7 +99,10 @@ TEST_F(AutostartTest, ACopyIntoStartupLandsInTheDataFolderWithAnEntryThatRunsIt)
                             "Comment=Started at log-on by the MATHDESK installer\nExec=" +
                                 quoted + "\nPath=" + copy.parent_path().string() +
                                 "\nTerminal=false\nNoDisplay=true\n");
-    EXPECT_FALSE(fs::exists(entry.string() + ".part"));
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(entry.parent_path()))
+        ++files;
+    EXPECT_EQ(files, 1) << "nothing left beside the entry";
 }
 
 TEST_F(AutostartTest, TheXdgFoldersAreHonouredAndFailuresAreNamed) {
