@@ -53,6 +53,10 @@ class Backend {
     virtual void quit() = 0;
     virtual double screenWidth() = 0; // twips
     virtual double screenHeight() = 0;
+    // The system clipboard's text. A backend without one (headless) leaves the App to keep it.
+    virtual bool ownsClipboard() const { return false; }
+    virtual std::string clipboardText() { return {}; }
+    virtual void setClipboardText(const std::string&) {}
 };
 
 // Thrown by App::End to leave the running handler at once; the dispatcher catches it.
@@ -105,6 +109,10 @@ class App {
     double screenWidth() const;
     double screenHeight() const;
 
+    // The clipboard's text (the system's on screen; the App's own headless).
+    std::string clipboardText() const;
+    void setClipboardText(const std::string& text);
+
     // Called by Form.
     void formLoading(Form& f);
     void formShown(Form& f);
@@ -118,6 +126,7 @@ class App {
     Backend* backend_;
     std::vector<std::unique_ptr<Form>> forms_;
     Form* active_ = nullptr;
+    std::string clipboard_;
     bool ended_ = false;
     int depth_ = 0;
 };

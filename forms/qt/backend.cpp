@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBitmap>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
@@ -90,18 +92,30 @@ template <class Base> class ControlWidget : public Base {
     }
     void focusInEvent(QFocusEvent* e) override {
         Base::focusInEvent(e);
+        // A box that takes the focus inside a scrolling picture is scrolled into view.
+        for (QWidget* p = Base::parentWidget(); p; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p)) {
+                area->ensureWidgetVisible(this);
+                break;
+            }
         if (!backend_.syncing) {
             Control* c = &ctrl_;
             backend_.app().dispatch([c] { c->form().focusTo(c); });
         }
     }
     void keyPressEvent(QKeyEvent* e) override {
-        if (ctrl_.events.KeyPress && !e->text().isEmpty() && e->text().at(0).unicode() < 256) {
-            int key = e->text().at(0).unicode();
-            const int original = key;
+        // Copy and paste reach KeyPress as the control characters of Ctrl+C and Ctrl+V, whatever
+        // key text the platform gives them (and for Ctrl+Insert and Shift+Insert as well).
+        int mapped = e->matches(QKeySequence::Copy)    ? 3
+                     : e->matches(QKeySequence::Paste) ? 22
+                     : (!e->text().isEmpty() && e->text().at(0).unicode() < 256)
+                         ? e->text().at(0).unicode()
+                         : 0;
+        if (ctrl_.events.KeyPress && mapped != 0) {
+            int key = mapped;
             backend_.app().dispatch([this, &key] { ctrl_.events.KeyPress(key); });
             if (key == 0) return;
-            if (key != original) {
+            if (key != mapped) {
                 QKeyEvent changed(e->type(), e->key(), e->modifiers(), QString(QChar(key)));
                 Base::keyPressEvent(&changed);
                 return;
@@ -198,6 +212,47 @@ class PaintWidget : public ControlWidget<QWidget> {
     }
 };
 
+// A picture whose controls may reach beyond its edges: they lie on a content widget that
+// scrolls inside it and grows to hold every shown one.
+class ScrollWidget : public ControlWidget<QScrollArea> {
+  public:
+    ScrollWidget(QtBackend& b, Control& c, QWidget* parent)
+        : ControlWidget(b, c, parent), inner_(new QWidget) {
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setWidgetResizable(false);
+        inner_->setAutoFillBackground(true);
+        setWidget(inner_);
+    }
+    QWidget* content() const { return inner_; }
+    void fitContents() {
+        const QRect r = inner_->childrenRect();
+        inner_->resize(std::max(r.right() + 1, viewport()->width()),
+                       std::max(r.bottom() + 1, viewport()->height()));
+    }
+    // The scrolling picture whose content holds widget w, if any.
+    static ScrollWidget* holding(QWidget* w) {
+        QWidget* area = w && w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr;
+        return dynamic_cast<ScrollWidget*>(area);
+    }
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QScrollArea::resizeEvent(e);
+        fitContents();
+    }
+
+  private:
+    QWidget* inner_;
+};
+
+// Where the controls inside a picture lie.
+QWidget* contentOf(const Control& picture) {
+    QWidget* w = widgetOf(picture);
+    if (auto* s = dynamic_cast<ScrollWidget*>(w)) return s->content();
+    return w;
+}
+
 class ControlView : public forms::ControlView {
   public:
     ControlView(QtBackend& b, Control& c, QWidget* w, QTimer* t) : b_(b), c_(c), w_(w), t_(t) {}
@@ -223,6 +278,7 @@ class ControlView : public forms::ControlView {
             break;
         case Prop::Visible:
             w->setVisible(c_.visible());
+            if (auto* s = ScrollWidget::holding(w)) s->fitContents();
             break;
         case Prop::Enabled:
             w->setEnabled(c_.enabled());
@@ -297,7 +353,7 @@ class ControlView : public forms::ControlView {
             w_->update();
             return;
         }
-        QWidget* parent = c_.container() ? widgetOf(*c_.container()) : b_.widgetOf(c_.form());
+        QWidget* parent = c_.container() ? contentOf(*c_.container()) : b_.widgetOf(c_.form());
         if (parent && w_->parentWidget() != parent) {
             w_->setParent(parent);
             w_->setVisible(c_.visible());
@@ -312,6 +368,7 @@ class ControlView : public forms::ControlView {
             width = std::max(width, fm.horizontalAdvance(QString::fromStdString(c_.text())));
         }
         w_->setGeometry(px(c_.left()), px(c_.top()), width, std::max(0, px(c_.height())));
+        if (auto* s = ScrollWidget::holding(w_)) s->fitContents();
     }
     void applyText() {
         QString t = QString::fromStdString(c_.text());
@@ -324,6 +381,7 @@ class ControlView : public forms::ControlView {
             l->setAlignment(a | Qt::AlignTop);
         } else if (auto* e = qobject_cast<QLineEdit*>(w_)) {
             if (e->text() != t) e->setText(t);
+            e->setReadOnly(c_.locked());
             Qt::Alignment a = c_.alignment() == Align::Center  ? Qt::AlignHCenter
                               : c_.alignment() == Align::Right ? Qt::AlignRight
                                                                : Qt::AlignLeft;
@@ -530,7 +588,10 @@ class FormView : public forms::FormView {
             break;
         }
         case Kind::Picture:
-            w = new PaintWidget(b, c, parent);
+            if (c.scrolls())
+                w = new ScrollWidget(b, c, parent);
+            else
+                w = new PaintWidget(b, c, parent);
             break;
         case Kind::Plot:
             if (auto it = factories().find(c.kind()); it != factories().end())
@@ -609,6 +670,14 @@ double QtBackend::screenWidth() {
 double QtBackend::screenHeight() {
     QScreen* s = QGuiApplication::primaryScreen();
     return s ? twips(s->geometry().height()) : 768 * kTwipsPerPixel;
+}
+
+std::string QtBackend::clipboardText() {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+void QtBackend::setClipboardText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 QWidget* QtBackend::widgetOf(const Form& form) const {

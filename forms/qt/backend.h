@@ -26,6 +26,9 @@ class QtBackend : public Backend {
     void quit() override;
     double screenWidth() override;
     double screenHeight() override;
+    bool ownsClipboard() const override { return true; }
+    std::string clipboardText() override;
+    void setClipboardText(const std::string& text) override;
 
     // The widget showing a form (nullptr before it is loaded); tests look windows up by it.
     QWidget* widgetOf(const Form& form) const;

@@ -99,9 +99,14 @@ class ScriptBackend : public forms::Backend {
     void quit() override { out_("end"); }
     double screenWidth() override { return 1024 * 15; }
     double screenHeight() override { return 768 * 15; }
+    // The clipboard is the session's: what one program copied, the next one opened can paste.
+    bool ownsClipboard() const override { return true; }
+    std::string clipboardText() override { return clipboard_; }
+    void setClipboardText(const std::string& text) override { clipboard_ = text; }
 
   private:
     Out& out_;
+    std::string clipboard_;
 };
 
 const char* kindName(forms::Kind k) {
@@ -435,6 +440,24 @@ class Player {
             return out_("ls " + dir + ":" + (s.empty() ? " (empty)" : s));
         }
 
+        if (cmd == "clipboard") {
+            // With a text: the clipboard holds it, \t \n \r standing for tab and line breaks.
+            if (rest.empty()) return out_("clipboard " + q(backend_.clipboardText()));
+            std::string text;
+            for (std::size_t i = 0; i < rest.size(); ++i) {
+                if (rest[i] == '\\' && i + 1 < rest.size()) {
+                    const char e = rest[i + 1];
+                    if (e == 't' || e == 'n' || e == 'r' || e == '\\') {
+                        text += e == 't' ? '\t' : e == 'n' ? '\n' : e == 'r' ? '\r' : '\\';
+                        ++i;
+                        continue;
+                    }
+                }
+                text += rest[i];
+            }
+            backend_.setClipboardText(text);
+            return;
+        }
         forms::App& a = app();
         if (cmd == "click" || cmd == "dblclick") {
             if (forms::Form* f = formNamed(rest)) {
@@ -463,7 +486,7 @@ class Player {
         if (cmd == "type") {
             auto [name, text] = head(rest);
             forms::Control& c = control(name);
-            if (!c.visible() || !c.enabled())
+            if (!c.visible() || !c.enabled() || c.locked())
                 return out_("(" + c.fullName() + " cannot be typed in)");
             if (c.canFocus()) a.dispatch([&c] { c.form().focusTo(&c); });
             a.dispatch([&c, text = text] { c.userTyped(text); });
@@ -477,8 +500,19 @@ class Player {
                 return out_("(" + c.fullName() + " cannot be typed in)");
             if (!c.events.KeyPress || ch.empty()) return;
             int k = static_cast<unsigned char>(ch[0]);
+            // ^C, ^V, ...: the control key with that letter, as Ctrl+C gives code 3.
+            if (ch.size() == 2 && ch[0] == '^' && ch[1] >= 'A' && ch[1] <= 'Z') k = ch[1] - '@';
+            const bool control = k < 32;
             a.dispatch([&c, &k] { c.events.KeyPress(k); });
-            if (k != 0) a.dispatch([&c, k] { c.userTyped(c.text() + static_cast<char>(k)); });
+            if (k == 0 || c.locked()) return;
+            if (!control) {
+                a.dispatch([&c, k] { c.userTyped(c.text() + static_cast<char>(k)); });
+            } else if (k == 22 && c.kind() != forms::Kind::Label) {
+                // Ctrl+V not taken by the window: the box pastes the clipboard's first line.
+                std::string t = a.clipboardText();
+                t = t.substr(0, t.find_first_of("\r\n"));
+                a.dispatch([&c, t] { c.userTyped(c.text() + t); });
+            }
             return;
         }
         if (cmd == "select") {
