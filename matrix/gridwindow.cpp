@@ -139,7 +139,6 @@ frmMatrix::frmMatrix(forms::App& app, std::string name, const std::string& capti
     Text3[0].setVisible(false);
 
     for (forms::Label* l : {&LabelDET, &LabelWARN, &LabelCHECK}) {
-        l->setContainer(&picGRID);
         l->setGeometry(Margin, Margin, 45, 195);
         l->setAutoSize(true);
         l->setVisible(false);
@@ -214,13 +213,7 @@ void frmMatrix::cmdINPUT_Click() {
     const double resultTop = bottom + Margin + HeaderGap;
     buildGrid(3, m, resultCols, Margin, resultTop);
     width = std::max(width, Margin + resultCols * ResultStepX) + Margin;
-    bottom = resultTop + m * StepY;
-    double linesTop = bottom + 60;
-    for (forms::Label* l : {&LabelDET, &LabelWARN, &LabelCHECK}) {
-        l->move(Margin, linesTop);
-        linesTop += LineStep;
-    }
-    const double height = (op_ == Operation::Inversion ? linesTop : bottom) + Margin;
+    const double height = resultTop + m * StepY + Margin;
 
     LabelA.move(Margin, Margin);
     LabelA.setVisible(true);
@@ -231,7 +224,14 @@ void frmMatrix::cmdINPUT_Click() {
     LabelR.move(Margin, resultTop - HeaderGap);
     LabelR.setVisible(true);
 
-    fitWindow(width, height);
+    // The lines under an inverse stand below the grids, outside the scrolling picture, so
+    // they are in sight however large the grids are.
+    fitWindow(width, height, op_ == Operation::Inversion ? 3 * LineStep + 60 : 0);
+    double linesTop = picGRID.top() + picGRID.height();
+    for (forms::Label* l : {&LabelDET, &LabelWARN, &LabelCHECK}) {
+        l->move(Margin, linesTop);
+        linesTop += LineStep;
+    }
     picGRID.setVisible(true);
     cmdFIND.setVisible(true);
     for (int r = 0; r <= Label1.ubound(); ++r)
@@ -257,13 +257,13 @@ void frmMatrix::buildGrid(int g, int rows, int cols, double left, double top) {
         }
 }
 
-void frmMatrix::fitWindow(double contentWidth, double contentHeight) {
+void frmMatrix::fitWindow(double contentWidth, double contentHeight, double below) {
     const double frameW = frameLeft() + frameRight(), frameH = frameTop() + frameBottom();
     const double screenW = app().screenWidth(), screenH = app().screenHeight() - ScreenBottomRoom;
     const double clientW = std::min(std::max(contentWidth, designClientWidth_), screenW - frameW);
-    const double gridH = std::min(contentHeight, screenH - frameH - headerHeight_);
+    const double gridH = std::min(contentHeight, screenH - frameH - headerHeight_ - below);
     const double centreX = left() + width() / 2, centreY = top() + height() / 2;
-    setClientSize(clientW, headerHeight_ + gridH);
+    setClientSize(clientW, headerHeight_ + gridH + below);
     picGRID.setGeometry(0, headerHeight_, clientW, gridH);
     // The window grows about its centre, then moves back onto the screen wherever it would
     // reach past an edge.

@@ -38,7 +38,7 @@ class frmMatrix : public forms::Form {
     forms::ControlSet<forms::TextBox> Text1{*this, "Text1"};
     forms::ControlSet<forms::TextBox> Text2{*this, "Text2"};
     forms::ControlSet<forms::TextBox> Text3{*this, "Text3"};
-    // Inverting: the determinant, the condition warning and the Check lines under the result.
+    // Inverting: the determinant, the condition warning and the Check lines under the grids.
     forms::Label LabelDET{*this, "LabelDET"};
     forms::Label LabelWARN{*this, "LabelWARN"};
     forms::Label LabelCHECK{*this, "LabelCHECK"};
@@ -70,7 +70,8 @@ class frmMatrix : public forms::Form {
     void clearResult();
     void paste(int g, int index);
     void copyResult();
-    void fitWindow(double contentWidth, double contentHeight);
+    // Sizes the window to the grids' content (scrolling beyond the screen) and `below` more.
+    void fitWindow(double contentWidth, double contentHeight, double below);
 
     Operation op_;
     int m_ = 0, n_ = 0, p_ = 0;

@@ -103,6 +103,17 @@ template <class Base> class ControlWidget : public Base {
             backend_.app().dispatch([c] { c->form().focusTo(c); });
         }
     }
+    void wheelEvent(QWheelEvent* e) override {
+        Base::wheelEvent(e);
+        if (e->isAccepted()) return; // the control used it (a combo box, the picture itself)
+        // The wheel over a control inside a scrolling picture scrolls the picture, which the
+        // control's own refusal to pass mouse events up would otherwise prevent.
+        for (QWidget* p = Base::parentWidget(); p; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p)) {
+                QCoreApplication::sendEvent(area->viewport(), e);
+                return;
+            }
+    }
     void keyPressEvent(QKeyEvent* e) override {
         // Copy and paste reach KeyPress as the control characters of Ctrl+C and Ctrl+V, whatever
         // key text the platform gives them (and for Ctrl+Insert and Shift+Insert as well).
@@ -380,7 +391,11 @@ class ControlView : public forms::ControlView {
                                                                : Qt::AlignLeft;
             l->setAlignment(a | Qt::AlignTop);
         } else if (auto* e = qobject_cast<QLineEdit*>(w_)) {
-            if (e->text() != t) e->setText(t);
+            if (e->text() != t) {
+                e->setText(t);
+                // A text the program puts in a box shows from its start, as typing would.
+                if (!e->hasFocus()) e->setCursorPosition(0);
+            }
             e->setReadOnly(c_.locked());
             Qt::Alignment a = c_.alignment() == Align::Center  ? Qt::AlignHCenter
                               : c_.alignment() == Align::Right ? Qt::AlignRight

@@ -29,13 +29,13 @@ click cmdFIND
 show LabelDET Text
 > LabelDET (label): Text="The determinant is = 4.83580249248591E-25"
 show LabelWARN Text Visible Left Top
-> LabelWARN (label): Text="Condition number about 9.9E+08: trust about 8 digits of each entry." Visible=True Left=240 Top=7200
+> LabelWARN (label): Text="Condition number about 9.9E+08: trust about 8 digits of each entry." Visible=True Left=240 Top=8340
 show LabelCHECK Left Top
-> LabelCHECK (label): Left=240 Top=7530
+> LabelCHECK (label): Left=240 Top=8670
 show frmMATINV ClientWidth ClientHeight
 > frmMATINV: ClientWidth=14760 ClientHeight=9060
 show picGRID Width Height
-> picGRID (picture): Width=14760 Height=8100
+> picGRID (picture): Width=14760 Height=7050
 
 say order 15 fits on the screen: the grids scroll inside the window
 > order 15 fits on the screen: the grids scroll inside the window
@@ -46,6 +46,6 @@ click cmdINPUT
 show frmMATINV Left Top Width Height
 > frmMATINV: Left=0 Top=0 Width=15360 Height=10920
 show picGRID Left Top Width Height
-> picGRID (picture): Left=0 Top=960 Width=15240 Height=9555
+> picGRID (picture): Left=0 Top=960 Width=15240 Height=8505
 show Text3(225) Left Top
 > Text3(225) (textbox): Left=28800 Top=12885

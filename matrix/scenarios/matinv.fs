@@ -59,7 +59,7 @@ show Text3(3) Text
 show Text3(4) Text
 > Text3(4) (textbox): Text="0.4"
 show LabelDET Text Visible Left Top
-> LabelDET (label): Text="The determinant is = 10" Visible=True Left=240 Top=2820
+> LabelDET (label): Text="The determinant is = 10" Visible=True Left=240 Top=3960
 show LabelWARN Visible
 > LabelWARN (label): Visible=False
 show LabelCHECK Visible
