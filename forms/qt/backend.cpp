@@ -52,6 +52,18 @@ QCursor cursorFor(const Control& c) {
     return QCursor(pm, c.pointerHotX(), c.pointerHotY());
 }
 
+// A control that takes the focus inside a scrolling picture is scrolled into view, the whole
+// box and a little room around it (not only its text cursor).
+void scrollIntoView(QWidget* w) {
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p)) {
+            if (!area->widget() || !area->widget()->isAncestorOf(w)) return;
+            const QPoint c = w->mapTo(area->widget(), w->rect().center());
+            area->ensureVisible(c.x(), c.y(), w->width() / 2 + 8, w->height() / 2 + 8);
+            return;
+        }
+}
+
 // The shared behaviour of every control's widget: mouse and focus events to the model.
 template <class Base> class ControlWidget : public Base {
   public:
@@ -92,12 +104,7 @@ template <class Base> class ControlWidget : public Base {
     }
     void focusInEvent(QFocusEvent* e) override {
         Base::focusInEvent(e);
-        // A box that takes the focus inside a scrolling picture is scrolled into view.
-        for (QWidget* p = Base::parentWidget(); p; p = p->parentWidget())
-            if (auto* area = qobject_cast<QScrollArea*>(p)) {
-                area->ensureWidgetVisible(this);
-                break;
-            }
+        scrollIntoView(this);
         if (!backend_.syncing) {
             Control* c = &ctrl_;
             backend_.app().dispatch([c] { c->form().focusTo(c); });
@@ -332,6 +339,8 @@ class ControlView : public forms::ControlView {
         b_.syncing = true;
         w_->setFocus(Qt::OtherFocusReason);
         b_.syncing = false;
+        // Also when the window is not the active one and no focus event comes.
+        scrollIntoView(w_);
     }
 
     void applyAll() {
