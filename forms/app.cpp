@@ -35,19 +35,16 @@ void App::MsgBox(const std::string& text, int style, const std::string& title) {
     dialogs_.messageBox(text, style, title.empty() ? program_ : title);
 }
 
-std::string App::clipboardText() const {
-    return backend_ && backend_->ownsClipboard() ? backend_->clipboardText() : clipboard_;
-}
-
-void App::setClipboardText(const std::string& text) {
-    if (backend_ && backend_->ownsClipboard())
-        backend_->setClipboardText(text);
-    else
-        clipboard_ = text;
-}
-
 std::string App::InputBox(const std::string& prompt, const std::string& title) {
     return dialogs_.inputBox(prompt, title.empty() ? program_ : title);
+}
+
+std::string Dialogs::chooseFile(const FileRequest&) {
+    return std::string();
+}
+
+std::string App::ChooseFile(const FileRequest& request) {
+    return dialogs_.chooseFile(request);
 }
 
 Form* App::findForm(const std::string& name) const {

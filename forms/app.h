@@ -16,7 +16,18 @@ class Services;
 
 namespace forms {
 
-// Message and input boxes. Styles: 0 plain, 16 error, 48 warning, 64 information.
+// What a file dialog asks for.
+struct FileRequest {
+    enum class Mode { Open, Save };
+    enum class Folder { Documents, Pictures }; // where the dialog starts (the user's XDG folder)
+    Mode mode = Mode::Open;
+    std::string title;
+    std::string suggestedName; // the name a save dialog offers
+    std::string filter;        // "CSV files (*.csv)"
+    Folder folder = Folder::Documents;
+};
+
+// Message and input boxes and file dialogs. Styles: 0 plain, 16 error, 48 warning, 64 information.
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -26,6 +37,9 @@ class Dialogs {
     // The platform's standard run-time error message: title the program's name, text
     // "Run-time error 'N':", an empty line and the description; error icon.
     virtual void failureBox(const std::string& program, const common::RuntimeFailure& f) = 0;
+    // The full path the user chose, or an empty text when the dialog was cancelled. A dialogs
+    // implementation without file dialogs cancels.
+    virtual std::string chooseFile(const FileRequest& request);
 };
 
 // Text extents for labels that size themselves, in twips.
@@ -53,10 +67,6 @@ class Backend {
     virtual void quit() = 0;
     virtual double screenWidth() = 0; // twips
     virtual double screenHeight() = 0;
-    // The system clipboard's text. A backend without one (headless) leaves the App to keep it.
-    virtual bool ownsClipboard() const { return false; }
-    virtual std::string clipboardText() { return {}; }
-    virtual void setClipboardText(const std::string&) {}
 };
 
 // Thrown by App::End to leave the running handler at once; the dispatcher catches it.
@@ -76,6 +86,8 @@ class App {
     // Modal message box; an empty title shows the program's name, as the platform does.
     void MsgBox(const std::string& text, int style = 0, const std::string& title = "");
     std::string InputBox(const std::string& prompt, const std::string& title = "");
+    // A modal file dialog: the chosen path, or an empty text when cancelled.
+    std::string ChooseFile(const FileRequest& request);
 
     // The one window of type F, created (not yet loaded) on first use.
     template <class F> F& form() {
@@ -109,10 +121,6 @@ class App {
     double screenWidth() const;
     double screenHeight() const;
 
-    // The clipboard's text (the system's on screen; the App's own headless).
-    std::string clipboardText() const;
-    void setClipboardText(const std::string& text);
-
     // Called by Form.
     void formLoading(Form& f);
     void formShown(Form& f);
@@ -126,7 +134,6 @@ class App {
     Backend* backend_;
     std::vector<std::unique_ptr<Form>> forms_;
     Form* active_ = nullptr;
-    std::string clipboard_;
     bool ended_ = false;
     int depth_ = 0;
 };

@@ -142,6 +142,15 @@ void Control::setToolTip(const std::string& t) {
     changed(Prop::ToolTip);
 }
 
+void Control::setAccessibleName(const std::string& n) {
+    accessibleName_ = n;
+    changed(Prop::Style);
+}
+void Control::setSelectable(bool s) {
+    selectable_ = s;
+    changed(Prop::Style);
+}
+
 void Control::setAutoSize(bool a) {
     autoSize_ = a;
     if (a) fitToText();
@@ -268,6 +277,7 @@ void Control::copyDesignFrom(const Control& o) {
     backColor_ = o.backColor_, foreColor_ = o.foreColor_, transparent_ = o.transparent_;
     font_ = o.font_;
     toolTip_ = o.toolTip_;
+    selectable_ = o.selectable_;
     autoSize_ = o.autoSize_, wordWrap_ = o.wordWrap_, alignment_ = o.alignment_;
     locked_ = o.locked_;
     enabled_ = o.enabled_;

@@ -137,6 +137,12 @@ class Control {
 
     const std::string& toolTip() const { return toolTip_; }
     void setToolTip(const std::string& t);
+    // What a screen reader says for the control; empty: its caption (labels, buttons).
+    const std::string& accessibleName() const { return accessibleName_; }
+    void setAccessibleName(const std::string& n);
+    // Labels: the caption can be selected with the mouse (a result the user may copy).
+    bool selectable() const { return selectable_; }
+    void setSelectable(bool s);
 
     // Labels: size to the caption (one line, or wrapped inside the width when wordWrap).
     bool autoSize() const { return autoSize_; }
@@ -223,6 +229,8 @@ class Control {
     bool transparent_ = false;
     Font font_;
     std::string toolTip_;
+    std::string accessibleName_;
+    bool selectable_ = false;
     bool autoSize_ = false, wordWrap_ = false;
     Align alignment_ = Align::Left;
     bool locked_ = false, scrolls_ = false;

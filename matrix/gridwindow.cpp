@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/numrules.h"
+#include "forms/grid.h"
 
 namespace matrix {
 
@@ -24,10 +25,6 @@ const char* const FieldTitle = "Type Mismatch Error";
 
 std::string cellName(int row, int col) {
     return "row " + std::to_string(row) + ", column " + std::to_string(col);
-}
-
-std::string count(int n, const std::string& what) {
-    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
 }
 
 } // namespace
@@ -148,9 +145,16 @@ frmMatrix::frmMatrix(forms::App& app, std::string name, const std::string& capti
     cmdFIND.events.Click = [this] { cmdFIND_Click(); };
     cmdCHECK.events.Click = [this] { cmdCHECK_Click(); };
     cmdEXIT.events.Click = [this] { cmdEXIT_Click(); };
-    Text1.events.KeyPress = [this](int i, int& k) { Text_KeyPress(1, i, k); };
-    Text2.events.KeyPress = [this](int i, int& k) { Text_KeyPress(2, i, k); };
-    Text3.events.KeyPress = [this](int i, int& k) { Text_KeyPress(3, i, k); };
+    setDefaultButtons({&cmdINPUT, &cmdFIND});
+    declareInputGrid(1);
+    if (!inverting) declareInputGrid(2);
+    // Ctrl+C with nothing selected copies the grid of the focused box whole, the result when
+    // the focus is anywhere else.
+    setCopyText([this] {
+        for (int g = 1; g <= 2; ++g)
+            if (holds(g, focused())) return gridText(g);
+        return haveResult_ ? gridText(3) : std::string();
+    });
     // A result no longer stands once an entry it came from changes.
     Text1.events.Change = [this](int) { clearResult(); };
     Text2.events.Change = [this](int) { clearResult(); };
@@ -361,47 +365,45 @@ void frmMatrix::cmdEXIT_Click() {
     app().End();
 }
 
-void frmMatrix::Text_KeyPress(int g, int index, int& key) {
-    if (key == 3 && g == 3 && haveResult_) {
-        copyResult();
-        key = 0;
-    } else if (key == 22 && g != 3) {
-        const auto cells = parseBlock(app().clipboardText());
-        // One value pastes into the box as the box itself pastes it.
-        if (cells.size() <= 1 && (cells.empty() || cells[0].size() <= 1)) return;
-        key = 0;
-        paste(g, index);
+void frmMatrix::declareInputGrid(int g) {
+    forms::GridSpec spec;
+    spec.built = [this] { return m_ > 0; };
+    spec.rows = [this, g] { return grid(g).rows; };
+    spec.columns = [this, g](int) { return grid(g).cols; };
+    spec.cell = forms::cellsOf(*grid(g).boxes,
+                               [this, g](int r, int c) { return r * grid(g).cols + c + 1; });
+    spec.fileName = std::string(grid(g).name) + ".csv";
+    if (op_ == Operation::Inversion) {
+        // A square file before Take Input gives the order and builds the grid.
+        spec.orderBox = &ComboROWS;
+        spec.buildButton = &cmdINPUT;
+        spec.orderFor = [](const forms::Table& t) {
+            const std::size_t n = t.size();
+            for (const auto& row : t)
+                if (row.size() != n) return std::string();
+            return n <= static_cast<std::size_t>(MaxOrder) ? std::to_string(n) : std::string();
+        };
     }
+    declareGrid(std::move(spec));
 }
 
-void frmMatrix::copyResult() {
-    const Grid& gr = grid(3);
-    std::vector<std::vector<std::string>> cells(gr.rows);
-    for (int i = 1; i <= gr.rows; ++i)
-        for (int j = 1; j <= gr.cols; ++j)
-            cells[i - 1].push_back(Text3[(i - 1) * gr.cols + j].text());
-    app().setClipboardText(blockText(cells));
-}
-
-void frmMatrix::paste(int g, int index) {
+bool frmMatrix::holds(int g, const forms::Control* c) {
     const Grid& gr = grid(g);
-    const auto cells = parseBlock(app().clipboardText());
-    const int rows = static_cast<int>(cells.size());
-    const int cols = static_cast<int>(cells[0].size());
-    // The block lands with its first cell in the box that has the focus.
-    const int row = (index - 1) / gr.cols + 1, col = (index - 1) % gr.cols + 1;
-    const int roomRows = gr.rows - row + 1, roomCols = gr.cols - col + 1;
-    if (rows > roomRows || cols > roomCols) {
-        app().MsgBox("The copied block has " + count(rows, "row") + " and " +
-                         count(cols, "column") + "; from " + cellName(row, col) + " matrix '" +
-                         gr.name + "' has room for " + count(roomRows, "row") + " and " +
-                         count(roomCols, "column") + ".",
-                     48, "Paste");
-        return;
-    }
-    for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < cols; ++j)
-            (*gr.boxes)[(row + i - 1) * gr.cols + col + j].setText(cells[i][j]);
+    return c && &c->form() == this && c->name() == gr.boxes->name() && c->index() >= 1 &&
+           c->index() <= gr.rows * gr.cols;
+}
+
+std::string frmMatrix::gridText(int g) {
+    const Grid& gr = grid(g);
+    std::vector<std::vector<std::string>> cells(gr.rows);
+    bool any = false;
+    for (int i = 1; i <= gr.rows; ++i)
+        for (int j = 1; j <= gr.cols; ++j) {
+            const std::string& t = (*gr.boxes)[(i - 1) * gr.cols + j].text();
+            any = any || !t.empty();
+            cells[i - 1].push_back(t);
+        }
+    return any ? blockText(cells) : std::string();
 }
 
 frmMATADD::frmMATADD(forms::App& app)

@@ -1,8 +1,9 @@
 #pragma once
 // The matrix-grid window that the matrix programs share: the size boxes and Take Input, the
 // grids of entry boxes (scrolling inside the window when they outgrow it), the field checks of
-// Find, the read-only result grid, copy and paste of blocks of cells, and Exit. Written once;
-// each program gives it its operation. Computes nothing itself (matrix/matrixops.h does).
+// Find, the read-only result grid, blocks of cells copied, pasted and kept in CSV files, and
+// Exit. Written once; each program gives it its operation. Computes nothing itself
+// (matrix/matrixops.h does).
 #include <string>
 
 #include "forms/app.h"
@@ -48,8 +49,6 @@ class frmMatrix : public forms::Form {
     void cmdFIND_Click();
     void cmdCHECK_Click();
     void cmdEXIT_Click();
-    // Ctrl+C on the result grid copies it whole; Ctrl+V on an input grid pastes a block.
-    void Text_KeyPress(int grid, int index, int& key);
 
     // The sizes accepted by Take Input; 0 before.
     int rowsA() const { return m_; }
@@ -68,8 +67,11 @@ class frmMatrix : public forms::Form {
     bool readGrid(int g, Matrix& out);
     void showResult(const Matrix& r);
     void clearResult();
-    void paste(int g, int index);
-    void copyResult();
+    // A and B take pasted blocks and CSV files (forms/grid.h).
+    void declareInputGrid(int g);
+    bool holds(int g, const forms::Control* c);
+    // A grid's texts as tab-separated rows; empty while every box is.
+    std::string gridText(int g);
     // Sizes the window to the grids' content (scrolling beyond the screen) and `below` more.
     void fitWindow(double contentWidth, double contentHeight, double below);
 

@@ -214,52 +214,6 @@ std::string conditionWarning(double condition) {
            std::to_string(digits) + (digits == 1 ? " digit" : " digits") + " of each entry.";
 }
 
-std::vector<std::vector<std::string>> parseBlock(std::string_view text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char ch = text[i];
-        if (ch == '\r' || ch == '\n') {
-            lines.push_back(line);
-            line.clear();
-            if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            line += ch;
-        }
-    }
-    if (!line.empty()) lines.push_back(line);
-
-    std::vector<std::vector<std::string>> cells;
-    std::size_t widest = 0;
-    for (const std::string& l : lines) {
-        std::vector<std::string> row;
-        if (l.find('\t') != std::string::npos) {
-            std::size_t from = 0;
-            for (;;) {
-                const auto tab = l.find('\t', from);
-                row.push_back(l.substr(from, tab - from));
-                if (tab == std::string::npos) break;
-                from = tab + 1;
-            }
-        } else {
-            std::size_t i = 0;
-            while (i < l.size()) {
-                while (i < l.size() && l[i] == ' ')
-                    ++i;
-                if (i == l.size()) break;
-                const auto end = l.find(' ', i);
-                row.push_back(l.substr(i, end - i));
-                i = end == std::string::npos ? l.size() : end;
-            }
-        }
-        widest = std::max(widest, row.size());
-        cells.push_back(std::move(row));
-    }
-    for (auto& row : cells)
-        row.resize(widest);
-    return cells;
-}
-
 std::string blockText(const std::vector<std::vector<std::string>>& cells) {
     std::string out;
     for (const auto& row : cells) {

@@ -3,7 +3,6 @@
 // as a spreadsheet copies it. Plain functions on plain data: no forms, no dialogs, no reading of
 // boxes. A value beyond the Double range is thrown as the overflow failure (common/failure.h).
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace matrix {
@@ -71,10 +70,6 @@ std::string conditionWarning(double condition);
 constexpr double WarnCondition = 1e8;
 constexpr double SingularCondition = 1e16;
 
-// A block of cells as text: rows end in a line break (CR LF, LF or CR), cells are separated by
-// one tab, or by runs of blanks when a row holds no tab. A last empty line is dropped; every
-// row has as many cells as the longest (missing ones empty).
-std::vector<std::vector<std::string>> parseBlock(std::string_view text);
 // The cells as tab-separated rows, each ending in a line feed, as a spreadsheet copies them.
 std::string blockText(const std::vector<std::vector<std::string>>& cells);
 

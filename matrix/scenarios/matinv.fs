@@ -86,3 +86,42 @@ type Text1(3) 0
 type Text1(4) 0
 click cmdFIND
 > msgbox 48 "Singular Matrix" "The matrix is singular: it has no inverse."
+
+say the matrix saved as CSV, and opened again before Take Input: the file gives the order
+> the matrix saved as CSV, and opened again before Take Input: the file gives the order
+open MATINV
+> window frmMATINV shown "Matrix Inversion"
+type ComboROWS 2
+click cmdINPUT
+paste Text1(1) 4\t7\n2\t6
+answer m.csv
+press Ctrl+S
+> filedialog save "Save the grid" -> "m.csv"
+> msgbox 64 "Save" "The grid was saved to "m.csv"."
+cat m.csv
+> cat "m.csv" (10 bytes)
+>   | 4,7
+>   | 2,6
+open MATINV
+> window frmMATINV shown "Matrix Inversion"
+answer m.csv
+press Ctrl+O
+> filedialog open "Open a grid" -> "m.csv"
+show ComboROWS Text Enabled
+> ComboROWS (combobox): Text="2" Enabled=False
+show Text1(2) Text
+> Text1(2) (textbox): Text="7"
+show Text1(3) Text
+> Text1(3) (textbox): Text="2"
+click cmdFIND
+show Text3(1) Text
+> Text3(1) (textbox): Text="0.6"
+open MATINV
+> window frmMATINV shown "Matrix Inversion"
+file row.csv 1,2
+answer row.csv
+press Ctrl+O
+> filedialog open "Open a grid" -> "row.csv"
+> msgbox 48 "Open" "The file "row.csv" holds 1 row by 2 columns, which is no grid of this window."
+show picGRID Visible
+> picGRID (picture): Visible=False

@@ -50,20 +50,18 @@ show Text3(4) Left Top Width
 
 say A (2 x 3) times B (3 x 2)
 > A (2 x 3) times B (3 x 2)
-clipboard 1 2 3\n4 5 6
-key Text1(1) ^V
-clipboard 7 8\n9 10\n11 12
-key Text2(3) ^V
-> msgbox 48 "Paste" "The copied block has 3 rows and 2 columns; from row 2, column 1 matrix 'B' has room for 2 rows and 2 columns."
-key Text2(1) ^V
+paste Text1(1) 1 2 3\n4 5 6
+paste Text2(3) 7 8\n9 10\n11 12
+> msgbox 48 "Paste" "The pasted block is 3 rows by 2 columns; from this box the grid has room for 2 rows by 2 columns. Nothing was changed."
+paste Text2(1) 7 8\n9 10\n11 12
 type Text2(6) 
 click cmdFIND
 > msgbox 48 "Type Mismatch Error" "Field (row 3, column 2) of matrix 'B' is empty or required integer or fraction number."
 type Text2(6) 12
 click cmdFIND
-key Text3(1) ^C
-clipboard
-> clipboard "58\t64\n139\t154\n"
+focus Text3(1)
+press Ctrl+C
+> copied "58\t64\n139\t154\n"
 show cmdEXIT Visible
 > cmdEXIT (button): Visible=True
 
@@ -72,11 +70,9 @@ say fractions, and a sum a plain running total would lose
 type Text1(1) 0.5
 type Text1(2) -0.25
 type Text1(3) 0
-clipboard 1E16\t1\t-1E16
-key Text1(4) ^V
-clipboard 1 0.5\n1 -8\n1 1
-key Text2(1) ^V
+paste Text1(4) 1E16\t1\t-1E16
+paste Text2(1) 1 0.5\n1 -8\n1 1
 click cmdFIND
-key Text3(1) ^C
-clipboard
-> clipboard "0.25\t2.25\n1\t-5.00000000000001E+15\n"
+focus Text3(1)
+press Ctrl+C
+> copied "0.25\t2.25\n1\t-5.00000000000001E+15\n"

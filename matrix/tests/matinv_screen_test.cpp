@@ -99,8 +99,8 @@ TEST_F(MatinvScreen, BlockTooLargeIsRefusedWithItsSize) {
     press("Text1(1)", QKeySequence::Paste);
     ASSERT_EQ(t.transcript.size(), 1u);
     EXPECT_EQ(t.transcript[0],
-              "msgbox 48 \"Paste\" \"The copied block has 2 rows and 3 columns; from row 1, column "
-              "1 matrix 'A' has room for 2 rows and 2 columns.\"");
+              "msgbox 48 \"Paste\" \"The pasted block is 2 rows by 3 columns; from this box the "
+              "grid has room for 2 rows by 2 columns. Nothing was changed.\"");
     EXPECT_EQ(boxText("Text1(1)"), "");
 }
 

@@ -217,29 +217,9 @@ TEST(ConditionWarning, Text) {
         EXPECT_EQ(conditionWarning(c.condition), c.expected) << c.condition;
 }
 
-TEST(BlockText, Parse) {
-    using Cells = std::vector<std::vector<std::string>>;
-    const struct {
-        const char* label;
-        const char* text;
-        Cells cells;
-    } cases[] = {
-        {"tabs and a last line break", "1\t2\n3\t4\n", {{"1", "2"}, {"3", "4"}}},
-        {"runs of blanks, CR LF", "  1 2   3\r\n4 5 6", {{"1", "2", "3"}, {"4", "5", "6"}}},
-        {"an empty cell between tabs", "1\t\t3", {{"1", "", "3"}}},
-        {"a blank inside a tabbed cell stays", "1 5\t2", {{"1 5", "2"}}},
-        {"ragged rows padded", "1 2\r3", {{"1", "2"}, {"3", ""}}},
-        {"one value", "5", {{"5"}}},
-        {"nothing", "", {}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(parseBlock(c.text), c.cells) << c.label;
-}
-
-TEST(BlockText, CopiedTextPastesBack) {
-    const std::vector<std::vector<std::string>> cells{{"1.5", "-2"}, {"3E+20", "0"}};
-    EXPECT_EQ(blockText(cells), "1.5\t-2\n3E+20\t0\n");
-    EXPECT_EQ(parseBlock(blockText(cells)), cells);
+TEST(BlockText, TabSeparatedRows) {
+    EXPECT_EQ(blockText({{"1.5", "-2"}, {"3E+20", ""}}), "1.5\t-2\n3E+20\t\n");
+    EXPECT_EQ(blockText({{"7"}}), "7\n");
 }
 
 } // namespace

@@ -79,6 +79,18 @@ class ScriptDialogs : public forms::Dialogs {
     void failureBox(const std::string&, const common::RuntimeFailure& f) override {
         out_("failure " + std::to_string(f.number()) + " " + q(f.description()));
     }
+    // File dialogs take their path from the same queue as the input boxes.
+    std::string chooseFile(const forms::FileRequest& r) override {
+        const std::string mode = r.mode == forms::FileRequest::Mode::Save ? "save " : "open ";
+        if (answers.empty()) {
+            out_("filedialog " + mode + q(r.title) + " -> (no answer queued: cancelled)");
+            return "";
+        }
+        std::string a = answers.front();
+        answers.pop_front();
+        out_("filedialog " + mode + q(r.title) + " -> " + q(a));
+        return a;
+    }
 
   private:
     Out& out_;
@@ -99,14 +111,9 @@ class ScriptBackend : public forms::Backend {
     void quit() override { out_("end"); }
     double screenWidth() override { return 1024 * 15; }
     double screenHeight() override { return 768 * 15; }
-    // The clipboard is the session's: what one program copied, the next one opened can paste.
-    bool ownsClipboard() const override { return true; }
-    std::string clipboardText() override { return clipboard_; }
-    void setClipboardText(const std::string& text) override { clipboard_ = text; }
 
   private:
     Out& out_;
-    std::string clipboard_;
 };
 
 const char* kindName(forms::Kind k) {
@@ -440,24 +447,6 @@ class Player {
             return out_("ls " + dir + ":" + (s.empty() ? " (empty)" : s));
         }
 
-        if (cmd == "clipboard") {
-            // With a text: the clipboard holds it, \t \n \r standing for tab and line breaks.
-            if (rest.empty()) return out_("clipboard " + q(backend_.clipboardText()));
-            std::string text;
-            for (std::size_t i = 0; i < rest.size(); ++i) {
-                if (rest[i] == '\\' && i + 1 < rest.size()) {
-                    const char e = rest[i + 1];
-                    if (e == 't' || e == 'n' || e == 'r' || e == '\\') {
-                        text += e == 't' ? '\t' : e == 'n' ? '\n' : e == 'r' ? '\r' : '\\';
-                        ++i;
-                        continue;
-                    }
-                }
-                text += rest[i];
-            }
-            backend_.setClipboardText(text);
-            return;
-        }
         forms::App& a = app();
         if (cmd == "click" || cmd == "dblclick") {
             if (forms::Form* f = formNamed(rest)) {
@@ -500,18 +489,62 @@ class Player {
                 return out_("(" + c.fullName() + " cannot be typed in)");
             if (!c.events.KeyPress || ch.empty()) return;
             int k = static_cast<unsigned char>(ch[0]);
-            // ^C, ^V, ...: the control key with that letter, as Ctrl+C gives code 3.
-            if (ch.size() == 2 && ch[0] == '^' && ch[1] >= 'A' && ch[1] <= 'Z') k = ch[1] - '@';
-            const bool control = k < 32;
             a.dispatch([&c, &k] { c.events.KeyPress(k); });
-            if (k == 0 || c.locked()) return;
-            if (!control) {
+            // A locked box hears the key but takes no text.
+            if (k != 0 && !c.locked())
                 a.dispatch([&c, k] { c.userTyped(c.text() + static_cast<char>(k)); });
-            } else if (k == 22 && c.kind() != forms::Kind::Label) {
-                // Ctrl+V not taken by the window: the box pastes the clipboard's first line.
-                std::string t = a.clipboardText();
-                t = t.substr(0, t.find_first_of("\r\n"));
-                a.dispatch([&c, t] { c.userTyped(c.text() + t); });
+            return;
+        }
+        if (cmd == "paste") {
+            auto [name, text] = head(rest);
+            forms::Control& c = control(name);
+            if (!c.visible() || !c.enabled() || c.locked())
+                return out_("(" + c.fullName() + " cannot be pasted into)");
+            std::string block;
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                if (text[i] == '\\' && i + 1 < text.size()) {
+                    const char e = text[++i];
+                    block += e == 't' ? '\t' : e == 'n' ? '\n' : e == 'r' ? '\r' : e;
+                } else {
+                    block += text[i];
+                }
+            }
+            if (c.canFocus()) a.dispatch([&c] { c.form().focusTo(&c); });
+            bool used = false;
+            a.dispatch([&c, &block, &used] { used = c.form().pasteInto(c, block); });
+            // Not a block: the box takes the text as typed at its end.
+            if (!used) a.dispatch([&c, &block] { c.userTyped(c.text() + block); });
+            return;
+        }
+        if (cmd == "press") {
+            const std::string k = trim(rest);
+            forms::Form& f = currentForm();
+            if (k == "Ctrl+C") {
+                // With nothing selected (a script selects nothing), the window's copy text.
+                const std::string t = f.copyText();
+                return out_(t.empty() ? "(Ctrl+C copies nothing here)" : "copied " + q(t));
+            }
+            forms::Key key;
+            if (k == "Enter")
+                key = forms::Key::Enter;
+            else if (k == "Esc")
+                key = forms::Key::Escape;
+            else if (k == "Ctrl+S")
+                key = forms::Key::Save;
+            else if (k == "Ctrl+O")
+                key = forms::Key::Open;
+            else
+                error("press Enter|Esc|Ctrl+C|Ctrl+S|Ctrl+O");
+            bool used = false;
+            a.dispatch([&f, key, &used] { used = f.keyCommand(key, f.focused()); });
+            if (!used) return out_("(" + k + " does nothing here)");
+            if (key == forms::Key::Escape) {
+                forms::Form* fp = &f;
+                a.dispatch([fp] { fp->unload(); });
+                bool any = false;
+                for (auto* o : a.forms())
+                    any = any || o->visible();
+                if (!any) a.dispatch([&a] { a.End(); });
             }
             return;
         }
