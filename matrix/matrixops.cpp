@@ -52,6 +52,13 @@ long double norm1Wide(const Matrix& A) {
     return best;
 }
 
+// An extended value as a Double, infinite beyond the Double range.
+double saturated(long double v) {
+    const long double dmax = std::numeric_limits<double>::max();
+    if (std::fabs(v) > dmax) return v < 0 ? -HUGE_VAL : HUGE_VAL;
+    return static_cast<double>(v);
+}
+
 // A determinant as the suite shows numbers; one beyond the Double range in the same E form.
 std::string determinantText(long double det) {
     const long double mag = std::fabs(det);
@@ -155,26 +162,37 @@ Inverse invert(const Matrix& A) {
         const double pivot = W(k, k);
         det *= pivot;
         for (int j = k; j < n; ++j)
-            W(k, j) = num::checked(W(k, j) / pivot);
+            W(k, j) /= pivot;
         for (int j = 0; j < n; ++j)
-            X(k, j) = num::checked(X(k, j) / pivot);
+            X(k, j) /= pivot;
         for (int i = 0; i < n; ++i) {
             const double f = W(i, k);
             if (i == k || f == 0) continue;
             for (int j = k; j < n; ++j)
-                W(i, j) = num::checked(W(i, j) - f * W(k, j));
+                W(i, j) -= f * W(k, j);
             for (int j = 0; j < n; ++j)
-                X(i, j) = num::checked(X(i, j) - f * X(k, j));
+                X(i, j) -= f * X(k, j);
         }
     }
-    const long double condition = norm1Wide(A) * norm1Wide(X);
+    const long double normA = norm1Wide(A);
+    if (!std::all_of(X.a.begin(), X.a.end(), [](double v) { return std::isfinite(v); })) {
+        // The inverse ran past the Double range. For a matrix of ordinary size that puts its
+        // condition number far beyond the refusal's bound; only a matrix of tiny entries can have
+        // so large an inverse and a fair condition number, and that inverse cannot be shown.
+        const long double dmax = std::numeric_limits<double>::max();
+        if (normA * dmax <= SingularCondition) common::fail(common::FailureCode::Overflow);
+        result.status = InverseStatus::SingularToPrecision;
+        result.determinantText = determinantText(det);
+        result.determinant = saturated(det);
+        result.condition = static_cast<double>(dmax);
+        return result;
+    }
+    const long double condition = normA * norm1Wide(X);
     result.determinantText = determinantText(det);
-    const long double dmax = std::numeric_limits<double>::max();
-    result.determinant = std::fabs(det) > dmax ? std::copysign(HUGE_VAL, static_cast<double>(det))
-                                               : static_cast<double>(det);
+    result.determinant = saturated(det);
     if (condition > SingularCondition) {
         result.status = InverseStatus::SingularToPrecision;
-        result.condition = static_cast<double>(std::min(condition, dmax));
+        result.condition = saturated(condition);
         return result;
     }
     result.status = InverseStatus::Inverted;

@@ -54,7 +54,9 @@ struct Inverse {
 
 // Gauss-Jordan elimination with partial pivoting (largest magnitude in the column, the first
 // such row on ties). The determinant is the signed product of the same pivots. A square matrix
-// of order 1 to MaxOrder.
+// of order 1 to MaxOrder. An inverse past the Double range is singular to working precision,
+// unless A is so small (||A||1 * the largest Double <= 1E+16) that only the overflow failure
+// is true of it.
 Inverse invert(const Matrix& A);
 
 // The 1-norm: the largest column sum of magnitudes.

@@ -194,6 +194,18 @@ TEST(Inverses, SingularAndSingularThroughRounding) {
     }
 }
 
+TEST(Inverses, InverseBeyondTheDoubleRange) {
+    // Ordinary entries beside one below 1E-308: the condition number is beyond every bound.
+    EXPECT_EQ(invert(M({{1e-310, 0}, {0, 1}})).status, InverseStatus::SingularToPrecision);
+    // Only tiny entries: a fair condition number, but an inverse no Double holds.
+    try {
+        invert(M({{1e-310}}));
+        FAIL() << "no failure";
+    } catch (const common::RuntimeFailure& f) {
+        EXPECT_EQ(f.code(), common::FailureCode::Overflow);
+    }
+}
+
 TEST(Inverses, Residual) {
     const Matrix A = M({{4, 7}, {2, 6}});
     EXPECT_EQ(residual(A, M({{0.6, -0.7}, {-0.2, 0.4}})) < 1e-15, true);
