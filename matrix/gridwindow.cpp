@@ -172,7 +172,8 @@ bool frmMatrix::readSize(const forms::ComboBox& box, const std::string& what, in
         app().MsgBox(what + " should be integer type.", 48, " Type Mismatch Error");
         return false;
     }
-    const double v = num::roundHalfEven(num::strictValue(t));
+    // A number beyond the Double range is infinite here, and refused by the range message.
+    const double v = num::roundHalfEven(num::rangedValue(t));
     if (v < 1 || v > most) {
         app().MsgBox(what + " should be from 1 to " + std::to_string(most) + ".", 48,
                      " Value Range Error");

@@ -25,6 +25,7 @@
 #include <QWindow>
 #include <cmath>
 
+#include "forms/qt/browser.h"
 #include "forms/qt/style.h"
 
 namespace forms::qt {
@@ -402,6 +403,7 @@ class ControlView : public forms::ControlView {
         case Prop::Drawing:
         case Prop::Timer:
         case Prop::Plot:
+        case Prop::Page:
             if (auto* m = dynamic_cast<ModelWidget*>(w))
                 m->modelChanged(what);
             else
@@ -598,6 +600,13 @@ class FormWidget : public QWidget {
             if (!text.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(text));
         });
         applyBorder();
+        // F1 anywhere in the window: the manual's page for it.
+        auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+        help->setContext(Qt::WindowShortcut);
+        QObject::connect(help, &QShortcut::activated, this, [this] {
+            Form* f = &form_;
+            backend_.app().dispatch([f] { f->Form_Help(); });
+        });
     }
     Form& form() const { return form_; }
     QWidget* client() const { return client_; }
@@ -815,6 +824,9 @@ class FormView : public forms::FormView {
                 w = new ScrollWidget(b, c, parent);
             else
                 w = new PaintWidget(b, c, parent);
+            break;
+        case Kind::Browser:
+            w = makeBrowserWidget(b, c, parent);
             break;
         case Kind::Plot:
             if (auto it = factories().find(c.kind()); it != factories().end())

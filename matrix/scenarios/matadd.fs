@@ -37,6 +37,9 @@ click cmdINPUT
 type ComboROWS 9.5
 click cmdINPUT
 > msgbox 48 " Value Range Error" "Number of rows should be from 1 to 9."
+type ComboROWS 1e999
+click cmdINPUT
+> msgbox 48 " Value Range Error" "Number of rows should be from 1 to 9."
 type ComboROWS 1.5
 type ComboCOLS
 click cmdINPUT
