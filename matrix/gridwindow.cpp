@@ -158,8 +158,8 @@ frmMatrix::frmMatrix(forms::App& app, std::string name, const std::string& capti
     // A result no longer stands once an entry it came from changes.
     Text1.events.Change = [this](int) { clearResult(); };
     Text2.events.Change = [this](int) { clearResult(); };
-    ComboOP.events.Click = [this] { clearResult(); };
-    ComboOP.events.Change = [this] { clearResult(); };
+    ComboOP.events.Click = [this] { ComboOP_Change(); };
+    ComboOP.events.Change = [this] { ComboOP_Change(); };
 }
 
 void frmMatrix::Form_Load() {
@@ -299,10 +299,12 @@ void frmMatrix::cmdFIND_Click() {
     if (op_ != Operation::Inversion && !readGrid(2, B)) return;
     switch (op_) {
     case Operation::Addition: {
-        const bool difference = ComboOP.text() == "A - B";
-        const Matrix r = difference ? subtract(A, B) : add(A, B);
-        LabelR.setText(difference ? "A - B" : "A + B");
-        showResult(r);
+        const std::string op = ComboOP.text();
+        if (op != "A + B" && op != "A - B") {
+            app().MsgBox("Operation should be A + B or A - B.", 48, " Value Range Error");
+            return;
+        }
+        showResult(op == "A - B" ? subtract(A, B) : add(A, B));
         break;
     }
     case Operation::Multiplication:
@@ -353,6 +355,13 @@ void frmMatrix::clearResult() {
     for (forms::Label* l : {&LabelDET, &LabelWARN, &LabelCHECK})
         l->setVisible(false);
     cmdCHECK.setVisible(false);
+}
+
+void frmMatrix::ComboOP_Change() {
+    clearResult();
+    // The result's header names the operation chosen, which the next Find computes.
+    const std::string op = ComboOP.text();
+    if (op == "A + B" || op == "A - B") LabelR.setText(op);
 }
 
 void frmMatrix::cmdCHECK_Click() {

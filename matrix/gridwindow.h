@@ -48,6 +48,7 @@ class frmMatrix : public forms::Form {
     void cmdINPUT_Click();
     void cmdFIND_Click();
     void cmdCHECK_Click();
+    void ComboOP_Change();
     void cmdEXIT_Click();
 
     // The sizes accepted by Take Input; 0 before.

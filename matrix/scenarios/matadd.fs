@@ -117,6 +117,8 @@ say the difference
 select ComboOP 1
 show Text3(1) Text
 > Text3(1) (textbox): Text=""
+show LabelR Text
+> LabelR (label): Text="A - B"
 click cmdFIND
 show LabelR Text
 > LabelR (label): Text="A - B"
@@ -132,6 +134,15 @@ show Text3(5) Text
 > Text3(5) (textbox): Text="-0.5"
 show Text3(6) Text
 > Text3(6) (textbox): Text="2000"
+
+say an operation that is neither
+> an operation that is neither
+type ComboOP A * B
+show LabelR Text
+> LabelR (label): Text="A - B"
+click cmdFIND
+> msgbox 48 " Value Range Error" "Operation should be A + B or A - B."
+type ComboOP A - B
 
 say a changed entry clears the result it came from
 > a changed entry clears the result it came from
