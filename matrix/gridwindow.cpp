@@ -257,6 +257,10 @@ void frmMatrix::buildGrid(int g, int rows, int cols, double left, double top) {
             auto& box = gr.boxes->Load((i - 1) * cols + j);
             box.setContainer(&picGRID);
             box.move(left + (j - 1) * step, top + (i - 1) * StepY);
+            // What a screen reader says for the box.
+            box.setAccessibleName(
+                (g == 3 ? std::string("result") : "matrix " + std::string(gr.name)) + ", " +
+                cellName(i, j));
             box.setText("");
             box.setVisible(true);
         }

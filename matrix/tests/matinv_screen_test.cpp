@@ -85,6 +85,8 @@ TEST_F(MatinvScreen, PasteFillsTheGridAndTheResultCopiesWhole) {
     EXPECT_EQ(boxText("Text3(1)"), "0.6");
     EXPECT_EQ(boxText("Text3(4)"), "0.4");
     EXPECT_TRUE(qobject_cast<QLineEdit*>(w("Text3(1)"))->isReadOnly());
+    EXPECT_EQ(w("Text1(3)")->accessibleName().toStdString(), "matrix A, row 2, column 1");
+    EXPECT_EQ(w("Text3(2)")->accessibleName().toStdString(), "result, row 1, column 2");
     t.typeInto(ctl("Text3(1)"), "9");
     EXPECT_EQ(boxText("Text3(1)"), "0.6");
 
