@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/exchange.h"
 #include "common/numrules.h"
 #include "fit/handover.h"
 #include "forms/grid.h"
@@ -129,8 +130,9 @@ void frmLSQPOLY::cmdDRAW_Click() {
         app().MsgBox(h.message, h.style, h.title);
         return;
     }
-    app().services().writeLines("lsqpoly.txt", h.lines);
-    app().services().startProgram("Support\\CURVE.exe", 2);
+    const auto& road = common::exchange::kCurveFit;
+    app().services().writeLines(std::string(road.exchange), h.lines);
+    app().services().startProgram(std::string(road.engine), 2);
 }
 
 void startLSQPOLY(forms::App& app) {

@@ -13,11 +13,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/exchange.h"
 #include "common/numrules.h"
 #include "forms/app.h"
 #include "forms/browser.h"
 #include "forms/plot.h"
 #include "platform/fake.h"
+#include "platform/safefile.h"
 #include "tools/formscript/programs.h"
 
 namespace formscript {
@@ -276,6 +278,51 @@ bool isDirectory(const std::string& p) {
     return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// The exchange road's unlucky cases, made in the folder: another window's pending request (it
+// holds the lock of the exchange file), a started program that has ended, and a link or a FIFO
+// where a file should be. True when `cmd` is one of these commands.
+class RoadFaults {
+  public:
+    ~RoadFaults() {
+        for (auto& [path, fd] : locks_)
+            platform::files::dropLock(fd, path);
+    }
+
+    bool exec(const std::string& cmd, const std::string& rest, FakeServices* services) {
+        auto [first, second] = head(rest);
+        if (cmd == "ended") {
+            if (!services) throw std::runtime_error("no program is open");
+            services->setProgramEnded(rest);
+        } else if (cmd == "lock") {
+            std::string path = common::exchange::lockName(rest);
+            bool busy = false;
+            int fd = platform::files::takeLock(path, busy);
+            if (fd < 0) throw std::runtime_error("cannot take the lock " + path);
+            locks_[path] = fd;
+        } else if (cmd == "unlock") {
+            std::string path = common::exchange::lockName(rest);
+            if (auto it = locks_.find(path); it != locks_.end()) {
+                platform::files::dropLock(it->second, path);
+                locks_.erase(it);
+            }
+        } else if (cmd == "symlink") {
+            // As ln -s: the target first, then the link's name (which may hold blanks).
+            if (first.empty() || second.empty()) throw std::runtime_error("symlink TARGET NAME");
+            if (::symlink(first.c_str(), second.c_str()) != 0)
+                throw std::runtime_error("cannot make the link " + second);
+        } else if (cmd == "fifo") {
+            if (::mkfifo(rest.c_str(), 0644) != 0)
+                throw std::runtime_error("cannot make the FIFO " + rest);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+  private:
+    std::map<std::string, int> locks_;
+};
+
 class Player {
   public:
     Player() : dialogs_(out_), backend_(out_) {}
@@ -397,6 +444,11 @@ class Player {
             {"help", &Player::cmdHelp},
             {"engine", &Player::cmdEngine},
             {"link", &Player::cmdLink},
+            {"ended", &Player::cmdRoadFault},
+            {"lock", &Player::cmdRoadFault},
+            {"unlock", &Player::cmdRoadFault},
+            {"symlink", &Player::cmdRoadFault},
+            {"fifo", &Player::cmdRoadFault},
         };
         auto it = commands.find(cmd);
         if (it == commands.end()) error("unknown command " + cmd);
@@ -785,6 +837,9 @@ class Player {
         if (!followed) out_("(" + href + " is not a page of the manual: nothing happens)");
     }
 
+    // The exchange road's unlucky cases (see RoadFaults).
+    void cmdRoadFault(const std::string& rest) { faults_.exec(cmd_, rest, services_.get()); }
+
     std::string cmd_; // the command being played, for those that share a handler
     Out out_;
     ScriptDialogs dialogs_;
@@ -796,6 +851,7 @@ class Player {
     std::vector<std::string> missing_;
     std::map<char, std::string> drives_;
     std::string folder_ = ".";
+    RoadFaults faults_;
 };
 
 bool isExpected(const std::string& l) {
