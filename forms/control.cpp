@@ -173,6 +173,14 @@ void Control::setAlignment(Align a) {
     alignment_ = a;
     changed(Prop::Style);
 }
+void Control::setLocked(bool l) {
+    locked_ = l;
+    changed(Prop::Style);
+}
+void Control::setScrolls(bool s) {
+    scrolls_ = s;
+    changed(Prop::Style);
+}
 
 // A label that sizes itself takes the measured width of its caption (or, wrapping, keeps its
 // width and takes the height of the wrapped lines).
@@ -279,6 +287,7 @@ void Control::copyDesignFrom(const Control& o) {
     toolTip_ = o.toolTip_;
     selectable_ = o.selectable_;
     autoSize_ = o.autoSize_, wordWrap_ = o.wordWrap_, alignment_ = o.alignment_;
+    locked_ = o.locked_;
     enabled_ = o.enabled_;
     tabStop_ = o.tabStop_;
     pointerImage_ = o.pointerImage_, hotX_ = o.hotX_, hotY_ = o.hotY_;
@@ -289,7 +298,7 @@ void Control::copyDesignFrom(const Control& o) {
     interval_ = o.interval_;
     for (Prop p :
          {Prop::Geometry, Prop::Text, Prop::BackColor, Prop::ForeColor, Prop::Font, Prop::ToolTip,
-          Prop::Enabled, Prop::Items, Prop::LineEnds, Prop::Pointer, Prop::Drawing})
+          Prop::Enabled, Prop::Items, Prop::LineEnds, Prop::Pointer, Prop::Drawing, Prop::Style})
         changed(p);
 }
 

@@ -152,6 +152,14 @@ class Control {
     void setWordWrap(bool w);
     Align alignment() const { return alignment_; }
     void setAlignment(Align a);
+    // Text boxes: a locked box shows its text, which can be selected and copied, but takes no
+    // typing (key presses still reach KeyPress).
+    bool locked() const { return locked_; }
+    void setLocked(bool l);
+    // Pictures: controls inside that reach beyond the picture's edges scroll inside it. Set
+    // before the window loads.
+    bool scrolls() const { return scrolls_; }
+    void setScrolls(bool s);
 
     int tabIndex() const { return tabIndex_; }
     void setTabIndex(int i) { tabIndex_ = i; }
@@ -226,6 +234,7 @@ class Control {
     bool selectable_ = false;
     bool autoSize_ = false, wordWrap_ = false;
     Align alignment_ = Align::Left;
+    bool locked_ = false, scrolls_ = false;
     int tabIndex_ = 0;
     bool tabStop_ = true;
     std::vector<Shape> pointerImage_;

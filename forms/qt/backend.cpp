@@ -58,6 +58,18 @@ QCursor cursorFor(const Control& c) {
     return QCursor(pm, c.pointerHotX(), c.pointerHotY());
 }
 
+// A control that takes the focus inside a scrolling picture is scrolled into view, the whole
+// box and a little room around it (not only its text cursor).
+void scrollIntoView(QWidget* w) {
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p)) {
+            if (!area->widget() || !area->widget()->isAncestorOf(w)) return;
+            const QPoint c = w->mapTo(area->widget(), w->rect().center());
+            area->ensureVisible(c.x(), c.y(), w->width() / 2 + 8, w->height() / 2 + 8);
+            return;
+        }
+}
+
 // What a screen reader says: the name the window gave, else a label's or button's caption, else
 // the tool tip; a box's text is its value, never its name.
 QString accessibleNameOf(const Control& c) {
@@ -108,10 +120,22 @@ template <class Base> class ControlWidget : public Base {
     }
     void focusInEvent(QFocusEvent* e) override {
         Base::focusInEvent(e);
+        scrollIntoView(this);
         if (!backend_.syncing) {
             Control* c = &ctrl_;
             backend_.app().dispatch([c] { c->form().focusTo(c); });
         }
+    }
+    void wheelEvent(QWheelEvent* e) override {
+        Base::wheelEvent(e);
+        if (e->isAccepted()) return; // the control used it (a combo box, the picture itself)
+        // The wheel over a control inside a scrolling picture scrolls the picture, which the
+        // control's own refusal to pass mouse events up would otherwise prevent.
+        for (QWidget* p = Base::parentWidget(); p; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p)) {
+                QCoreApplication::sendEvent(area->viewport(), e);
+                return;
+            }
     }
     void keyPressEvent(QKeyEvent* e) override {
         const bool box = ctrl_.kind() == Kind::TextBox || ctrl_.kind() == Kind::ComboBox;
@@ -279,6 +303,47 @@ class PaintWidget : public ControlWidget<QWidget> {
     }
 };
 
+// A picture whose controls may reach beyond its edges: they lie on a content widget that
+// scrolls inside it and grows to hold every shown one.
+class ScrollWidget : public ControlWidget<QScrollArea> {
+  public:
+    ScrollWidget(QtBackend& b, Control& c, QWidget* parent)
+        : ControlWidget(b, c, parent), inner_(new QWidget) {
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setWidgetResizable(false);
+        inner_->setAutoFillBackground(true);
+        setWidget(inner_);
+    }
+    QWidget* content() const { return inner_; }
+    void fitContents() {
+        const QRect r = inner_->childrenRect();
+        inner_->resize(std::max(r.right() + 1, viewport()->width()),
+                       std::max(r.bottom() + 1, viewport()->height()));
+    }
+    // The scrolling picture whose content holds widget w, if any.
+    static ScrollWidget* holding(QWidget* w) {
+        QWidget* area = w && w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr;
+        return dynamic_cast<ScrollWidget*>(area);
+    }
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QScrollArea::resizeEvent(e);
+        fitContents();
+    }
+
+  private:
+    QWidget* inner_;
+};
+
+// Where the controls inside a picture lie.
+QWidget* contentOf(const Control& picture) {
+    QWidget* w = widgetOf(picture);
+    if (auto* s = dynamic_cast<ScrollWidget*>(w)) return s->content();
+    return w;
+}
+
 class ControlView : public forms::ControlView {
   public:
     ControlView(QtBackend& b, Control& c, QWidget* w, QTimer* t) : b_(b), c_(c), w_(w), t_(t) {}
@@ -305,6 +370,7 @@ class ControlView : public forms::ControlView {
             break;
         case Prop::Visible:
             w->setVisible(c_.visible());
+            if (auto* s = ScrollWidget::holding(w)) s->fitContents();
             if (c_.kind() == Kind::Button) b_.buttonsChanged(c_.form());
             break;
         case Prop::Enabled:
@@ -349,6 +415,8 @@ class ControlView : public forms::ControlView {
         b_.syncing = true;
         w_->setFocus(Qt::OtherFocusReason);
         b_.syncing = false;
+        // Also when the window is not the active one and no focus event comes.
+        scrollIntoView(w_);
     }
 
     void applyAll() {
@@ -381,7 +449,7 @@ class ControlView : public forms::ControlView {
             w_->update();
             return;
         }
-        QWidget* parent = c_.container() ? widgetOf(*c_.container()) : b_.clientOf(c_.form());
+        QWidget* parent = c_.container() ? contentOf(*c_.container()) : b_.clientOf(c_.form());
         if (parent && w_->parentWidget() != parent) {
             w_->setParent(parent);
             w_->setVisible(c_.visible());
@@ -396,6 +464,7 @@ class ControlView : public forms::ControlView {
             width = std::max(width, fm.horizontalAdvance(QString::fromStdString(c_.text())));
         }
         w_->setGeometry(px(c_.left()), px(c_.top()), width, std::max(0, px(c_.height())));
+        if (auto* s = ScrollWidget::holding(w_)) s->fitContents();
     }
     void applyText() {
         QString t = QString::fromStdString(c_.text());
@@ -410,7 +479,12 @@ class ControlView : public forms::ControlView {
                                                        : Qt::NoTextInteraction);
             if (c_.selectable()) l->setCursor(Qt::IBeamCursor);
         } else if (auto* e = qobject_cast<QLineEdit*>(w_)) {
-            if (e->text() != t) e->setText(t);
+            if (e->text() != t) {
+                e->setText(t);
+                // A text the program puts in a box shows from its start, as typing would.
+                if (!e->hasFocus()) e->setCursorPosition(0);
+            }
+            e->setReadOnly(c_.locked());
             Qt::Alignment a = c_.alignment() == Align::Center  ? Qt::AlignHCenter
                               : c_.alignment() == Align::Right ? Qt::AlignRight
                                                                : Qt::AlignLeft;
@@ -748,7 +822,10 @@ class FormView : public forms::FormView {
             break;
         }
         case Kind::Picture:
-            w = new PaintWidget(b, c, parent);
+            if (c.scrolls())
+                w = new ScrollWidget(b, c, parent);
+            else
+                w = new PaintWidget(b, c, parent);
             break;
         case Kind::Browser:
             w = makeBrowserWidget(b, c, parent);

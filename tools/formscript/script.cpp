@@ -605,9 +605,25 @@ class Player {
         forms::App& a = app();
         auto [name, text] = head(rest);
         forms::Control& c = control(name);
-        if (!c.visible() || !c.enabled()) return out_("(" + c.fullName() + " cannot be typed in)");
+        if (!c.visible() || !c.enabled() || c.locked())
+            return out_("(" + c.fullName() + " cannot be typed in)");
         if (c.canFocus()) a.dispatch([&c] { c.form().focusTo(&c); });
         a.dispatch([&c, text = text] { c.userTyped(text); });
+        return;
+    }
+
+    void cmdKey(const std::string& rest) {
+        forms::App& a = app();
+        auto [name, ch] = head(rest);
+        forms::Control& c = control(name);
+        // As on screen, a hidden or disabled control gets no key.
+        if (!c.visible() || !c.enabled()) return out_("(" + c.fullName() + " cannot be typed in)");
+        if (!c.events.KeyPress || ch.empty()) return;
+        int k = static_cast<unsigned char>(ch[0]);
+        a.dispatch([&c, &k] { c.events.KeyPress(k); });
+        // A locked box hears the key but takes no text.
+        if (k != 0 && !c.locked())
+            a.dispatch([&c, k] { c.userTyped(c.text() + static_cast<char>(k)); });
         return;
     }
 
@@ -615,7 +631,7 @@ class Player {
         forms::App& a = app();
         auto [name, text] = head(rest);
         forms::Control& c = control(name);
-        if (!c.visible() || !c.enabled())
+        if (!c.visible() || !c.enabled() || c.locked())
             return out_("(" + c.fullName() + " cannot be pasted into)");
         std::string block;
         for (std::size_t i = 0; i < text.size(); ++i) {
@@ -632,33 +648,38 @@ class Player {
         // Not a block: the box takes the text as typed at its end.
         if (!used) a.dispatch([&c, &block] { c.userTyped(c.text() + block); });
     }
+
     void cmdPress(const std::string& rest) {
         forms::App& a = app();
-        static const std::map<std::string, forms::Key> keys = {{"Enter", forms::Key::Enter},
-                                                               {"Esc", forms::Key::Escape},
-                                                               {"Ctrl+S", forms::Key::Save},
-                                                               {"Ctrl+O", forms::Key::Open}};
-        auto it = keys.find(rest);
-        if (it == keys.end()) error("press Enter|Esc|Ctrl+S|Ctrl+O");
+        const std::string k = trim(rest);
         forms::Form& f = currentForm();
-        const forms::Key key = it->second;
+        if (k == "Ctrl+C") {
+            // With nothing selected (a script selects nothing), the window's copy text.
+            const std::string t = f.copyText();
+            return out_(t.empty() ? "(Ctrl+C copies nothing here)" : "copied " + q(t));
+        }
+        forms::Key key;
+        if (k == "Enter")
+            key = forms::Key::Enter;
+        else if (k == "Esc")
+            key = forms::Key::Escape;
+        else if (k == "Ctrl+S")
+            key = forms::Key::Save;
+        else if (k == "Ctrl+O")
+            key = forms::Key::Open;
+        else
+            error("press Enter|Esc|Ctrl+C|Ctrl+S|Ctrl+O");
         bool used = false;
         a.dispatch([&f, key, &used] { used = f.keyCommand(key, f.focused()); });
-        if (!used) return out_("(" + rest + " does nothing here)");
-        // Esc closes the window as its close box does.
-        if (key == forms::Key::Escape) cmdClose(f.name());
-    }
-    void cmdKey(const std::string& rest) {
-        forms::App& a = app();
-        auto [name, ch] = head(rest);
-        forms::Control& c = control(name);
-        // As on screen, a hidden or disabled control gets no key.
-        if (!c.visible() || !c.enabled()) return out_("(" + c.fullName() + " cannot be typed in)");
-        if (!c.events.KeyPress || ch.empty()) return;
-        int k = static_cast<unsigned char>(ch[0]);
-        a.dispatch([&c, &k] { c.events.KeyPress(k); });
-        if (k != 0) a.dispatch([&c, k] { c.userTyped(c.text() + static_cast<char>(k)); });
-        return;
+        if (!used) return out_("(" + k + " does nothing here)");
+        if (key == forms::Key::Escape) {
+            forms::Form* fp = &f;
+            a.dispatch([fp] { fp->unload(); });
+            bool any = false;
+            for (auto* o : a.forms())
+                any = any || o->visible();
+            if (!any) a.dispatch([&a] { a.End(); });
+        }
     }
 
     void cmdSelect(const std::string& rest) {
