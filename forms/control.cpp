@@ -209,6 +209,11 @@ void Control::addItem(const std::string& item) {
     items_.push_back(item);
     changed(Prop::Items);
 }
+void Control::setItems(std::vector<std::string> items) {
+    items_ = std::move(items);
+    listIndex_ = -1;
+    changed(Prop::Items);
+}
 void Control::clearItems() {
     items_.clear();
     listIndex_ = -1;
