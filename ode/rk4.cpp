@@ -1,6 +1,7 @@
 #include "ode/rk4.h"
 
 #include "common/numrules.h"
+#include "expr/staged.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,9 +20,14 @@ class Table {
         stride_ = middle > kEdgeRows ? (middle + kEdgeRows - 1) / kEdgeRows : 1;
         rows_.reserve(static_cast<std::size_t>(std::min<long long>(n + 1, 3 * kEdgeRows + 2)));
     }
+    // Steps come one after the other from 0, so counters stand in for divisions.
     void add(long long step, double x, double y) {
-        if (step < kEdgeRows || step % stride_ == 0) rows_.push_back({step, x, y});
-        ring_[static_cast<std::size_t>(step % kEdgeRows)] = {step, x, y};
+        if (step < kEdgeRows || step == nextStrided_) {
+            rows_.push_back({step, x, y});
+            if (step >= nextStrided_) nextStrided_ = (step / stride_ + 1) * stride_;
+        }
+        ring_[ringAt_] = {step, x, y};
+        if (++ringAt_ == static_cast<std::size_t>(kEdgeRows)) ringAt_ = 0;
         last_ = step;
     }
     long long stride() const { return stride_; }
@@ -37,9 +43,19 @@ class Table {
   private:
     long long stride_ = 1;
     long long last_ = -1;
+    long long nextStrided_ = 0;
+    std::size_t ringAt_ = 0;
     std::vector<Row> rows_;
     Row ring_[kEdgeRows];
 };
+
+// Where and why a slope could not be had.
+[[gnu::noinline]] void stopAt(Run& run, expr::Fault fault, double x, double y) {
+    run.faultX = x;
+    run.faultY = y;
+    run.fault = fault;
+    run.kind = fault == expr::Fault::Overflow ? Run::Overflow : Run::Undefined;
+}
 
 } // namespace
 
@@ -51,45 +67,62 @@ Run solve(const expr::Program& f, double x0, double y0, double xEnd, long long n
     const double count = static_cast<double>(n);
     double x = x0, y = y0;
     table->add(0, x, y);
-    double at[2];
-    // One slope; false when f is undefined there or its value is not a finite number.
-    auto slope = [&](double px, double py, double& k) {
-        at[0] = px;
-        at[1] = py;
-        expr::Checked c = f.evaluate(std::span<const double>(at, 2));
-        if (c.fault == expr::Fault::None && std::isfinite(c.value)) {
+    // The stages of a step share their x (k2 and k3 the midpoint, k4 the next step's k1), so
+    // the part of f that reads x alone runs over blocks of these x ahead of the steps.
+    expr::Staged staged(f);
+    std::vector<double> xs(expr::Staged::blockSize);
+    constexpr long long perBlock = (expr::Staged::blockSize - 1) / 2;
+    // One slope; false when f is undefined there (a value that is not finite is a fault too).
+    auto slope = [&](std::size_t column, double px, double py, double& k)
+        __attribute__((always_inline)) {
+        const expr::Checked c = staged.evaluate(column, px, py);
+        if (c.fault == expr::Fault::None) [[likely]] {
             k = c.value;
             return true;
         }
-        run.faultX = px;
-        run.faultY = py;
-        run.fault = c.fault;
-        run.kind = c.fault == expr::Fault::None || c.fault == expr::Fault::Overflow
-                       ? Run::Overflow
-                       : Run::Undefined;
+        stopAt(run, c.fault, px, py);
         return false;
     };
-    for (long long i = 1; i <= n; ++i) {
-        // Each point from the start on its own, so the steps' rounding does not drift and the
-        // last point is the end x exactly.
-        const double next = i == n ? xEnd : x0 + (static_cast<double>(i) * span) / count;
-        const double h = next - x;
-        const double mid = x + h / 2;
-        double k1, k2, k3, k4;
-        if (!slope(x, y, k1) || !slope(mid, y + h / 2 * k1, k2) ||
-            !slope(mid, y + h / 2 * k2, k3) || !slope(next, y + h * k3, k4))
-            break;
-        const double ny = y + h / 6 * (k1 + 2 * k2 + 2 * k3 + k4);
-        if (!std::isfinite(ny) || !std::isfinite(y + h / 2 * k1) || !std::isfinite(y + h * k3)) {
-            run.kind = Run::Overflow;
-            run.faultX = next;
-            run.faultY = ny;
-            break;
+    // Each point from the start on its own, so the steps' rounding does not drift and the last
+    // point is the end x exactly.
+    auto point = [&](long long i) {
+        return i == n ? xEnd : x0 + (static_cast<double>(i) * span) / count;
+    };
+    bool going = true;
+    for (long long first = 1; going && first <= n; first += perBlock) {
+        const long long m = std::min(perBlock, n - first + 1);
+        // Columns: 2j the start of step first + j, 2j + 1 its midpoint, 2j + 2 its end.
+        xs[0] = x;
+        for (long long j = 0; j < m; ++j) {
+            const double from = xs[static_cast<std::size_t>(2 * j)];
+            const double next = point(first + j);
+            xs[static_cast<std::size_t>(2 * j + 1)] = from + (next - from) / 2;
+            xs[static_cast<std::size_t>(2 * j + 2)] = next;
         }
-        x = next;
-        y = ny;
-        run.steps = i;
-        table->add(i, x, y);
+        staged.prepare(xs.data(), static_cast<std::size_t>(2 * m + 1));
+        for (long long j = 0; j < m; ++j) {
+            const std::size_t c = static_cast<std::size_t>(2 * j);
+            const double mid = xs[c + 1], next = xs[c + 2];
+            const double h = next - x;
+            double k1, k2, k3, k4;
+            if (!slope(c, x, y, k1) || !slope(c + 1, mid, y + h / 2 * k1, k2) ||
+                !slope(c + 1, mid, y + h / 2 * k2, k3) || !slope(c + 2, next, y + h * k3, k4)) {
+                going = false;
+                break;
+            }
+            const double ny = y + h / 6 * (k1 + 2 * k2 + 2 * k3 + k4);
+            if (!std::isfinite(ny)) {
+                run.kind = Run::Overflow;
+                run.faultX = next;
+                run.faultY = ny;
+                going = false;
+                break;
+            }
+            x = next;
+            y = ny;
+            run.steps = first + j;
+            table->add(run.steps, x, y);
+        }
     }
     // A slope's point outside the Double range is the solution leaving it too.
     if (run.kind == Run::Undefined && !std::isfinite(run.faultY)) run.kind = Run::Overflow;

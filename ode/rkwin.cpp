@@ -200,11 +200,11 @@ void frmRKSTEP::cmdSOLVE_Click() {
     PlotY.addSeries({"y(x)", forms::PlotSeries::Style::Line, kCurveColor, xs, ys});
     PlotY.resetView();
     const long long shown = static_cast<long long>(run.rows.size());
-    LabelROWS.setText(run.stride > 1 ? "The table shows the first and last " +
-                                           std::to_string(kEdgeRows) + " steps and one step in " +
-                                           std::to_string(run.stride) + " between (" +
-                                           std::to_string(shown) + " rows)."
-                                     : "");
+    LabelROWS.setText(run.stride > 1
+                          ? "The table shows the first and last " + std::to_string(kEdgeRows) +
+                                " steps and one step in " + std::to_string(run.stride) +
+                                " between (" + std::to_string(shown) + " rows)."
+                          : "");
 
     const double h = (xEnd - x0) / static_cast<double>(n);
     if (run.kind != Run::Done) {
