@@ -16,9 +16,6 @@ class frmRKSTEP : public forms::Form {
 
     forms::Label Labelfx{*this, "Labelfx"};
     forms::TextBox Textfx{*this, "Textfx"};
-    forms::Button cmdSOLVE{*this, "cmdSOLVE"};
-    forms::Button cmdERR{*this, "cmdERR"};
-    forms::Button cmdHELP{*this, "cmdHELP"};
     forms::Label LabelX0{*this, "LabelX0"};
     forms::TextBox TextX0{*this, "TextX0"};
     forms::Label LabelY0{*this, "LabelY0"};
@@ -29,6 +26,10 @@ class frmRKSTEP : public forms::Form {
     forms::TextBox TextH{*this, "TextH"};
     forms::Label LabelN{*this, "LabelN"};
     forms::TextBox TextN{*this, "TextN"};
+    // After the boxes, so Tab walks from f through the numbers to Solve.
+    forms::Button cmdSOLVE{*this, "cmdSOLVE"};
+    forms::Button cmdERR{*this, "cmdERR"};
+    forms::Button cmdHELP{*this, "cmdHELP"};
     forms::Label LabelRESULT{*this, "LabelRESULT"};
     forms::Plot PlotY{*this, "PlotY"};
     forms::Table TableXY{*this, "TableXY"};
