@@ -139,3 +139,18 @@ click cmdHELP
 > window frmAREATRAPHELP shown "Trapezoidal Rule - Help"
 show frmAREATRAPHELP Caption
 > frmAREATRAPHELP: Caption="Trapezoidal Rule - Help"
+
+# F1 in the help window opens the page on writing a function, in the main window the
+# program's own page.
+mkdir Support/help
+file Support/help/index.html <p>contents</p>
+help
+> window frmHELP shown "MATHDESK Help"
+close frmHELP
+> window frmHELP hidden
+close frmAREATRAPHELP
+> window frmAREATRAPHELP hidden
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="AREATRAP.html"

@@ -115,3 +115,11 @@ click cmdSOLVE
 
 click cmdHELP
 > msgbox 64 "RK4 Method - Help" "Write f(x, y) with x and y, numbers such as 2, 0.5 or 1.5E-3, the operators + - * / ^ and brackets, and sin, cos, tan, log (base 10), ln, exp and mod (modulus): for example -2*x*y or x+y^2. Any other letter is a constant whose value you are asked for.\n\nGive x0, y0 and the end x, and the step h or the number of steps n (at most 1000000; n is used when both are given). Error (h/2) solves again with half the step and estimates the error of y at the end from the difference."
+
+# F1 opens the manual at the program's own page.
+mkdir Support/help
+file Support/help/index.html <p>contents</p>
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="RKSTEP.html"
