@@ -104,6 +104,17 @@ TEST(Rules, ConvergenceOrdersFromNAndTwoN) {
     }
 }
 
+// Samples near the top of the Double range whose sum passes it while the integral does not.
+TEST(Rules, LargeSamplesSumPastTheRangeButNotTheIntegral) {
+    for (Rule rule : integrate::kRules) {
+        Outcome o = run("a*x", {1.6e308}, 0, 1, 3000, rule);
+        ASSERT_EQ(o.kind, Outcome::Value) << integrate::ruleName(rule);
+        EXPECT_NEAR(o.integral, 0.8e308, 1e-14 * 0.8e308) << integrate::ruleName(rule);
+        EXPECT_TRUE(std::isfinite(o.estimate));
+    }
+    EXPECT_EQ(run("a+x", {1.6e308}, 0, 2, 6, Rule::Simpson38).kind, Outcome::Overflow);
+}
+
 TEST(Rules, ReversedLimitsNegate) {
     for (Rule rule : integrate::kRules) {
         Outcome forward = run("exp(x)*cos(x)", {}, -1, 2, 60, rule);
