@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/exchange.h"
 #include "expr/notation.h"
 #include "forms/app.h"
 
@@ -32,15 +33,13 @@ struct FrontEndDesign {
     std::string caption;
     expr::RemovalOrder order;
     std::vector<Prompt> prompts; // asked after the constants, one line each
-    std::string exchangeFile;
-    std::string resultFile;
-    std::string engine;
+    common::exchange::Road road; // the exchange file, the result file and the engine
     void (*showHelp)(forms::App&);
-    // A front end that computes in the program itself sets these and leaves the file and engine
-    // names empty: accept looks at the checked expression before any constant is asked, and
-    // checkAnswer at each answer as it is given (what names it), each false once it has shown
-    // why; compute answers at once. Next then stays in place, there is no Show Result, and an
-    // empty (cancelled) answer ends the action quietly.
+    // A front end that computes in the program itself sets these and leaves the road empty:
+    // accept looks at the checked expression before any constant is asked, and checkAnswer at
+    // each answer as it is given (what names it), each false once it has shown why; compute
+    // answers at once. Next then stays in place, there is no Show Result and no request to lock,
+    // and an empty (cancelled) answer ends the action quietly.
     bool (*accept)(forms::App&, const std::string& normalized) = nullptr;
     bool (*checkAnswer)(forms::App&, const std::string& what, const std::string& answer) = nullptr;
     void (*compute)(forms::App&, const Answers&) = nullptr;
@@ -67,6 +66,11 @@ class FrontEnd : public forms::Form {
     void enterAwaitingState();
     void deleteExchangeFile();
     void computeHere(const Verdict& v);
+    // The request is over: its lock is released and Next is back.
+    void endRequest();
+    std::string exchangeFile() const { return std::string(design_.road.exchange); }
+    std::string resultFile() const { return std::string(design_.road.result); }
+    std::string engine() const { return std::string(design_.road.engine); }
 
     const FrontEndDesign& design_;
 };

@@ -84,8 +84,7 @@ frmRKSTEP::frmRKSTEP(forms::App& app) : Form(app, "frmRKSTEP") {
     PlotY.setLegendVisible(false);
     TableXY.setGeometry(5880, 1680, 3600, 5280);
     TableXY.setColumns({"step", "x", "y"});
-    TableXY.setToolTip("Ctrl+C copies the selected rows, or the whole table, as tab-separated "
-                       "text");
+    TableXY.setToolTip("Ctrl+C copies the table as tab-separated text");
     LabelROWS.setGeometry(120, 7110, 5640, 255);
     cmdRESET.setGeometry(5880, 7020, 1095, 375);
     cmdRESET.setText("Reset View");
@@ -93,6 +92,10 @@ frmRKSTEP::frmRKSTEP(forms::App& app) : Form(app, "frmRKSTEP") {
     cmdPNG.setText("Export PNG");
     cmdSVG.setGeometry(8160, 7020, 1095, 375);
     cmdSVG.setText("Export SVG");
+
+    // Ctrl+C anywhere in the window copies the table, with its header line, as tab-separated
+    // rows (the window's copy key comes before the table's own).
+    setCopyText([this] { return TableXY.rowCount() ? TableXY.copyText(true) : std::string(); });
 
     cmdSOLVE.events.Click = [this] { cmdSOLVE_Click(); };
     cmdERR.events.Click = [this] { cmdERR_Click(); };
