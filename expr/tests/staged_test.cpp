@@ -17,10 +17,10 @@ expr::Program program(const std::string& text) {
 
 TEST(Staged, AgreesWithTheProgram) {
     const char* texts[] = {
-        "sin(x)*y", "y",         "x",          "3",          "-2x*y",     "x+y",
-        "y^2",      "x*y^2+a",   "ln(y)",      "1/x+y",      "y/(x-1)",   "exp(x*y)",
-        "mod(y-x)", "x^y",       "(x+1)^2*y",  "tan(x)-y^3", "log(x)*y",  "sin(cos(x))+cos(y)",
-        "2^x*y",    "y^0.5",     "1/(y-2)",    "-y",         "x*x*x*y*y", "exp(y)",
+        "sin(x)*y", "y",       "x",         "3",          "-2x*y",     "x+y",
+        "y^2",      "x*y^2+a", "ln(y)",     "1/x+y",      "y/(x-1)",   "exp(x*y)",
+        "mod(y-x)", "x^y",     "(x+1)^2*y", "tan(x)-y^3", "log(x)*y",  "sin(cos(x))+cos(y)",
+        "2^x*y",    "y^0.5",   "1/(y-2)",   "-y",         "x*x*x*y*y", "exp(y)",
     };
     const double xs[] = {0, 0.5, 1, 2, -1, 1e300};
     const double ys[] = {0, 1, 2, -3, 1e200, 1e-300};
