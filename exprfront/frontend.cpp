@@ -70,6 +70,10 @@ void FrontEnd::cmdNEXT_Click() {
         app().MsgBox(v.message, kRejectStyle, std::string(kRejectTitle));
         return;
     }
+    if (design_.compute) {
+        computeHere(v);
+        return;
+    }
     auto& services = app().services();
     // One pending request per folder and program: another window's answer would land in the
     // same result file.
@@ -100,6 +104,25 @@ void FrontEnd::cmdNEXT_Click() {
         throw;
     }
     enterAwaitingState();
+}
+
+void FrontEnd::computeHere(const Verdict& v) {
+    if (design_.accept && !design_.accept(app(), v.normalized)) return;
+    Answers answers{v.normalized, {}, {}};
+    auto usable = [this](const std::string& what, const std::string& a) {
+        return !a.empty() && (!design_.checkAnswer || design_.checkAnswer(app(), what, a));
+    };
+    for (const std::string& c : constantsToAsk(v.reduced)) {
+        std::string a = trimBlanks(app().InputBox(constantPrompt(c), std::string(kConstantTitle)));
+        if (!usable("The value of '" + c + "'", a)) return;
+        answers.constants.emplace_back(c, std::move(a));
+    }
+    for (const Prompt& p : design_.prompts) {
+        std::string a = trimBlanks(app().InputBox(p.text, p.title));
+        if (!usable(p.what, a)) return;
+        answers.prompts.push_back(std::move(a));
+    }
+    design_.compute(app(), answers);
 }
 
 void FrontEnd::cmdRES_Click() {
