@@ -46,6 +46,15 @@ class Grid : public QTableWidget {
             verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
         }
     }
+    // A focused table copies its own rows: it claims Ctrl+C before the window's shortcut does.
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(e)->matches(QKeySequence::Copy)) {
+            e->accept();
+            return true;
+        }
+        return QTableWidget::event(e);
+    }
     void keyPressEvent(QKeyEvent* e) override {
         if (e->matches(QKeySequence::Copy)) {
             copySelection();
@@ -226,6 +235,18 @@ class TableWidget : public QWidget, public ModelWidget {
         }
     }
 
+  public:
+    // The item view, made now and showing the model as it is.
+    Grid* view() {
+        if (!grid_) {
+            makeGrid();
+        } else if (pending_) {
+            pending_ = false;
+            grid_->reload();
+        }
+        return grid_;
+    }
+
   private:
     void makeGrid() {
         if (grid_) return;
@@ -243,6 +264,11 @@ class TableWidget : public QWidget, public ModelWidget {
 };
 
 } // namespace
+
+QTableWidget* tableView(const Control& control) {
+    auto* w = dynamic_cast<TableWidget*>(widgetOf(control));
+    return w ? w->view() : nullptr;
+}
 
 QWidget* makeTableWidget(QtBackend& backend, Control& control, QWidget* parent) {
     auto* table = dynamic_cast<Table*>(&control);

@@ -89,6 +89,42 @@ help
 > window frmHELP shown "MATHDESK Help"
 show frmHELP.Browser1 Page
 > Browser1 (browser): Page="install.html"
+open MATADD
+> window frmMATADD shown "Matrix Addition"
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="MATADD.html"
+open MATMUL
+> window frmMATMUL shown "Matrix Multiplication"
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="MATMUL.html"
+open MATINV
+> window frmMATINV shown "Matrix Inversion"
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="MATINV.html"
+open AREATRAP
+> window frmAREATRAP shown "Trapezoidal Rule"
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="AREATRAP.html"
+open AREA38
+> window frmAREA38 shown "Simpson's 3/8 Rule"
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="AREA38.html"
+open RKSTEP
+> window frmRKSTEP shown "RK4 Method"
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="RKSTEP.html"
 file lsqpoly.txt 1
 open CURVE
 > window frmCURVE shown "Curve Fit"

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "forms/qt/table.h"
 #include "forms/qt/testing.h"
 #include "roots/frmtangent.h"
 
@@ -24,10 +25,7 @@ class TangentScreen : public ::testing::Test {
         t.settle(50);
     }
     forms::Control& ctl(const std::string& n) { return t.control("frmTANGENT", n); }
-    // The item view lies inside the table's widget once the table has rows or the focus.
-    QTableWidget* table(const std::string& n) {
-        return t.widget(ctl(n))->findChild<QTableWidget*>();
-    }
+    QTableWidget* table(const std::string& n) { return forms::qt::tableView(ctl(n)); }
     ScreenTest t;
 };
 
