@@ -95,6 +95,11 @@ frmITERSOL::frmITERSOL(forms::App& app) : Form(app, "frmITERSOL") {
     LabelWORK.setVisible(false);
     TableWORK.setVisible(false);
 
+    // Enter presses Take Input, then Find; the answer can be selected and copied.
+    setDefaultButtons({&cmdINPUT, &cmdFIND});
+    LabelRESULT.setSelectable(true);
+    setCopyText([this] { return LabelRESULT.visible() ? LabelRESULT.text() : std::string(); });
+
     cmdINPUT.events.Click = [this] { cmdINPUT_Click(); };
     cmdFIND.events.Click = [this] { cmdFIND_Click(); };
     cmdREORDER.events.Click = [this] { cmdREORDER_Click(); };

@@ -88,6 +88,11 @@ frmFIXPOINT::frmFIXPOINT(forms::App& app) : Form(app, "frmFIXPOINT") {
     LabelWORK.setGeometry(120, 4710, 2415, 285);
     TableWORK.setGeometry(120, 5070, 6375, 2535);
 
+    // Enter in any box iterates; the answer can be selected and copied.
+    setDefaultButtons({&cmdFIND});
+    LabelRESULT.setSelectable(true);
+    setCopyText([this] { return LabelRESULT.text(); });
+
     ComboUNKNOWNS.events.Click = [this] { ComboUNKNOWNS_Click(); };
     cmdFIND.events.Click = [this] { cmdFIND_Click(); };
     cmdHELP.events.Click = [this] { this->app().form<frmNOTATION>().show(); };

@@ -31,6 +31,11 @@ frmTANGENT::frmTANGENT(forms::App& app) : Form(app, "frmTANGENT") {
     TableWORK.setGeometry(120, 4080, 6375, 2895);
     TableWORK.setColumns({"k", "x", "f(x)", "f'(x)", "step", "method"});
 
+    // Enter in the box finds the roots; the summary can be selected and copied.
+    setDefaultButtons({&cmdFIND});
+    LabelRESULT.setSelectable(true);
+    setCopyText([this] { return LabelRESULT.text(); });
+
     cmdFIND.events.Click = [this] { cmdFIND_Click(); };
     cmdHELP.events.Click = [this] { this->app().form<frmNOTATION>().show(); };
     TableROOTS.events.Click = [this] { TableROOTS_Click(); };
