@@ -57,6 +57,7 @@ frmITERSOL::frmITERSOL(forms::App& app) : Form(app, "frmITERSOL") {
     Label1.setText("How many equations do you have : ");
     Label1.setAutoSize(true);
     Text1[0].setGeometry(2880, 120, 255, 285);
+    Text1[0].setAccessibleName("order");
     Labelx[0].setGeometry(0, 0, 75, 195);
     Labelx[0].setAutoSize(true);
     Labelx[0].setVisible(false);
@@ -72,6 +73,7 @@ frmITERSOL::frmITERSOL(forms::App& app) : Form(app, "frmITERSOL") {
     LabelTOL.setAutoSize(true);
     LabelTOL.setVisible(false);
     TextTOL.setText("1E-10");
+    TextTOL.setAccessibleName("tolerance");
     TextTOL.setToolTip("Stop when the largest change of a sweep is at most this part of the "
                        "largest unknown");
     TextTOL.setVisible(false);
@@ -79,6 +81,7 @@ frmITERSOL::frmITERSOL(forms::App& app) : Form(app, "frmITERSOL") {
     LabelMAX.setAutoSize(true);
     LabelMAX.setVisible(false);
     TextMAX.setText("500");
+    TextMAX.setAccessibleName("maximum sweeps");
     TextMAX.setVisible(false);
     cmdINPUT.setGeometry(3720, 120, 1095, 375);
     cmdINPUT.setText("Take Input");
@@ -94,6 +97,7 @@ frmITERSOL::frmITERSOL(forms::App& app) : Form(app, "frmITERSOL") {
     LabelWORK.setFont({"Times New Roman", 12, false, false});
     LabelWORK.setVisible(false);
     TableWORK.setVisible(false);
+    TableWORK.setAccessibleName("working, one row per sweep");
 
     // Enter presses Take Input, then Find; the answer can be selected and copied.
     setDefaultButtons({&cmdINPUT, &cmdFIND});
@@ -131,6 +135,7 @@ void frmITERSOL::cmdINPUT_Click() {
             auto& box = Text1.Load(k);
             box.setGeometry(left, top, 735, 285);
             box.setText("");
+            box.setAccessibleName("row " + std::to_string(r) + ", x" + std::to_string(c));
             box.setVisible(true);
             auto& x = Labelx.Load(k);
             x.setText("x" + std::to_string(c) + (c == n ? "  =" : " +"));
@@ -140,6 +145,7 @@ void frmITERSOL::cmdINPUT_Click() {
         auto& rhs = Text3.Load(r);
         rhs.move(240 + n * Pitch + 120, top);
         rhs.setText("");
+        rhs.setAccessibleName("row " + std::to_string(r) + ", right-hand side");
         rhs.setVisible(true);
     }
     const double gridBottom = GridTop + n * RowPitch;
@@ -148,6 +154,7 @@ void frmITERSOL::cmdINPUT_Click() {
     for (int c = 1; c <= n; ++c) {
         auto& s = Text5.Load(c);
         s.move(240 + (c - 1) * Pitch, gridBottom + 360);
+        s.setAccessibleName("starting x" + std::to_string(c));
         s.setVisible(true);
     }
     const double settings = gridBottom + 810;

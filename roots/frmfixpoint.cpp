@@ -44,6 +44,7 @@ frmFIXPOINT::frmFIXPOINT(forms::App& app) : Form(app, "frmFIXPOINT") {
         rows[i].first->setFont({"Times New Roman", 12, false, false});
         rows[i].first->setGeometry(120, top, 975, 285);
         rows[i].second->setGeometry(1200, top, 5295, 285);
+        rows[i].second->setAccessibleName(std::string(Names[i]) + " = g" + std::to_string(i + 1));
         rows[i].second->setToolTip("To know the rules of writing the function press HELP button");
         top += 405;
     }
@@ -52,9 +53,11 @@ frmFIXPOINT::frmFIXPOINT(forms::App& app) : Form(app, "frmFIXPOINT") {
     LabelSTART.setAutoSize(true);
     LabelSTART.move(120, 2040);
     double left = 2160;
-    for (forms::TextBox* box : {&Textx0, &Texty0, &Textz0}) {
-        box->setGeometry(left, 1995, 975, 285);
-        box->setText("0");
+    forms::TextBox* starts[] = {&Textx0, &Texty0, &Textz0};
+    for (int i = 0; i < 3; ++i) {
+        starts[i]->setGeometry(left, 1995, 975, 285);
+        starts[i]->setText("0");
+        starts[i]->setAccessibleName(std::string("starting ") + Names[i]);
         left += 1095;
     }
     LabelTOL.setText("Tolerance :");
@@ -62,6 +65,7 @@ frmFIXPOINT::frmFIXPOINT(forms::App& app) : Form(app, "frmFIXPOINT") {
     LabelTOL.move(120, 2490);
     TextTOL.setGeometry(1200, 2445, 975, 285);
     TextTOL.setText("1E-10");
+    TextTOL.setAccessibleName("tolerance");
     TextTOL.setToolTip("Stop when the largest change of an iteration is at most this part of the "
                        "largest unknown");
     LabelMAX.setText("Maximum iterations :");
@@ -69,6 +73,7 @@ frmFIXPOINT::frmFIXPOINT(forms::App& app) : Form(app, "frmFIXPOINT") {
     LabelMAX.move(2400, 2490);
     TextMAX.setGeometry(4080, 2445, 735, 285);
     TextMAX.setText("500");
+    TextMAX.setAccessibleName("maximum iterations");
     LabelUPDATE.setText("Updates :");
     LabelUPDATE.setAutoSize(true);
     LabelUPDATE.move(120, 2940);
@@ -87,6 +92,7 @@ frmFIXPOINT::frmFIXPOINT(forms::App& app) : Form(app, "frmFIXPOINT") {
     LabelWORK.setFont({"Times New Roman", 12, false, false});
     LabelWORK.setGeometry(120, 4710, 2415, 285);
     TableWORK.setGeometry(120, 5070, 6375, 2535);
+    TableWORK.setAccessibleName("working, one row per iteration");
 
     // Enter in any box iterates; the answer can be selected and copied.
     setDefaultButtons({&cmdFIND});

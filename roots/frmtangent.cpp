@@ -15,6 +15,7 @@ frmTANGENT::frmTANGENT(forms::App& app) : Form(app, "frmTANGENT") {
     Labelfx.setFont({"Times New Roman", 12, false, false});
     Labelfx.setGeometry(120, 240, 975, 285);
     Textfx.setGeometry(1200, 240, 5295, 285);
+    Textfx.setAccessibleName("f(x)");
     Textfx.setToolTip("To know the rules of writing the function press HELP button");
     cmdFIND.setText("Find Roots");
     cmdFIND.setGeometry(5400, 720, 1095, 375);
@@ -25,11 +26,13 @@ frmTANGENT::frmTANGENT(forms::App& app) : Form(app, "frmTANGENT") {
     TableROOTS.setGeometry(120, 1680, 6375, 1935);
     TableROOTS.setColumns({"Root", "f(root)", "Iterations", "Multiplicity"});
     TableROOTS.setToolTip("Select a root to see its working below");
+    TableROOTS.setAccessibleName("roots");
     LabelWORK.setText("Working");
     LabelWORK.setFont({"Times New Roman", 12, false, false});
     LabelWORK.setGeometry(120, 3720, 2415, 285);
     TableWORK.setGeometry(120, 4080, 6375, 2895);
     TableWORK.setColumns({"k", "x", "f(x)", "f'(x)", "step", "method"});
+    TableWORK.setAccessibleName("working of the selected root");
 
     // Enter in the box finds the roots; the summary can be selected and copied.
     setDefaultButtons({&cmdFIND});

@@ -22,7 +22,8 @@ class Grid : public QTableWidget {
   public:
     Grid(QtBackend& b, Table& t, QWidget* parent) : QTableWidget(parent), b_(b), t_(t) {
         setObjectName(QString::fromStdString(t.fullName()));
-        setAccessibleName(QString::fromStdString(t.fullName()));
+        // The control's name for a screen reader, as the backend gave it to the outer widget.
+        setAccessibleName(parent->accessibleName());
         setEditTriggers(QAbstractItemView::NoEditTriggers);
         setSelectionBehavior(QAbstractItemView::SelectRows);
         setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -164,7 +165,6 @@ class TableWidget : public QWidget, public ModelWidget {
   public:
     TableWidget(QtBackend& b, Table& t, QWidget* parent) : QWidget(parent), b_(b), t_(t) {
         setObjectName(QString::fromStdString(t.fullName()));
-        setAccessibleName(QString::fromStdString(t.fullName()));
         setFocusPolicy(Qt::StrongFocus);
         setAutoFillBackground(false);
     }

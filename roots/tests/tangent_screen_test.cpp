@@ -91,6 +91,10 @@ TEST(TangentScreenAtStart, EmptyTablesDrawTheirHeadersAndMakeTheViewOnFocus) {
     EXPECT_EQ(grid->columnCount(), 4);
     EXPECT_EQ(grid->horizontalHeaderItem(3)->text(), "Multiplicity");
     EXPECT_EQ(t.app().findForm("frmTANGENT")->focused(), &roots);
+    // A screen reader names the boxes by what they hold.
+    EXPECT_EQ(t.widget(t.control("frmTANGENT", "Textfx"))->accessibleName(), "f(x)");
+    EXPECT_EQ(w->accessibleName(), "roots");
+    EXPECT_EQ(grid->accessibleName(), "roots");
 }
 
 } // namespace
