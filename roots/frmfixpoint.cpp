@@ -208,8 +208,8 @@ void frmFIXPOINT::cmdFIND_Click() {
         if (std::isnan(after))
             said += " A derivative of G is not defined there.";
         else if (after >= 1)
-            said += " At the answer the factor is " + rough(after) +
-                    ": the iteration does not contract there.";
+            said += "\nAt the answer: The iteration does not contract here (factor " +
+                    rough(after) + "); try rewriting the equations.";
         else
             said += " The factor at the answer is " + rough(after) + ".";
     }

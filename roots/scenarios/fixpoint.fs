@@ -50,7 +50,7 @@ type Textg1 0.6x+0.6y-0.2
 type Textg2 0.1x+0.1y+0.8
 click cmdFIND
 show LabelRESULT Text
-> LabelRESULT (label): Text="The iteration does not contract here (factor 1.2); try rewriting the equations.\nConverged after 64 iterations: x = 0.999999999790898, y = 0.99999999996515. At the answer the factor is 1.2: the iteration does not contract there."
+> LabelRESULT (label): Text="The iteration does not contract here (factor 1.2); try rewriting the equations.\nConverged after 64 iterations: x = 0.999999999790898, y = 0.99999999996515.\nAt the answer: The iteration does not contract here (factor 1.2); try rewriting the equations."
 say -- diverging, undefined, at the limit
 > -- diverging, undefined, at the limit
 type Textg1 y^2+1
