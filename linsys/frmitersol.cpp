@@ -6,6 +6,7 @@
 
 #include "common/failure.h"
 #include "common/numrules.h"
+#include "linsys/itersolgrid.h"
 
 namespace linsys {
 
@@ -99,8 +100,10 @@ frmITERSOL::frmITERSOL(forms::App& app) : Form(app, "frmITERSOL") {
     TableWORK.setVisible(false);
     TableWORK.setAccessibleName("working, one row per sweep");
 
-    // Enter presses Take Input, then Find; the answer can be selected and copied.
+    // Enter presses Take Input, then Find; the answer can be selected and copied; the grid
+    // pastes and saves as rows of coefficients with the right-hand side at the end.
     setDefaultButtons({&cmdINPUT, &cmdFIND});
+    declareIterGrid(*this, Text1, Text3, Text1[0], cmdINPUT, n);
     LabelRESULT.setSelectable(true);
     setCopyText([this] { return LabelRESULT.visible() ? LabelRESULT.text() : std::string(); });
 

@@ -2,7 +2,7 @@
 add_library(linsys_iter_methods STATIC itersolver.cpp)
 target_link_libraries(linsys_iter_methods PUBLIC common)
 
-add_library(linsys_iter STATIC frmitersol.cpp)
+add_library(linsys_iter STATIC frmitersol.cpp itersolgrid.cpp)
 target_link_libraries(linsys_iter PUBLIC linsys_iter_methods forms platform)
 
 suite_program(NAME ITERSOL DEST support HEADER linsys/frmitersol.h START linsys::startITERSOL LIBS linsys_iter)
