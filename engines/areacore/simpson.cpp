@@ -21,7 +21,8 @@ static_assert(B % K == 0, "blocks keep the class of a point by its index");
 // Knuth's two-sum per lane: hi + lo holds the running sum with the rounding of every addition
 // kept in lo. Branch-free, so the eight lanes run as one vector operation.
 struct Sums {
-    double hi[K] = {}, lo[K] = {}, abs[K] = {};
+    double hi[K] = {}, lo[K] = {};
+    double abs[2] = {}; // |f| at the even and the odd points, for the rounding bound
     void add(const double* y, std::size_t len) {
         std::size_t j = 0;
         for (; j + K <= len; j += K)
@@ -31,7 +32,6 @@ struct Sums {
                 const double bb = s - hi[c];
                 lo[c] += (hi[c] - (s - bb)) + (v - bb);
                 hi[c] = s;
-                abs[c] += std::fabs(v);
             }
         for (std::size_t c = 0; j < len; ++j, ++c) {
             const double v = y[j];
@@ -39,8 +39,14 @@ struct Sums {
             const double bb = s - hi[c];
             lo[c] += (hi[c] - (s - bb)) + (v - bb);
             hi[c] = s;
-            abs[c] += std::fabs(v);
         }
+        // Plain sums suffice for a bound; pairs of lanes keep one vector register busy.
+        std::size_t i = 0;
+        for (; i + 2 <= len; i += 2) {
+            abs[0] += std::fabs(y[i]);
+            abs[1] += std::fabs(y[i + 1]);
+        }
+        if (i < len) abs[0] += std::fabs(y[i]);
     }
     long double value(std::size_t c) const { return static_cast<long double>(hi[c]) + lo[c]; }
 };
@@ -136,9 +142,11 @@ Outcome integrateScaled(const expr::Program& f, double lower, double upper, long
         // Each point is made on its own from its index, so the rounding errors do not drift
         // along the interval; the loop has no division and vectorises.
         const double base = static_cast<double>(start);
-        for (std::size_t j = 0; j < len; ++j) {
+        const int blockLength = static_cast<int>(len);
+        for (int j = 0; j < blockLength; ++j) {
+            // From an int, which converts to a Double in vector registers; exact below 2^53.
             const double i = base + static_cast<double>(j);
-            xs[j] = lower + (i * step + i * stepLo);
+            xs[static_cast<std::size_t>(j)] = lower + (i * step + i * stepLo);
         }
         if (start + static_cast<long long>(len) == n + 1) xs[len - 1] = upper;
         if (!sample(f, ws, xs.data(), ys.data(), len, start, n, ends, out)) return out;
@@ -158,21 +166,17 @@ Outcome integrateScaled(const expr::Program& f, double lower, double upper, long
 
     const long double h = static_cast<long double>(width) / n;
     long double c[K];
-    double a[K];
-    for (std::size_t k = 0; k < K; ++k) {
+    for (std::size_t k = 0; k < K; ++k)
         c[k] = sums.value(k);
-        a[k] = sums.abs[k];
-    }
     const double f0 = head[0], fn = tail[0];
     const long double endSum = static_cast<long double>(f0) + fn;
     const long double odd = c[1] + c[3] + c[5] + c[7];
     const long double even = c[0] + c[2] + c[4] + c[6];
     const long double sn = h / 3 * (4 * odd + 2 * even - endSum);
     // The integral of |f| as the rule sees it: what the rounding of the samples scales with.
-    const long double mass =
-        std::fabs(h) / 3 *
-        (4 * (static_cast<long double>(a[1]) + a[3] + a[5] + a[7]) +
-         2 * (static_cast<long double>(a[0]) + a[2] + a[4] + a[6]) - std::fabs(f0) - std::fabs(fn));
+    const long double mass = std::fabs(h) / 3 *
+                             (4 * static_cast<long double>(sums.abs[1]) + 2 * sums.abs[0] -
+                              std::fabs(f0) - std::fabs(fn));
 
     // The truncation estimate from the samples alone: Richardson's comparison with the rule on
     // every other point, over the whole range where n is a multiple of 4, otherwise over the two
