@@ -74,11 +74,13 @@ frmCURVE::frmCURVE(forms::App& app) : Form(app, "frmCURVE") {
     LabelCOEF.setGeometry(120, 6825, 2400, 255);
     LabelCOEF.setText("Coefficients, highest power first:");
     TextCOEF.setGeometry(2520, 6780, 6600, 315);
-    LabelSTATS.setGeometry(120, 7200, 9000, 255);
-    LabelSCALED.setGeometry(120, 7500, 9000, 660);
+    // Two lines: R², RSS and the residual standard deviation together pass the window's width.
+    LabelSTATS.setGeometry(120, 7170, 9000, 480);
+    LabelSTATS.setWordWrap(true);
+    LabelSCALED.setGeometry(120, 7680, 9000, 585);
     LabelSCALED.setWordWrap(true);
     LabelSCALED.setVisible(false);
-    LabelMSG.setGeometry(120, 7500, 5400, 1020);
+    LabelMSG.setGeometry(120, 7680, 5400, 1020);
     LabelMSG.setWordWrap(true);
     LabelMSG.setForeColor(0x000000C0);
     LabelMSG.setVisible(false); // shares its place with LabelSCALED; shown with a message
