@@ -298,7 +298,8 @@ double oneSidedLimit(const expr::Program& f, double end, double inside) {
         const int digits = static_cast<int>(
             std::clamp(std::floor(-std::log10(best / std::fabs(limit))), 1.0, 15.0));
         const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(limit))) - digits + 1);
-        limit = std::round(limit / unit) * unit;
+        const double rounded = std::round(limit / unit) * unit;
+        if (std::isfinite(rounded) && unit > 0) limit = rounded; // not for subnormal limits
     }
     return limit;
 }
