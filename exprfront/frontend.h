@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/exchange.h"
 #include "expr/notation.h"
 #include "forms/app.h"
 
@@ -21,9 +22,7 @@ struct FrontEndDesign {
     std::string caption;
     expr::RemovalOrder order;
     std::vector<Prompt> prompts; // asked after the constants, one line each
-    std::string exchangeFile;
-    std::string resultFile;
-    std::string engine;
+    common::exchange::Road road; // the exchange file, the result file and the engine
     void (*showHelp)(forms::App&);
 };
 
@@ -47,6 +46,11 @@ class FrontEnd : public forms::Form {
     void enterEntryState();
     void enterAwaitingState();
     void deleteExchangeFile();
+    // The request is over: its lock is released and Next is back.
+    void endRequest();
+    std::string exchangeFile() const { return std::string(design_.road.exchange); }
+    std::string resultFile() const { return std::string(design_.road.result); }
+    std::string engine() const { return std::string(design_.road.engine); }
 
     const FrontEndDesign& design_;
 };

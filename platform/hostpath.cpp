@@ -95,23 +95,4 @@ std::optional<std::string> PathMapper::toHost(std::string_view win) const {
     return path;
 }
 
-std::optional<std::string> firstField(std::string_view b) {
-    std::size_t i = 0;
-    while (i < b.size() && (b[i] == ' ' || b[i] == '\t' || b[i] == '\r' || b[i] == '\n'))
-        ++i;
-    if (i >= b.size()) return std::nullopt;
-    if (b[i] == '"') {
-        std::size_t end = b.find('"', i + 1);
-        if (end == std::string_view::npos) end = b.size();
-        return std::string(b.substr(i + 1, end - i - 1));
-    }
-    std::size_t end = i;
-    while (end < b.size() && b[end] != ',' && b[end] != '\r' && b[end] != '\n')
-        ++end;
-    std::string_view f = b.substr(i, end - i);
-    while (!f.empty() && (f.back() == ' ' || f.back() == '\t'))
-        f.remove_suffix(1);
-    return std::string(f);
-}
-
 } // namespace platform

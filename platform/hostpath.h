@@ -24,7 +24,4 @@ class PathMapper {
     std::map<char, std::string> roots_;
 };
 
-// The first field of a file's bytes, as readFirstField describes; nothing when there is none.
-std::optional<std::string> firstField(std::string_view bytes);
-
 } // namespace platform
