@@ -47,22 +47,38 @@ std::vector<DD> powersDD(const std::vector<DD>& a, double c, double s) {
 
 // The same conversion on absolute values: for errors e[k] of the scaled coefficients, a bound on
 // the errors of the power coefficients, lowest first (the sum of |M[j][k]| e[k]).
-std::vector<double> powersBound(const std::vector<double>& e, double c, double s) {
-    const double u = std::fabs(1 / s), v = std::fabs(c / s);
-    std::vector<double> q;
-    for (std::size_t k = e.size(); k-- > 0;) {
-        std::vector<double> next(q.size() + 1, 0.0);
+// In long double, whose range also holds the intermediate powers of 1/s for data whose x span
+// is near the ends of the Double range, where double-double's products overflow.
+std::vector<long double> powersLong(const std::vector<long double>& a, double c, double s,
+                                    bool absolute) {
+    long double u = 1.0L / s, v = -static_cast<long double>(c) / s;
+    if (absolute) {
+        u = std::fabs(u);
+        v = std::fabs(v);
+    }
+    std::vector<long double> q;
+    for (std::size_t k = a.size(); k-- > 0;) {
+        std::vector<long double> next(q.size() + 1, 0.0L);
         for (std::size_t i = 0; i < q.size(); ++i) {
             next[i] += q[i] * v;
             next[i + 1] += q[i] * u;
         }
-        next[0] += e[k];
+        next[0] += a[k];
         q = std::move(next);
     }
-    // Each step rounds; a margin well above the rounding of at most a few dozen operations.
-    for (double& b : q)
-        b *= 1 + 1e-13;
     return q;
+}
+
+// The same conversion on absolute values: for errors e[k] of the scaled coefficients, a bound on
+// the errors of the power coefficients, lowest first (the sum of |M[j][k]| e[k]).
+std::vector<double> powersBound(const std::vector<double>& e, double c, double s) {
+    const std::vector<long double> q =
+        powersLong(std::vector<long double>(e.begin(), e.end()), c, s, true);
+    // Each step rounds; a margin well above the rounding of at most a few dozen operations.
+    std::vector<double> out;
+    for (long double b : q)
+        out.push_back(static_cast<double>(b * (1 + 1e-13L)));
+    return out;
 }
 
 // One pass over the points in double-double: f = y - r - A a (into f, when given) and
@@ -322,7 +338,15 @@ PolyFit fitPolynomial(const std::vector<double>& x, const std::vector<double>& y
             e = size * static_cast<double>(m) * std::numeric_limits<double>::epsilon() * 16;
     }
 
-    const std::vector<DD> powers = powersDD(scaledDD, f.center, f.scale);
+    std::vector<DD> powers = powersDD(scaledDD, f.center, f.scale);
+    if (!std::all_of(powers.begin(), powers.end(), finite)) {
+        std::vector<long double> a(scaledDD.size());
+        for (std::size_t k = 0; k < a.size(); ++k)
+            a[k] = static_cast<long double>(scaledDD[k].hi) + scaledDD[k].lo;
+        const std::vector<long double> q = powersLong(a, f.center, f.scale, false);
+        for (std::size_t j = 0; j < q.size(); ++j)
+            powers[j] = DD(static_cast<double>(q[j]));
+    }
     const std::vector<double> bound = powersBound(scaledError, f.center, f.scale);
     double xMax = 0, yMax = 0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -334,7 +358,8 @@ PolyFit fitPolynomial(const std::vector<double>& x, const std::vector<double>& y
         const double c = powers[j].value();
         f.powers.push_back(c);
         f.powersError.push_back(bound[j]);
-        const int digits = significantDigits(c, bound[j]);
+        // Beyond the Double range a coefficient is shown as it is (and the digits are lost).
+        const int digits = std::isfinite(c) ? significantDigits(c, bound[j]) : 15;
         f.powersDigits.push_back(digits);
         // A coefficient below its uncertainty shows 0; that hides a digit only where its
         // uncertainty could move the polynomial visibly on the data's range.

@@ -218,6 +218,18 @@ TEST(PolyFit, RefusalsAndEdges) {
     PolyFit one = fitPolynomial({1, 1, 1}, {1, 2, 3}, 0);
     ASSERT_TRUE(one.ok());
     EXPECT_DOUBLE_EQ(one.powers.at(0), 2);
+    // x a few 1E-286 apart: the powers of 1/s pass the Double range inside the conversion;
+    // the coefficients may be infinite, never NaN.
+    V tinyX, tinyY;
+    for (int i = 0; i < 6; ++i) {
+        tinyX.push_back(1e-286 * (i - 2.5));
+        tinyY.push_back(1e-267 * (i * i + 1.0));
+    }
+    PolyFit tiny = fitPolynomial(tinyX, tinyY, 4);
+    ASSERT_TRUE(tiny.ok());
+    for (double c : tiny.powers)
+        EXPECT_FALSE(std::isnan(c));
+    EXPECT_FALSE(tiny.powersAccurate);
     PolyFit through = fitPolynomial({1, 2}, {3, 5}, 1);
     ASSERT_TRUE(through.ok());
     EXPECT_TRUE(std::isnan(through.sd)); // no degrees of freedom left
