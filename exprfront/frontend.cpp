@@ -47,6 +47,9 @@ FrontEnd::FrontEnd(forms::App& app, std::string name, const FrontEndDesign& desi
     cmdNEXT.events.Click = [this] { cmdNEXT_Click(); };
     cmdRES.events.Click = [this] { cmdRES_Click(); };
     cmdHELP.events.Click = [this] { cmdHELP_Click(); };
+    // Enter in the expression box presses Next (Show Result once it stands in Next's place).
+    setDefaultButtons({&cmdNEXT, &cmdRES});
+    Textfx.setAccessibleName("f(x)");
 }
 
 void FrontEnd::enterEntryState() {
@@ -65,6 +68,10 @@ void FrontEnd::cmdNEXT_Click() {
     const Verdict v = checkExpression(Textfx.text(), design_.order);
     if (!v.accepted) {
         app().MsgBox(v.message, kRejectStyle, std::string(kRejectTitle));
+        return;
+    }
+    if (design_.compute) {
+        computeHere(v);
         return;
     }
     auto& services = app().services();
@@ -97,6 +104,25 @@ void FrontEnd::cmdNEXT_Click() {
         throw;
     }
     enterAwaitingState();
+}
+
+void FrontEnd::computeHere(const Verdict& v) {
+    if (design_.accept && !design_.accept(app(), v.normalized)) return;
+    Answers answers{v.normalized, {}, {}};
+    auto usable = [this](const std::string& what, const std::string& a) {
+        return !a.empty() && (!design_.checkAnswer || design_.checkAnswer(app(), what, a));
+    };
+    for (const std::string& c : constantsToAsk(v.reduced)) {
+        std::string a = trimBlanks(app().InputBox(constantPrompt(c), std::string(kConstantTitle)));
+        if (!usable("The value of '" + c + "'", a)) return;
+        answers.constants.emplace_back(c, std::move(a));
+    }
+    for (const Prompt& p : design_.prompts) {
+        std::string a = trimBlanks(app().InputBox(p.text, p.title));
+        if (!usable(p.what, a)) return;
+        answers.prompts.push_back(std::move(a));
+    }
+    design_.compute(app(), answers);
 }
 
 void FrontEnd::cmdRES_Click() {
@@ -170,6 +196,7 @@ HelpWindow::HelpWindow(forms::App& app, std::string name, const std::string& cap
     : Form(app, std::move(name)) {
     setCaption(caption);
     setBorderStyle(forms::BorderStyle::FixedSingle);
+    setCancelCloses(true);
     const std::pair<forms::Label*, const char*> rules[] = {
         {&Label2, "Rules of writing the function : "},
         {&Label1, "A. You should write a function of x."},

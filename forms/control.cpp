@@ -234,6 +234,11 @@ void Control::addItem(const std::string& item) {
     items_.push_back(item);
     changed(Prop::Items);
 }
+void Control::setItems(std::vector<std::string> items) {
+    items_ = std::move(items);
+    listIndex_ = -1;
+    changed(Prop::Items);
+}
 void Control::clearItems() {
     items_.clear();
     listIndex_ = -1;
@@ -266,7 +271,8 @@ void Control::setInterval(int ms) {
 }
 
 bool Control::canFocus() const {
-    return kind_ == Kind::TextBox || kind_ == Kind::Button || kind_ == Kind::ComboBox;
+    return kind_ == Kind::TextBox || kind_ == Kind::Button || kind_ == Kind::ComboBox ||
+           kind_ == Kind::Table;
 }
 
 void Control::setFocus() {

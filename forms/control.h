@@ -15,7 +15,7 @@ using common::ColorRef;
 class Form;
 class App;
 
-enum class Kind { Label, TextBox, Button, ComboBox, Picture, Line, Timer, Plot, Browser };
+enum class Kind { Label, TextBox, Button, ComboBox, Picture, Line, Timer, Plot, Table, Browser };
 
 struct Font {
     std::string name = "MS Sans Serif";
@@ -179,6 +179,9 @@ class Control {
     // Combo boxes.
     const std::vector<std::string>& items() const { return items_; }
     void addItem(const std::string& item);
+    // All items at once: one change for the view, where adding thousands one by one would
+    // rebuild it for each.
+    void setItems(std::vector<std::string> items);
     void clearItems();
     int listIndex() const { return listIndex_; }
     void setListIndex(int i); // -1 for none; sets the text to the item

@@ -25,49 +25,6 @@ fs::path dataHome(const char* xdg, const char* home) {
     return fs::path(h) / ".local" / "share";
 }
 
-std::string desktopExecArg(const std::string& arg) {
-    static const std::string reserved = " \t\n\"'\\><~|&;$*?#()`";
-    std::string quoted;
-    if (arg.empty() || arg.find_first_of(reserved) != std::string::npos) {
-        quoted = "\"";
-        for (char c : arg) {
-            if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
-            quoted += c;
-        }
-        quoted += '"';
-    } else {
-        quoted = arg;
-    }
-    // A percent sign would start a field code.
-    std::string out;
-    for (char c : quoted)
-        out += c == '%' ? std::string("%%") : std::string(1, c);
-    return desktopString(out);
-}
-
-std::string desktopString(const std::string& v) {
-    std::string out;
-    for (char c : v) {
-        switch (c) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 std::string desktopEntry(const fs::path& folder) {
     std::string menu = (folder / kSuiteName).string();
     std::string icon = (folder / "mathdesk.svg").string();
@@ -87,7 +44,12 @@ std::string desktopEntry(const fs::path& folder) {
            desktopString(icon) +
            "\n"
            "Terminal=false\n"
-           "Categories=Education;Math;Science;\n";
+           // One main category, so menus list it once; Math belongs under it.
+           "Categories=Education;Math;\n"
+           // The class of the menu's window (the program's name), so the window groups with
+           // its entry.
+           "StartupWMClass=" +
+           std::string(kSuiteName) + "\n";
 }
 
 std::string iconSvg() {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/autostart.h"
+
 namespace install {
 
 inline constexpr const char* kSuiteName = "MATHDESK";
@@ -20,11 +22,9 @@ struct SetupError : std::runtime_error {
 // count as unset; without either the user's home from the password database is used.
 std::filesystem::path dataHome(const char* xdgDataHome, const char* home);
 
-// One argument of a desktop entry's Exec key: quoted where the entry rules reserve a character,
-// with the string-value escapes applied on top.
-std::string desktopExecArg(const std::string& arg);
-// A desktop entry string value: backslash, newline, tab and carriage return escaped.
-std::string desktopString(const std::string& value);
+// Desktop entry values, shared with the autostart entry of the host platform.
+using platform::desktopExecArg;
+using platform::desktopString;
 
 // The desktop entry that starts the menu installed in `folder`.
 std::string desktopEntry(const std::filesystem::path& folder);

@@ -4,7 +4,10 @@
 
 namespace platform {
 
-FakeServices::FakeServices(Sink sink) : sink_(std::move(sink)) {}
+FakeServices::FakeServices(Sink sink) : sink_(std::move(sink)) {
+    // The test's folders only: a Startup folder is what the test made, never the user's session.
+    files_.paths().setStartupIsAutostart(false);
+}
 
 std::string FakeServices::quote(const std::string& s) {
     std::string out = "\"";

@@ -21,6 +21,7 @@
 #include "common/exchange.h"
 #include "common/failure.h"
 #include "common/latin1.h"
+#include "platform/autostart.h"
 #include "platform/safefile.h"
 
 extern char** environ;
@@ -399,6 +400,8 @@ bool HostServices::removeLeftover(const std::string& file) {
 }
 
 std::string HostServices::dirLookup(const std::string& win) {
+    // The Startup folders are the user's autostart here.
+    if (auto name = startupFolderName(win, paths_)) return *name;
     auto p = paths_.toHost(win);
     if (!p || win.empty()) return "";
     struct stat st;
@@ -409,11 +412,21 @@ std::string HostServices::dirLookup(const std::string& win) {
 
 void HostServices::copyFile(const std::string& from, const std::string& to) {
     std::string src = hostPath(from);
-    std::string dst = hostPath(to);
+    // A program placed in a Startup folder is copied to the user's data folder and started at
+    // log-on by an autostart entry.
+    const auto startup = startupFileName(to, paths_);
+    if (startup && !isFile(src)) fail(FailureCode::FileNotFound);
+    std::string dst = startup ? startupCopyPath(*startup) : hostPath(to);
     if (!isFile(src)) fail(FailureCode::FileNotFound);
     if (!isDir(parentOf(dst))) fail(FailureCode::PathNotFound);
     files::Wrote w = files::copyFile(src, dst);
     if (!w.ok()) failFor(w.problem);
+    // The copy is in place; the entry that starts it at log-on follows it.
+    if (startup) {
+        const std::string entry = autostartEntryPath(*startup);
+        files::Wrote e = files::writeFile(entry, autostartEntry(dst, withoutExe(*startup)));
+        if (!e.ok()) failFor(e.problem);
+    }
 }
 
 void HostServices::changeDirectory(const std::string& win) {

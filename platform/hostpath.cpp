@@ -58,6 +58,10 @@ std::string PathMapper::driveRoot(char letter) const {
     return std::string("/mnt/") + static_cast<char>(std::tolower(static_cast<unsigned char>(up)));
 }
 
+bool PathMapper::rootGiven(char letter) const {
+    return roots_.count(static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))) != 0;
+}
+
 std::optional<std::string> PathMapper::toHost(std::string_view win) const {
     std::string text(win);
     for (char& c : text)

@@ -27,6 +27,7 @@
 
 #include "forms/qt/browser.h"
 #include "forms/qt/style.h"
+#include "forms/qt/table.h"
 
 namespace forms::qt {
 
@@ -496,6 +497,8 @@ class ControlView : public forms::ControlView {
             if (cb->currentText() != t) cb->setEditText(t);
         }
         w_->setAccessibleName(accessibleNameOf(c_));
+        if (auto* cb = qobject_cast<QComboBox*>(w_); cb && cb->lineEdit())
+            cb->lineEdit()->setAccessibleName(accessibleNameOf(c_));
         if (c_.kind() == Kind::Label) applyGeometry();
     }
     void applyToolTip() {
@@ -536,6 +539,10 @@ class ControlView : public forms::ControlView {
         w_->update();
     }
     void applyItems() {
+        if (c_.kind() == Kind::Table) {
+            if (auto* m = dynamic_cast<ModelWidget*>(w_)) m->modelChanged(Prop::Items);
+            return;
+        }
         auto* cb = qobject_cast<QComboBox*>(w_);
         if (!cb) return;
         QSignalBlocker block(cb);
@@ -824,6 +831,10 @@ class FormView : public forms::FormView {
                 w = new ScrollWidget(b, c, parent);
             else
                 w = new PaintWidget(b, c, parent);
+            break;
+        case Kind::Table:
+            w = makeTableWidget(b, c, parent);
+            if (!w) w = new PaintWidget(b, c, parent);
             break;
         case Kind::Browser:
             w = makeBrowserWidget(b, c, parent);

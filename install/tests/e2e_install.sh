@@ -52,6 +52,10 @@ grep -q '<svg' "$icon_line" || fail "no icon at '$icon_line'"
 [ -z "$(find "$work/medium" -newer "$work/medium/AUTOGO" -name 'DAYBOARD*' -path '*Startup*')" ] ||
     fail "a Startup copy was made"
 
+# The entry is clean by the desktop entry rules, hints included: one main category.
+report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $report"
+[ -z "$report" ] || fail "desktop-file-validate says: $report"
+
 # Reinstalling keeps what setup does not install, and replaces a planted link without
 # writing through it.
 echo "the user's picture" > "$installed/curve.png"
@@ -70,9 +74,14 @@ esac
 [ ! -L "$installed/Support/HNY.wav" ] && [ -f "$installed/Support/HNY.wav" ] ||
     fail "the planted link is still there"
 
-# The menu starts from the entry, in its folder.
+# The menu starts from the entry, in its folder, and its window has the entry's class, so the
+# desktop groups the two.
 (cd "$path_line" && exec "$exec_line") &
 menu_pid=$!
-wait_window '^Form1$' 15 >/dev/null
+menu=$(wait_window '^Form1$' 15)
 kill -0 "$menu_pid" 2>/dev/null || fail "MATHDESK did not stay up"
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[ -n "$wm_class" ] || fail "the entry names no StartupWMClass"
+xprop -id "$menu" WM_CLASS | grep -q "\"$wm_class\"\$" ||
+    fail "the menu's window class is $(xprop -id "$menu" WM_CLASS), the entry says $wm_class"
 echo "1 passed, 0 failed"

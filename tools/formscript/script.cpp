@@ -18,6 +18,7 @@
 #include "forms/app.h"
 #include "forms/browser.h"
 #include "forms/plot.h"
+#include "forms/table.h"
 #include "platform/fake.h"
 #include "platform/safefile.h"
 #include "tools/formscript/programs.h"
@@ -144,6 +145,8 @@ const char* kindName(forms::Kind k) {
         return "timer";
     case forms::Kind::Plot:
         return "plot";
+    case forms::Kind::Table:
+        return "table";
     case forms::Kind::Browser:
         return "browser";
     }
@@ -188,6 +191,24 @@ std::string prop(const forms::Control& c, const std::string& p) {
     if (p == "Interval") return std::to_string(c.interval());
     if (p == "Pointer") return c.pointerImage().empty() ? "default" : "custom";
     if (p == "AutoSize") return c.autoSize() ? "True" : "False";
+    if (auto* table = dynamic_cast<const forms::Table*>(&c)) {
+        // Columns: the headers; Rows: the row count, then each row's cells between bars.
+        if (p == "Columns") {
+            std::string s;
+            for (const auto& h : table->columns())
+                s += (s.empty() ? "" : ",") + q(h);
+            return "[" + s + "]";
+        }
+        if (p == "Rows") {
+            std::string s = std::to_string(table->rowCount());
+            for (std::size_t i = 0; i < table->rowCount(); ++i) {
+                s += " |";
+                for (const auto& cell : table->row(i))
+                    s += " " + cell;
+            }
+            return s;
+        }
+    }
     if (auto* br = dynamic_cast<const forms::Browser*>(&c)) {
         if (p == "Page") return q(br->page());
         if (p == "History")
@@ -246,6 +267,8 @@ std::vector<std::string> defaultProps(const forms::Control& c) {
         return {"Left", "Top", "Width", "Height", "Visible", "Enabled", "Text", "Items"};
     case forms::Kind::Plot:
         return {"Left", "Top", "Width", "Height", "Visible", "Titles", "View", "Series"};
+    case forms::Kind::Table:
+        return {"Left", "Top", "Width", "Height", "Visible", "Columns", "Rows"};
     case forms::Kind::Browser:
         return {"Visible", "Page", "History"};
     default:
