@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "common/failure.h"
 #include "common/numrules.h"
@@ -11,29 +12,37 @@ namespace curve {
 
 namespace {
 
-// The front end writes at most 21 points; a larger count is still read, up to a limit that
-// keeps a corrupt count from asking for gigabytes.
-constexpr long kMaxPoints = 100000;
-constexpr std::size_t kMaxBytes = 8u << 20;
+// The front end writes at most 21 points; files of other origin may hold many more. A million
+// points fit in memory and draw fast; a count beyond that is refused before anything is read.
+constexpr long kMaxPoints = 1000000;
+// A line is one number as typed in a box; no typed number is longer than this.
+constexpr std::size_t kMaxLine = 1000;
 
-std::vector<std::string> splitLines(const std::string& s) {
-    std::vector<std::string> lines;
+// The most bytes a file of n points can hold: 2n + 2 lines, each at most kMaxLine characters
+// and its CR LF. Reading stops there, so a corrupt file cannot ask for more memory than its own
+// count allows.
+std::size_t byteLimit(long n) {
+    return static_cast<std::size_t>(2 * n + 2) * (kMaxLine + 2);
+}
+
+// The lines of the content, without their CR LF (or bare LF); blank lines at the end are no data.
+std::vector<std::string_view> splitLines(std::string_view s) {
+    std::vector<std::string_view> lines;
     std::size_t pos = 0;
     while (pos < s.size()) {
         std::size_t e = s.find('\n', pos);
-        std::string l = s.substr(pos, e == std::string::npos ? std::string::npos : e - pos);
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        lines.push_back(std::move(l));
+        std::string_view l = s.substr(pos, e == std::string::npos ? std::string::npos : e - pos);
+        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+        lines.push_back(l);
         if (e == std::string::npos) break;
         pos = e + 1;
     }
-    // Blank lines at the end are no data.
     while (!lines.empty() && lines.back().find_first_not_of(" \t\r") == std::string::npos)
         lines.pop_back();
     return lines;
 }
 
-std::string shown(const std::string& s) {
+std::string shown(std::string_view s) {
     std::string out;
     for (unsigned char c : s.substr(0, 40))
         out += (c >= 32 && c < 127) ? static_cast<char>(c) : '?';
@@ -41,8 +50,8 @@ std::string shown(const std::string& s) {
 }
 
 // The value of a line, or false when it is not a number in the Double range.
-bool number(const std::string& line, double& v) {
-    if (!num::isNumeric(line)) return false;
+bool number(std::string_view line, double& v) {
+    if (line.size() > kMaxLine || !num::isNumeric(line)) return false;
     try {
         v = num::strictValue(line);
     } catch (const common::RuntimeFailure&) {
@@ -61,8 +70,7 @@ FitInput parseFitInput(const std::string& content) {
         in.y.clear();
         return in;
     };
-    if (content.size() > kMaxBytes) return refuse("The file is too large to be a list of points.");
-    std::vector<std::string> lines = splitLines(content);
+    std::vector<std::string_view> lines = splitLines(content);
     if (lines.empty())
         return refuse("The file is empty: it should start with the number of points.");
     double count = 0;
@@ -71,13 +79,18 @@ FitInput parseFitInput(const std::string& content) {
                       shown(lines[0]) + "\".");
     if (count > kMaxPoints)
         return refuse("Line 1 asks for " + num::doubleText(count) +
-                      " points; at most 100000 can be fitted.");
+                      " points; at most 1000000 can be fitted.");
     const long n = static_cast<long>(count);
+    if (content.size() > byteLimit(n))
+        return refuse("The file is too large to be a list of " + std::to_string(n) +
+                      (n == 1 ? " point." : " points."));
     const std::size_t expected = static_cast<std::size_t>(2 * n + 2);
     if (lines.size() != expected)
         return refuse("The file should hold " + std::to_string(expected) + " lines for " +
                       std::to_string(n) + (n == 1 ? " point" : " points") + ", but it holds " +
                       std::to_string(lines.size()) + ".");
+    in.x.reserve(static_cast<std::size_t>(n));
+    in.y.reserve(static_cast<std::size_t>(n));
     for (long i = 0; i < n; ++i) {
         double xv = 0, yv = 0;
         const std::size_t lx = static_cast<std::size_t>(2 * i + 1), ly = lx + 1;
@@ -91,7 +104,7 @@ FitInput parseFitInput(const std::string& content) {
         in.y.push_back(yv);
     }
     double order = 0;
-    const std::string& last = lines.back();
+    const std::string_view last = lines.back();
     if (!number(last, order) || order != std::floor(order) || order < 0 || order > 10)
         return refuse(
             "The last line should be the order, a whole number from 0 to 10, but it is \"" +
@@ -107,11 +120,22 @@ FitInput readFitInput(const std::string& path) {
         in.error = "There is no file \"" + path + "\" here to read the points from.";
         return in;
     }
+    // The count line first: it sets how much the rest may hold.
     std::string content;
+    std::size_t limit = kMaxLine + 2;
+    bool counted = false;
     char buf[65536];
     while (f.read(buf, sizeof buf) || f.gcount() > 0) {
         content.append(buf, static_cast<std::size_t>(f.gcount()));
-        if (content.size() > kMaxBytes) break;
+        if (!counted && content.find('\n') != std::string::npos) {
+            counted = true;
+            double count = 0;
+            const std::string_view first = std::string_view(content).substr(0, content.find('\n'));
+            if (number(first.ends_with('\r') ? first.substr(0, first.size() - 1) : first, count) &&
+                count >= 0 && count <= kMaxPoints)
+                limit = byteLimit(static_cast<long>(count));
+        }
+        if (content.size() > limit) break;
     }
     if (f.bad()) {
         FitInput in;

@@ -160,15 +160,7 @@ void frmGRAPHER::cmdPLOT_Click() {
 }
 
 void frmGRAPHER::cmdEXPORT_Click(forms::ImageFormat format) {
-    const bool png = format == forms::ImageFormat::Png;
-    std::string name = app().InputBox(std::string("Save the picture as (a ") +
-                                          (png ? ".png" : ".svg") + " file name):",
-                                      "Export");
-    if (name.empty()) return;
-    if (PlotF.exportImage(name, format))
-        app().MsgBox("The picture was written to \"" + name + "\".", 64, "Export");
-    else
-        app().MsgBox("The picture could not be written to \"" + name + "\".", 48, "Export");
+    forms::exportPlotDialog(app(), PlotF, format, "graph");
 }
 
 void startGRAPHER(forms::App& app) {

@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <cmath>
 
 #include "forms/qt/style.h"
@@ -66,6 +70,37 @@ void QtDialogs::failureBox(const std::string& program, const common::RuntimeFail
                        .arg(f.number())
                        .arg(QString::fromStdString(f.description()));
     showBox(text, QMessageBox::Critical, QString::fromStdString(program));
+}
+
+std::string startFolder(FileRequest::Folder folder) {
+    const auto kind = folder == FileRequest::Folder::Pictures ? QStandardPaths::PicturesLocation
+                                                              : QStandardPaths::DocumentsLocation;
+    QString dir = QStandardPaths::writableLocation(kind);
+    if (dir.isEmpty()) dir = QDir::homePath();
+    QDir().mkpath(dir);
+    return dir.toStdString();
+}
+
+std::string QtDialogs::chooseFile(const FileRequest& request) {
+    QFileDialog dlg(QApplication::activeWindow(), QString::fromStdString(request.title));
+    // Qt's own dialog: the same on every desktop, and reachable by the tests' X tools.
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    const bool save = request.mode == FileRequest::Mode::Save;
+    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dlg.setDirectory(QString::fromStdString(startFolder(request.folder)));
+    if (!request.filter.empty()) {
+        const QString filter = QString::fromStdString(request.filter);
+        dlg.setNameFilter(filter);
+        // A name typed without its ending gets the filter's.
+        const auto m = QRegularExpression(R"(\*\.(\w+))").match(filter);
+        if (m.hasMatch()) dlg.setDefaultSuffix(m.captured(1));
+    }
+    if (!request.suggestedName.empty())
+        dlg.selectFile(QString::fromStdString(request.suggestedName));
+    dlg.setAccessibleName(QString::fromStdString(request.title));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::string();
+    return dlg.selectedFiles().front().toStdString();
 }
 
 double QtMeasure::textWidth(const Font& font, const std::string& text) {

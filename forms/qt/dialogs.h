@@ -9,7 +9,12 @@ class QtDialogs : public Dialogs {
     void messageBox(const std::string& text, int style, const std::string& title) override;
     std::string inputBox(const std::string& prompt, const std::string& title) override;
     void failureBox(const std::string& program, const common::RuntimeFailure& f) override;
+    std::string chooseFile(const FileRequest& request) override;
 };
+
+// The folder a file dialog starts in: the user's XDG folder of that kind, made if missing (never
+// the program's own folder, which is the install folder).
+std::string startFolder(FileRequest::Folder folder);
 
 class QtMeasure : public TextMeasure {
   public:

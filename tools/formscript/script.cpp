@@ -79,6 +79,22 @@ class ScriptDialogs : public forms::Dialogs {
     void failureBox(const std::string&, const common::RuntimeFailure& f) override {
         out_("failure " + std::to_string(f.number()) + " " + q(f.description()));
     }
+    // A file dialog takes the next queued answer as the chosen path.
+    std::string chooseFile(const forms::FileRequest& r) override {
+        const std::string what =
+            "filedialog " +
+            std::string(r.mode == forms::FileRequest::Mode::Save ? "save " : "open ") + q(r.title) +
+            " in " + (r.folder == forms::FileRequest::Folder::Pictures ? "Pictures" : "Documents") +
+            " " + q(r.suggestedName);
+        if (answers.empty()) {
+            out_(what + " -> (no answer queued: cancelled)");
+            return "";
+        }
+        std::string a = answers.front();
+        answers.pop_front();
+        out_(what + " -> " + q(a));
+        return a;
+    }
 
   private:
     Out& out_;
