@@ -1,6 +1,7 @@
 #include "engines/grapher/grapherwin.h"
 
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "common/failure.h"
@@ -46,6 +47,10 @@ frmGRAPHER::frmGRAPHER(forms::App& app) : Form(app, "frmGRAPHER") {
     cmdSVG.setText("Export SVG");
 
     cmdPLOT.events.Click = [this] { cmdPLOT_Click(); };
+    // An emptied function box forgets the constants' values: the next plot asks for them.
+    Textfx.events.Change = [this] {
+        if (Textfx.text().find_first_not_of(' ') == std::string::npos) known_.clear();
+    };
     cmdRESET.events.Click = [this] { PlotF.resetView(); };
     cmdPNG.events.Click = [this] { cmdEXPORT_Click(forms::ImageFormat::Png); };
     cmdSVG.events.Click = [this] { cmdEXPORT_Click(forms::ImageFormat::Svg); };
@@ -104,9 +109,18 @@ void frmGRAPHER::cmdPLOT_Click() {
     }
 
     const std::string chars = expr::constantChars(expr::reduce(text, order).text);
+    // Values given for an earlier plot are used again: only a letter not seen before is asked.
     std::vector<double> values;
+    std::map<char, double> given;
+    std::string reused;
     for (char ch : chars) {
         const std::string c = common::fromLatin1(std::string(1, ch));
+        if (auto it = known_.find(ch); it != known_.end()) {
+            values.push_back(it->second);
+            given[ch] = it->second;
+            reused += (reused.empty() ? "" : ", ") + c + " = " + num::doubleText(it->second);
+            continue;
+        }
         const std::string answer = app().InputBox(
             "Enter the value of '" + c +
                 "'. You should input an integer or fraction number, otherwise you will get an "
@@ -128,7 +142,11 @@ void frmGRAPHER::cmdPLOT_Click() {
             return;
         }
         values.push_back(v);
+        given[ch] = v;
     }
+    // Kept only once every value was given: a cancelled plot leaves the memory as it was.
+    for (const auto& [ch, v] : given)
+        known_[ch] = v;
     expr::CompileResult f = expr::compile(text, order, values);
     if (!f.ok) {
         app().MsgBox("Error in f(x) = " + text + " at " + expr::describe(f.error), 48, "Grapher");
@@ -156,6 +174,9 @@ void frmGRAPHER::cmdPLOT_Click() {
     if (s.poles > 0)
         note += std::string(note.empty() ? "" : " ") + "The curve is broken at " +
                 std::to_string(s.poles) + (s.poles == 1 ? " pole." : " poles.");
+    if (!reused.empty())
+        note = "As before: " + reused + " (empty the f(x) box to give new values)." +
+               (note.empty() ? "" : " ") + note;
     LabelMSG.setText(note);
 }
 

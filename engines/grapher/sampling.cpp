@@ -64,22 +64,53 @@ Samples sample(const expr::Program& f, double a, double b, int n) {
 }
 
 bool robustRange(const std::vector<double>& ys, double& lo, double& hi) {
-    std::vector<double> v;
-    for (double y : ys)
-        if (std::isfinite(y)) v.push_back(y);
-    if (v.empty()) return false;
-    std::sort(v.begin(), v.end());
-    const std::size_t cut = v.size() / 50;
-    lo = v[cut];
-    hi = v[v.size() - 1 - cut];
+    // Beside each break (a pole, or a point where f is undefined), the samples whose size keeps
+    // growing towards it, up to a fiftieth of all samples on each side: they belong to the
+    // singularity, and would flatten the rest of the curve. Everything else counts in full.
+    const std::size_t n = ys.size();
+    const std::size_t reach = std::max<std::size_t>(1, n / 50);
+    std::vector<bool> dropped(n, false);
+    auto walk = [&](std::size_t from, int dir) {
+        double previous = HUGE_VAL;
+        for (std::size_t k = 0; k < reach; ++k) {
+            const std::ptrdiff_t i =
+                static_cast<std::ptrdiff_t>(from) + dir * static_cast<std::ptrdiff_t>(k);
+            if (i < 0 || i >= static_cast<std::ptrdiff_t>(n)) return;
+            const double y = ys[static_cast<std::size_t>(i)];
+            if (!std::isfinite(y) || std::fabs(y) > previous) return;
+            dropped[static_cast<std::size_t>(i)] = true;
+            previous = std::fabs(y);
+        }
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        if (std::isfinite(ys[i])) continue;
+        if (i > 0 && std::isfinite(ys[i - 1])) walk(i - 1, -1);
+        if (i + 1 < n && std::isfinite(ys[i + 1])) walk(i + 1, +1);
+    }
+    bool any = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!std::isfinite(ys[i]) || dropped[i]) continue;
+        lo = any ? std::min(lo, ys[i]) : ys[i];
+        hi = any ? std::max(hi, ys[i]) : ys[i];
+        any = true;
+    }
+    // A curve made only of the sides of its singularities still shows them.
+    if (!any)
+        for (double y : ys)
+            if (std::isfinite(y)) {
+                lo = any ? std::min(lo, y) : y;
+                hi = any ? std::max(hi, y) : y;
+                any = true;
+            }
+    if (!any) return false;
     const double span = hi - lo;
     if (!(span > 0) || !std::isfinite(span)) {
         const double half = std::max(0.5, std::fabs(lo) * 0.05);
         lo -= half;
         hi += half;
     } else {
-        lo -= span * 0.1;
-        hi += span * 0.1;
+        lo -= span * 0.05;
+        hi += span * 0.05;
     }
     return std::isfinite(lo) && std::isfinite(hi);
 }
