@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
             break;
     }
     for (auto* w : plotWidgets(*form))
-        w->viewport()->repaint();
+        w->view().viewport()->repaint();
     const double firstMs = clock.nsecsElapsed() / 1e6;
 
     auto* view = plotWidgets(*form)[0];
@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
         clock.restart();
         app.dispatch([&] { plot->zoom(i % 2 == 0 ? 1.25 : 0.8); });
         QApplication::processEvents();
-        view->viewport()->repaint();
+        view->view().viewport()->repaint();
         steps.push_back(clock.nsecsElapsed() / 1e6);
     }
     std::sort(steps.begin(), steps.end());

@@ -23,53 +23,73 @@
 namespace forms::qt {
 
 PlotWidget::PlotWidget(QtBackend& backend, Plot& plot, QWidget* parent)
-    : QChartView(parent), backend_(backend), plot_(plot) {
+    : QWidget(parent), backend_(backend), plot_(plot) {
     setObjectName(QString::fromStdString(plot.fullName()));
     setAccessibleName(
         QString::fromStdString(plot.title().empty() ? plot.fullName() : plot.title()));
-    setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::StrongFocus);
-    setRubberBand(QChartView::NoRubberBand);
-    // Qt Charts' default chart shows until ours is built after the first frame: give it the
-    // plot's colour, not a white card with a shadow.
-    chart()->setBackgroundBrush(toQColor(plot_.backColor(), QApplication::palette()));
-    chart()->setDropShadowEnabled(false);
     plot_.setExporter(this);
-    // The chart is built after the first frame: a window fills its plots before it shows them,
-    // and each change would otherwise build a whole chart that nobody sees.
-    stale_ = true;
 }
 
 PlotWidget::~PlotWidget() {
     plot_.setExporter(nullptr);
 }
 
-void PlotWidget::modelChanged(Prop) {
-    if (isVisible() && built_)
+void PlotWidget::modelChanged(Prop what) {
+    if (view_) view_->modelChanged(what);
+}
+
+ChartView& PlotWidget::view() {
+    if (!view_) {
+        view_ = new ChartView(backend_, plot_, this);
+        view_->setGeometry(rect());
+        setFocusProxy(view_);
+        view_->setVisible(true);
+    }
+    return *view_;
+}
+
+void PlotWidget::paintEvent(QPaintEvent*) {
+    if (view_) return;
+    // The window's first frame shows the plot's empty area; the chart view, the costliest part
+    // of the window to build and paint, follows at once from the event loop.
+    QPainter p(this);
+    p.fillRect(rect(), toQColor(plot_.backColor(), QApplication::palette()));
+    if (pending_) return;
+    pending_ = true;
+    QTimer::singleShot(0, this, [this] { view(); });
+}
+
+void PlotWidget::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (view_) view_->setGeometry(rect());
+}
+
+bool PlotWidget::exportImage(const std::string& path, ImageFormat format) {
+    return view().exportImage(path, format);
+}
+
+ChartView::ChartView(QtBackend& backend, Plot& plot, QWidget* parent)
+    : QChartView(parent), backend_(backend), plot_(plot) {
+    setObjectName(QString::fromStdString(plot.fullName()) + "-chart");
+    setAccessibleName(
+        QString::fromStdString(plot.title().empty() ? plot.fullName() : plot.title()));
+    setRenderHint(QPainter::Antialiasing);
+    setFocusPolicy(Qt::StrongFocus);
+    setRubberBand(QChartView::NoRubberBand);
+    rebuild();
+}
+
+void ChartView::modelChanged(Prop) {
+    if (isVisible())
         rebuild();
     else
         stale_ = true;
 }
 
-void PlotWidget::showEvent(QShowEvent* e) {
-    if (stale_ && built_) rebuild();
-    QChartView::showEvent(e);
-}
-
-void PlotWidget::paintEvent(QPaintEvent* e) {
-    if (!built_ && !shownOnce_) {
-        // The window's first frame shows the plot's empty area; the chart, the costliest part
-        // of the window to build and paint, follows at once from the event loop.
-        shownOnce_ = true;
-        QPainter p(viewport());
-        p.fillRect(viewport()->rect(), toQColor(plot_.backColor(), QApplication::palette()));
-        QTimer::singleShot(0, this, [this] {
-            if (stale_ || !built_) rebuild();
-        });
-        return;
-    }
+void ChartView::showEvent(QShowEvent* e) {
     if (stale_) rebuild();
-    QChartView::paintEvent(e);
+    QChartView::showEvent(e);
 }
 
 namespace {
@@ -85,9 +105,8 @@ AxisMap mapFor(double lo, double hi) {
 
 } // namespace
 
-void PlotWidget::rebuild() {
+void ChartView::rebuild() {
     stale_ = false;
-    built_ = true;
     cache_ = {};
     const PlotView& v = plot_.view();
     mx_ = mapFor(v.xMin, v.xMax);
@@ -151,7 +170,7 @@ void placeTicks(QCategoryAxis* a, const AxisMap& m, double lo, double hi, int pi
 
 } // namespace
 
-void PlotWidget::applyView() {
+void ChartView::applyView() {
     const PlotView& v = plot_.view();
     // A stretched drawing holds points placed for the view it was built for.
     if (!(mapFor(v.xMin, v.xMax) == mx_) || !(mapFor(v.yMin, v.yMax) == my_)) {
@@ -165,7 +184,7 @@ void PlotWidget::applyView() {
     viewport()->update();
 }
 
-const std::vector<PlotWidget::Drawn>& PlotWidget::drawn(const QRectF& area) {
+const std::vector<ChartView::Drawn>& ChartView::drawn(const QRectF& area) {
     const CacheKey key{plot_.view(), static_cast<int>(std::lround(area.width())),
                        static_cast<int>(std::lround(area.height()))};
     if (cache_.valid && cache_.key == key) return cache_.series;
@@ -238,13 +257,13 @@ std::vector<QPolygonF> clipped(const QPolygonF& poly, const QRectF& r) {
 
 } // namespace
 
-void PlotWidget::drawForeground(QPainter* painter, const QRectF& rect) {
+void ChartView::drawForeground(QPainter* painter, const QRectF& rect) {
     QChartView::drawForeground(painter, rect);
-    if (!built_ || !chart() || skipSeries_) return;
+    if (!chart() || skipSeries_) return;
     paintSeries(painter, chart()->mapRectToScene(chart()->plotArea()), false);
 }
 
-void PlotWidget::paintSeries(QPainter* painter, const QRectF& area, bool vector) {
+void ChartView::paintSeries(QPainter* painter, const QRectF& area, bool vector) {
     if (area.width() < 1 || area.height() < 1) return;
     const std::vector<Drawn>& all = drawn(area);
     const auto& series = plot_.series();
@@ -300,13 +319,13 @@ void PlotWidget::paintSeries(QPainter* painter, const QRectF& area, bool vector)
     painter->restore();
 }
 
-void PlotWidget::resizeEvent(QResizeEvent* e) {
+void ChartView::resizeEvent(QResizeEvent* e) {
     QChartView::resizeEvent(e);
-    if (built_ && !stale_) applyView();
+    if (!stale_) applyView();
 }
 
-std::optional<QPointF> PlotWidget::dataAt(QPointF viewPos) const {
-    if (!built_ || !chart()) return std::nullopt;
+std::optional<QPointF> ChartView::dataAt(QPointF viewPos) const {
+    if (!chart()) return std::nullopt;
     const QRectF area = chart()->mapRectToScene(chart()->plotArea());
     if (area.width() < 1 || area.height() < 1) return std::nullopt;
     const QPointF s = mapToScene(viewPos.toPoint());
@@ -315,11 +334,11 @@ std::optional<QPointF> PlotWidget::dataAt(QPointF viewPos) const {
                    v.yMax - (s.y() - area.top()) / area.height() * (v.yMax - v.yMin));
 }
 
-void PlotWidget::act(const std::function<void()>& f) {
+void ChartView::act(const std::function<void()>& f) {
     backend_.app().dispatch(f);
 }
 
-void PlotWidget::wheelEvent(QWheelEvent* e) {
+void ChartView::wheelEvent(QWheelEvent* e) {
     const double steps = e->angleDelta().y() / 120.0;
     if (steps == 0) return;
     const std::optional<QPointF> at = dataAt(e->position());
@@ -331,7 +350,7 @@ void PlotWidget::wheelEvent(QWheelEvent* e) {
     e->accept();
 }
 
-void PlotWidget::mousePressEvent(QMouseEvent* e) {
+void ChartView::mousePressEvent(QMouseEvent* e) {
     setFocus(Qt::MouseFocusReason);
     if (e->button() == Qt::LeftButton) {
         dragging_ = true;
@@ -341,10 +360,9 @@ void PlotWidget::mousePressEvent(QMouseEvent* e) {
     e->accept();
 }
 
-void PlotWidget::mouseMoveEvent(QMouseEvent* e) {
+void ChartView::mouseMoveEvent(QMouseEvent* e) {
     if (!dragging_) return;
     const QPoint now = e->position().toPoint();
-    if (!built_) return;
     const QRectF area = chart()->plotArea();
     if (area.width() <= 0 || area.height() <= 0) return;
     // The data under the pointer follows it: moving right shows what lies further left.
@@ -354,7 +372,7 @@ void PlotWidget::mouseMoveEvent(QMouseEvent* e) {
     act([this, fx, fy] { plot_.pan(fx, fy); });
 }
 
-void PlotWidget::mouseReleaseEvent(QMouseEvent* e) {
+void ChartView::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) {
         dragging_ = false;
         unsetCursor();
@@ -362,12 +380,12 @@ void PlotWidget::mouseReleaseEvent(QMouseEvent* e) {
     e->accept();
 }
 
-void PlotWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+void ChartView::mouseDoubleClickEvent(QMouseEvent* e) {
     act([this] { plot_.resetView(); });
     e->accept();
 }
 
-void PlotWidget::keyPressEvent(QKeyEvent* e) {
+void ChartView::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_Left:
         act([this] { plot_.pan(-0.1, 0); });
@@ -396,7 +414,7 @@ void PlotWidget::keyPressEvent(QKeyEvent* e) {
     QChartView::keyPressEvent(e);
 }
 
-bool PlotWidget::exportImage(const std::string& path, ImageFormat format) {
+bool ChartView::exportImage(const std::string& path, ImageFormat format) {
     if (stale_) rebuild();
     const QString file = QString::fromStdString(path);
     const QSize size = this->size().isEmpty() ? QSize(600, 400) : this->size();

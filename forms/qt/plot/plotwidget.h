@@ -23,18 +23,43 @@ struct AxisMap {
     bool operator==(const AxisMap&) const = default;
 };
 
-class PlotWidget : public QChartView, public ModelWidget, public PlotExporter {
+class ChartView;
+
+// The plot control on screen. Its first frame is the plot's empty area; the chart view is made
+// right after it, so a window with plots shows as fast as one without.
+class PlotWidget : public QWidget, public ModelWidget, public PlotExporter {
   public:
     PlotWidget(QtBackend& backend, Plot& plot, QWidget* parent);
     ~PlotWidget() override;
 
     void modelChanged(Prop what) override;
     bool exportImage(const std::string& path, ImageFormat format) override;
-    // Rebuilds the chart from the model's series, titles and view (done when first shown, and
-    // on every change while shown).
+    // Whether the chart view has replaced the empty first frame.
+    bool chartBuilt() const { return view_ != nullptr; }
+    // The chart view, made now if it is not there yet.
+    ChartView& view();
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+  private:
+    QtBackend& backend_;
+    Plot& plot_;
+    ChartView* view_ = nullptr;
+    bool pending_ = false; // the view is to be made from the event loop
+};
+
+// The chart of a plot: Qt Charts' title, axes and legend, and the series painted over them.
+class ChartView : public QChartView {
+  public:
+    ChartView(QtBackend& backend, Plot& plot, QWidget* parent);
+
+    void modelChanged(Prop what);
+    bool exportImage(const std::string& path, ImageFormat format);
+    // Rebuilds the chart from the model's series, titles and view (on every change while shown,
+    // else when next shown).
     void rebuild();
-    // Whether the plot's own chart has replaced the empty first frame.
-    bool chartBuilt() const { return built_; }
 
   protected:
     void wheelEvent(QWheelEvent* e) override;
@@ -45,7 +70,6 @@ class PlotWidget : public QChartView, public ModelWidget, public PlotExporter {
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
 
   private:
