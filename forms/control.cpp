@@ -241,7 +241,8 @@ void Control::setInterval(int ms) {
 }
 
 bool Control::canFocus() const {
-    return kind_ == Kind::TextBox || kind_ == Kind::Button || kind_ == Kind::ComboBox;
+    return kind_ == Kind::TextBox || kind_ == Kind::Button || kind_ == Kind::ComboBox ||
+           kind_ == Kind::Table;
 }
 
 void Control::setFocus() {

@@ -15,7 +15,7 @@ using common::ColorRef;
 class Form;
 class App;
 
-enum class Kind { Label, TextBox, Button, ComboBox, Picture, Line, Timer, Plot };
+enum class Kind { Label, TextBox, Button, ComboBox, Picture, Line, Timer, Plot, Table };
 
 struct Font {
     std::string name = "MS Sans Serif";

@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "forms/qt/style.h"
+#include "forms/qt/table.h"
 
 namespace forms::qt {
 
@@ -367,6 +368,10 @@ class ControlView : public forms::ControlView {
         w_->update();
     }
     void applyItems() {
+        if (c_.kind() == Kind::Table) {
+            if (auto* m = dynamic_cast<ModelWidget*>(w_)) m->modelChanged(Prop::Items);
+            return;
+        }
         auto* cb = qobject_cast<QComboBox*>(w_);
         if (!cb) return;
         QSignalBlocker block(cb);
@@ -531,6 +536,10 @@ class FormView : public forms::FormView {
         }
         case Kind::Picture:
             w = new PaintWidget(b, c, parent);
+            break;
+        case Kind::Table:
+            w = makeTableWidget(b, c, parent);
+            if (!w) w = new PaintWidget(b, c, parent);
             break;
         case Kind::Plot:
             if (auto it = factories().find(c.kind()); it != factories().end())

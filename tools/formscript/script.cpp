@@ -14,6 +14,7 @@
 #include "common/numrules.h"
 #include "forms/app.h"
 #include "forms/plot.h"
+#include "forms/table.h"
 #include "platform/fake.h"
 #include "tools/formscript/programs.h"
 
@@ -138,6 +139,8 @@ const char* kindName(forms::Kind k) {
         return "timer";
     case forms::Kind::Plot:
         return "plot";
+    case forms::Kind::Table:
+        return "table";
     }
     return "?";
 }
@@ -180,6 +183,24 @@ std::string prop(const forms::Control& c, const std::string& p) {
     if (p == "Interval") return std::to_string(c.interval());
     if (p == "Pointer") return c.pointerImage().empty() ? "default" : "custom";
     if (p == "AutoSize") return c.autoSize() ? "True" : "False";
+    if (auto* table = dynamic_cast<const forms::Table*>(&c)) {
+        // Columns: the headers; Rows: the row count, then each row's cells between bars.
+        if (p == "Columns") {
+            std::string s;
+            for (const auto& h : table->columns())
+                s += (s.empty() ? "" : ",") + q(h);
+            return "[" + s + "]";
+        }
+        if (p == "Rows") {
+            std::string s = std::to_string(table->rowCount());
+            for (std::size_t i = 0; i < table->rowCount(); ++i) {
+                s += " |";
+                for (const auto& cell : table->row(i))
+                    s += " " + cell;
+            }
+            return s;
+        }
+    }
     if (auto* plot = dynamic_cast<const forms::Plot*>(&c)) {
         // Series: each as name, style, colour, point count and first and last points; Points:
         // every point of the series named after the colon (Points:data).
@@ -229,6 +250,8 @@ std::vector<std::string> defaultProps(const forms::Control& c) {
         return {"Left", "Top", "Width", "Height", "Visible", "Enabled", "Text", "Items"};
     case forms::Kind::Plot:
         return {"Left", "Top", "Width", "Height", "Visible", "Titles", "View", "Series"};
+    case forms::Kind::Table:
+        return {"Left", "Top", "Width", "Height", "Visible", "Columns", "Rows"};
     default:
         return {"Left",    "Top",  "Width",     "Height",    "Visible",
                 "Enabled", "Text", "BackColor", "ForeColor", "Font"};
