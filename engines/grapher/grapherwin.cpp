@@ -57,7 +57,12 @@ frmGRAPHER::frmGRAPHER(forms::App& app) : Form(app, "frmGRAPHER") {
 }
 
 void frmGRAPHER::cmdPLOT_Click() {
-    const auto order = expr::RemovalOrder::Bisection;
+    // The plotter is ours beyond the front ends' checker: ordinary numbers (1.5, x^2/10), and
+    // each constant letter one value.
+    expr::Dialect dialect;
+    dialect.order = expr::RemovalOrder::Bisection;
+    dialect.numbers = true;
+    dialect.constantPerLetter = true;
     // The notation reads one byte a character, as the engines read their Latin-1 files; a
     // character outside Latin-1 becomes '?', which is then a constant like any other.
     const std::string text = expr::normalize(common::toLatin1(Textfx.text()));
@@ -66,10 +71,10 @@ void frmGRAPHER::cmdPLOT_Click() {
         return;
     }
     // The form is checked before any constant is asked for: its errors do not depend on them.
-    const std::size_t count = expr::constantCount(text, order);
+    const std::size_t count = expr::constantsNeeded(text, dialect).size();
     {
         std::vector<double> ones(count, 1.0);
-        expr::CompileResult trial = expr::compile(text, order, ones);
+        expr::CompileResult trial = expr::compile(text, dialect, ones);
         if (!trial.ok) {
             app().MsgBox("Error in f(x) = " + common::fromLatin1(text) + " at " +
                              common::fromLatin1(expr::describe(trial.error)),
@@ -108,7 +113,7 @@ void frmGRAPHER::cmdPLOT_Click() {
         return;
     }
 
-    const std::string chars = expr::constantChars(expr::reduce(text, order).text);
+    const std::string chars = expr::constantsNeeded(text, dialect);
     // Values given for an earlier plot are used again: only a letter not seen before is asked.
     std::vector<double> values;
     std::map<char, double> given;
@@ -147,7 +152,7 @@ void frmGRAPHER::cmdPLOT_Click() {
     // Kept only once every value was given: a cancelled plot leaves the memory as it was.
     for (const auto& [ch, v] : given)
         known_[ch] = v;
-    expr::CompileResult f = expr::compile(text, order, values);
+    expr::CompileResult f = expr::compile(text, dialect, values);
     if (!f.ok) {
         app().MsgBox("Error in f(x) = " + text + " at " + expr::describe(f.error), 48, "Grapher");
         return;

@@ -60,6 +60,12 @@ click cmdPLOT
 > inputbox "Give Input" "Enter the value of 'c'. You should input an integer or fraction number, otherwise you will get an error." -> "5"
 show PlotF Series
 > PlotF (plot): Series=["f(x)" line &H00C00000& n=2001 pieces=1 (-2, 1)..(2, 9)]
+say ordinary numbers: fractions and numbers of several digits
+> ordinary numbers: fractions and numbers of several digits
+type Textfx x^2/10+1.5*x-12
+click cmdPLOT
+show PlotF Series
+> PlotF (plot): Series=["f(x)" line &H00C00000& n=2001 pieces=1 (-2, -14.6)..(2, -8.6)]
 say an emptied function box forgets them
 > an emptied function box forgets them
 type Textfx 
