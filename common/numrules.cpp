@@ -81,7 +81,7 @@ long long decimalExponent(std::string_view canonical) {
 // Converts a canonical decimal ("-12.5e+3", "D" already turned into "e") to a Double.
 // Beyond the Double range is overflow; a value too small to represent becomes a signed zero,
 // because underflow is not a failure.
-double decimalValue(const std::string& canonical) {
+double decimalValue(const std::string& canonical, bool beyondIsInfinite = false) {
     double value = 0.0;
     const char* first = canonical.data();
     const char* last = first + canonical.size();
@@ -89,7 +89,11 @@ double decimalValue(const std::string& canonical) {
     if (ec == std::errc::result_out_of_range) {
         // Out of range either way: a magnitude of at least 1 overflowed, a smaller one underflowed.
         bool negative = canonical.front() == '-';
-        if (decimalExponent(canonical) >= 0) fail(FailureCode::Overflow);
+        if (decimalExponent(canonical) >= 0) {
+            if (!beyondIsInfinite) fail(FailureCode::Overflow);
+            return negative ? -std::numeric_limits<double>::infinity()
+                            : std::numeric_limits<double>::infinity();
+        }
         return negative ? -0.0 : 0.0;
     }
     if (ec != std::errc() || ptr != last)
@@ -290,6 +294,12 @@ double strictValue(std::string_view text) {
     // The text has no inner blanks, so the general reader takes all of it.
     SkippingReader in(trimEdges(text));
     return decimalValue(readDecimal(in));
+}
+
+double rangedValue(std::string_view text) {
+    if (!isNumeric(text)) fail(FailureCode::TypeMismatch);
+    SkippingReader in(trimEdges(text));
+    return decimalValue(readDecimal(in), true);
 }
 
 double roundHalfEven(double value) {

@@ -23,6 +23,11 @@ double textValue(std::string_view text);
 // a passing text beyond the Double range is the overflow failure.
 double strictValue(std::string_view text);
 
+// strict value for a box whose window then tests a range (an order, a count): a passing text
+// beyond the Double range ("1e999", a long run of digits) gives an infinity of its sign instead
+// of the overflow failure, so the range message refuses it.
+double rangedValue(std::string_view text);
+
 // Round to the nearest whole number, halves to even (no range check).
 double roundHalfEven(double value);
 

@@ -4,6 +4,7 @@
 
 #include "common/failure.h"
 #include "exprfront/checker.h"
+#include "forms/helpwindow.h"
 #include "platform/services.h"
 
 namespace exprfront {
@@ -138,6 +139,10 @@ HelpWindow::HelpWindow(forms::App& app, std::string name, const std::string& cap
         top += 360;
     }
     setClientSize(right + 120, top);
+}
+
+void HelpWindow::Form_Help() {
+    forms::showManual(app(), "notation.html");
 }
 
 } // namespace exprfront

@@ -8,13 +8,16 @@
 namespace fit {
 
 double pointCount(const std::string& countText) {
-    return num::roundHalfEven(std::fabs(num::textValue(countText)));
+    // A number beyond the Double range counts as infinitely many, for the range message.
+    const double v =
+        num::isNumeric(countText) ? num::rangedValue(countText) : num::textValue(countText);
+    return num::roundHalfEven(std::fabs(v));
 }
 
 std::string trimBlanks(const std::string& s) {
-    auto a = s.find_first_not_of(' ');
+    auto a = s.find_first_not_of(" \t");
     if (a == std::string::npos) return "";
-    auto b = s.find_last_not_of(' ');
+    auto b = s.find_last_not_of(" \t");
     return s.substr(a, b - a + 1);
 }
 
@@ -48,7 +51,7 @@ HandOver prepareHandOver(const std::vector<std::string>& boxes) {
         return refuse(
             "Field of order of polynomial is empty or required integer or fraction number.", 48,
             "Type Mismatch Error");
-    const double order = num::roundHalfEven(std::fabs(num::strictValue(orderText)));
+    const double order = num::roundHalfEven(std::fabs(num::rangedValue(orderText)));
     if (order > 10) return refuse("Order of polynomial should be less than 11.", 0, "Range Error");
 
     h.lines.push_back(num::doubleText(n));

@@ -18,10 +18,12 @@ struct HandOver {
 // 2m+1 the order. A box missing from `boxes` is the subscript-out-of-range failure.
 HandOver prepareHandOver(const std::vector<std::string>& boxes);
 
-// The count typed in the count box: text value, absolute, halves to even (a Double).
+// The count typed in the count box: text value, absolute, halves to even (a Double); a number
+// beyond the Double range gives an infinite count.
 double pointCount(const std::string& countText);
 
-// Leading and trailing blanks removed (blanks only, as the exchange file wants).
+// Leading and trailing blanks and tabs removed: the numeric test ignores both, so a box that
+// passed it writes its bare number.
 std::string trimBlanks(const std::string& s);
 
 } // namespace fit

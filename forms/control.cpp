@@ -80,6 +80,14 @@ void Control::setVisible(bool v) {
 void Control::setEnabled(bool v) {
     if (enabled_ == v) return;
     enabled_ = v;
+    // A disabled control cannot keep the focus: it moves along the tab order to the next
+    // control that can take it, as the screen moves it, and that control's GotFocus runs.
+    if (!v && form_.focused() == this) {
+        if (Control* next = form_.nextInTabOrder(this); next && next != this)
+            next->setFocus();
+        else
+            form_.focusTo(nullptr);
+    }
     changed(Prop::Enabled);
 }
 

@@ -15,7 +15,7 @@ using common::ColorRef;
 class Form;
 class App;
 
-enum class Kind { Label, TextBox, Button, ComboBox, Picture, Line, Timer, Plot, Table };
+enum class Kind { Label, TextBox, Button, ComboBox, Picture, Line, Timer, Plot, Table, Browser };
 
 struct Font {
     std::string name = "MS Sans Serif";
@@ -59,7 +59,8 @@ enum class Prop {
     Pointer,
     Drawing,
     Style,
-    Plot
+    Plot,
+    Page
 };
 
 class ControlView {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/app.h"
+#include "forms/helpwindow.h"
 
 namespace forms {
 
@@ -130,7 +131,19 @@ Control* Form::nextInTabOrder(Control* from, bool backwards) const {
     std::stable_sort(order.begin(), order.end(),
                      [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
     auto it = std::find(order.begin(), order.end(), from);
-    if (it == order.end()) return backwards ? order.back() : order.front();
+    if (it == order.end()) {
+        if (!from) return backwards ? order.back() : order.front();
+        // From a control that cannot take the focus itself (just disabled, say): the next one
+        // after its place in the order, wrapping round.
+        if (backwards) {
+            for (auto r = order.rbegin(); r != order.rend(); ++r)
+                if ((*r)->tabIndex() < from->tabIndex()) return *r;
+            return order.back();
+        }
+        for (Control* c : order)
+            if (c->tabIndex() > from->tabIndex()) return c;
+        return order.front();
+    }
     std::ptrdiff_t i = it - order.begin();
     std::ptrdiff_t n = static_cast<std::ptrdiff_t>(order.size());
     i = backwards ? (i + n - 1) % n : (i + 1) % n;
@@ -151,6 +164,10 @@ void Form::addControl(Control* c) {
 void Form::removeControl(Control* c) {
     if (focused_ == c) focused_ = nullptr;
     controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+}
+
+void Form::Form_Help() {
+    showManual(app_, manualPageOf(app_.program()));
 }
 
 } // namespace forms

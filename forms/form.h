@@ -84,6 +84,8 @@ class Form {
     virtual void Form_Click() {}
     virtual void Form_MouseMove(double /*x*/, double /*y*/) {}
     virtual void Form_Unload() {}
+    // F1: the manual's page of this program (the help window's own page for it may differ).
+    virtual void Form_Help();
 
     // Controls in creation order.
     const std::vector<Control*>& controls() const { return controls_; }

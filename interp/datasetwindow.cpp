@@ -70,7 +70,8 @@ void frmDataSet::cmdINPUT_Click() {
         return;
     }
     // The magnitude is what counts: -3 gives 3 points, so -16 is refused like 16.
-    const double magnitude = std::fabs(num::strictValue(t));
+    // A number beyond the Double range is infinite here, and refused by the range message.
+    const double magnitude = std::fabs(num::rangedValue(t));
     if (magnitude > MaxPoints) {
         app().MsgBox("Order should be less than 16.", 48, " Value Range Error");
         return;

@@ -26,27 +26,50 @@ std::int64_t Factorial(std::int16_t k) {
     return k * Factorial(static_cast<std::int16_t>(k - 1));
 }
 
-std::optional<Refusal> checkEquidistant(const DataSet& data) {
+namespace {
+
+// The spacing test; `held` is the row of the step the method holds as a Single
+// (x(held) - x(held + 1)).
+std::optional<Refusal> checkSteps(const DataSet& data, std::size_t held) {
     const auto& x = data.x;
     if (x.size() < 2) return std::nullopt;
     const Refusal refusal{NotEquidistantMessage, "Range Error", 64};
+    // The held step is stored first: beyond the Single range it is the overflow failure, before
+    // the x box is looked at.
+    const double heldStep = num::checked(x[held] - x[held + 1]);
+    const float heldSingle = num::toSingle(heldStep);
+    // A step that the Single holds as 0 or as a subnormal has lost its digits: the phase
+    // would divide by 0 or by a rounded remnant of the step.
+    if (heldStep != 0 && std::fabs(heldSingle) < std::numeric_limits<float>::min()) return refusal;
     const double h = num::checked(x[0] - x[1]);
-    // Steps that match the first step's Single rounding exactly were always accepted; keep them.
-    // A first step beyond the Single range has no such rounding (NaN matches nothing).
+    // (For the backward method a first step beyond the Single range differs from the held one.)
     const double hSingle =
         std::fabs(h) <= std::numeric_limits<float>::max() ? num::toSingle(h) : std::nan("");
     for (std::size_t i = 0; i + 1 < x.size(); ++i) {
         const double step = num::checked(x[i] - x[i + 1]);
         if (step == 0) return refusal;
+        // Steps that match the first step's Single rounding exactly were always accepted.
         if (step != hSingle && std::fabs(step - h) > 1e-9 * std::fabs(h)) return refusal;
     }
     return std::nullopt;
 }
 
+} // namespace
+
+std::optional<Refusal> checkEquidistant(const DataSet& data) {
+    return checkSteps(data, 0);
+}
+
+std::optional<Refusal> checkEquidistantFromEnd(const DataSet& data) {
+    return checkSteps(data, data.x.size() < 2 ? 0 : data.x.size() - 2);
+}
+
 Outcome stepdiffFind(const DataSet& data, double x) {
     const auto& X = data.x;
     const int n = static_cast<int>(X.size());
-    // One point has no step: only its own x can be taken.
+    // One point has no step: only its own x is answered. Read literally, the step would be
+    // x(0) minus the empty cell below it, 0, which refuses x(0) itself for a positive x(0) and
+    // answers the one y value over a range below a negative one.
     if (n == 1) {
         if (x < X[0]) return refused(OutOfRangeMessage);
         if (x > X[0]) return refused(StartNeighbourhoodMessage);

@@ -17,9 +17,13 @@ extern const char* const StartNeighbourhoodMessage;
 // 15 points (up to 14!) computes.
 std::int64_t Factorial(std::int16_t k);
 
-// The spacing test shared by both Newton methods: every step x(i) - x(i + 1) equals the first
-// one within 1E-9 of its magnitude, and no step is 0. Nothing to compare with fewer than 2 points.
+// The spacing test of the forward method: every step x(i) - x(i + 1) equals the first one
+// within 1E-9 of its magnitude, and no step is 0. The first step is held as a Single: beyond
+// the Single range it is the overflow failure, and one that the Single holds only as 0 or a
+// subnormal is refused. Nothing to compare with fewer than 2 points.
 std::optional<Refusal> checkEquidistant(const DataSet& data);
+// The same test for the backward method, which holds the last step as its Single.
+std::optional<Refusal> checkEquidistantFromEnd(const DataSet& data);
 
 // Range and starting-neighbourhood tests, the forward-difference table, the nearest starting
 // row and the series; the result as double text.

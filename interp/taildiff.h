@@ -13,6 +13,6 @@ extern const char* const EndNeighbourhoodMessage;
 // table, the starting row nearest x counted from the end and the backward series; double text.
 Outcome taildiffFind(const DataSet& data, double x);
 
-inline constexpr Method TAILDIFF{&checkEquidistant, &taildiffFind};
+inline constexpr Method TAILDIFF{&checkEquidistantFromEnd, &taildiffFind};
 
 } // namespace interp

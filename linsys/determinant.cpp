@@ -17,17 +17,35 @@ int firstNonZeroBelow(const DeterminantMatrix& Mat, int k, int n) {
     return 0;
 }
 
+// The first row from `k` down holding the largest magnitude of column k.
+int largestFrom(const DeterminantMatrix& Mat, int k, int n) {
+    int best = k;
+    for (int r = k + 1; r <= n; ++r)
+        if (std::fabs(Mat[r][k]) > std::fabs(Mat[best][k])) best = r;
+    return best;
+}
+
+// A pivot this small beside its column is what Single cancellation leaves of an exact zero:
+// dividing by it multiplies rounding noise into every later row.
+constexpr float LostPivotRatio = 1.0f / 4096.0f;
+
 } // namespace
 
 DeterminantResult eliminateDeterminant(DeterminantMatrix& Mat, int n) {
     if (n < 0 || n > 16) common::fail(common::FailureCode::SubscriptOutOfRange);
     DeterminantResult result;
     for (int k = 1; k <= n - 1; ++k) {
+        int r = 0;
         if (Mat[k][k] == 0.0f) {
             // Trying only the next row would miss a non-zero entry further down and call a
             // regular matrix singular.
-            const int r = firstNonZeroBelow(Mat, k, n);
+            r = firstNonZeroBelow(Mat, k, n);
             if (r == 0) break; // the column is zero from the diagonal down: the product is 0
+        } else {
+            const int big = largestFrom(Mat, k, n);
+            if (std::fabs(Mat[k][k]) <= LostPivotRatio * std::fabs(Mat[big][k])) r = big;
+        }
+        if (r != 0) {
             for (int j = 1; j <= n; ++j)
                 std::swap(Mat[k][j], Mat[r][j]);
             ++result.SwapCount;

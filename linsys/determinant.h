@@ -23,7 +23,9 @@ struct DeterminantResult {
 
 // Eliminates `Mat` in place (order n, 0 to 16) and returns the determinant. A zero pivot is
 // exchanged with the first row below it that has a non-zero entry in that column; when there
-// is none the determinant is 0. Order 0 gives 1. A zero value is never negative.
+// is none the determinant is 0. A non-zero pivot of at most 2^-12 times the largest magnitude
+// in its column (from the diagonal down) is taken as lost to rounding and exchanged with the
+// first row holding that magnitude. Order 0 gives 1. A zero value is never negative.
 DeterminantResult eliminateDeterminant(DeterminantMatrix& Mat, int n);
 
 // The same for a square matrix given as rows of Doubles, each entry first stored as a Single.

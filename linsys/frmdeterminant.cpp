@@ -60,7 +60,8 @@ void Determinant::cmdINPUT_Click() {
                      " Type Mismatch Error");
         return;
     }
-    const double v = num::strictValue(t);
+    // A number beyond the Double range is infinite here, and refused by the range message.
+    const double v = num::rangedValue(t);
     if (std::fabs(v) > MaxDeterminantOrder) {
         app().MsgBox("Order should be less than 16.", 48, " Value Range Error");
         return;

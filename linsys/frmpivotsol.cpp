@@ -72,7 +72,8 @@ void frmPIVOTSOL::cmdINPUT_Click() {
         app().MsgBox("Order should be integer type.", 48, " Type Mismatch Error");
         return;
     }
-    const double v = num::strictValue(t);
+    // A number beyond the Double range is infinite here, and refused by the range message.
+    const double v = num::rangedValue(t);
     if (v >= 10 || v <= 0) {
         app().MsgBox(RangeText, 48, RangeTitle);
         return;

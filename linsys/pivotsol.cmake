@@ -1,8 +1,14 @@
-# PIVOTSOL: complex linear systems by elimination with partial pivoting.
-add_library(linsys_pivot STATIC complex.cpp pivotsolver.cpp frmpivotsol.cpp)
-target_link_libraries(linsys_pivot PUBLIC common forms platform)
+# PIVOTSOL: complex linear systems by elimination with partial pivoting; the arithmetic and the
+# elimination (no forms) below the window.
+add_library(linsys_pivot_methods STATIC complex.cpp pivotsolver.cpp)
+target_link_libraries(linsys_pivot_methods PUBLIC common)
+
+add_library(linsys_pivot STATIC frmpivotsol.cpp)
+target_link_libraries(linsys_pivot PUBLIC linsys_pivot_methods forms platform)
+
 suite_program(NAME PIVOTSOL DEST support HEADER linsys/frmpivotsol.h START linsys::startPIVOTSOL LIBS linsys_pivot)
-suite_gtest(pivotsol_tests tests/pivot_complex_test.cpp tests/pivot_solver_test.cpp LIBS linsys_pivot)
+suite_gtest(pivotsol_tests tests/pivot_complex_test.cpp tests/pivot_solver_test.cpp
+            LIBS linsys_pivot_methods)
 suite_scenarios(${CMAKE_CURRENT_SOURCE_DIR}/scenarios/pivotsol)
 # On screen: offscreen by default, and once more under a private Xvfb display.
 if(SUITE_TESTS)

@@ -1,6 +1,7 @@
 #include "menu/form1.h"
 
 #include "common/numrules.h"
+#include "forms/helpwindow.h"
 #include "menu/art.h"
 #include "platform/services.h"
 
@@ -27,7 +28,6 @@ constexpr double kStartHeight = 105; // twips: the thin strip the window unrolls
 
 const char* const kAbsent =
     "Sorry, this operation is absent in this version. Please import the latest version.";
-const char* const kNoHelp = "Sorry, this file is absent in your system.";
 
 } // namespace
 
@@ -134,7 +134,7 @@ Form1::Form1(forms::App& app) : Form(app, "Form1") {
          "Support\\LAGRANGE.exe", 3570, 2520, 915, 240, kPink, 9.75},
         {&LabelBACKINT, " Newton's Backward", "Used for equidistant data points", A::Start,
          "Support\\TAILDIFF.exe", 4560, 2520, 1755, 240, kPink, 9.75},
-        {&LabelHELP, "Show HELP File", "", A::NoHelp, "", 120, 2880, 1590, 255, kLilac, 11.25},
+        {&LabelHELP, "Show HELP File", "", A::Help, "", 120, 2880, 1590, 255, kLilac, 11.25},
         {&LabelFORINT, " Newton's Forward", "Used for equidistant data points", A::Start,
          "Support\\STEPDIFF.exe", 1800, 2880, 1590, 240, kPink, 9.75},
         {&LabelDIVIDED, "Divided Difference", "It's a highly efficient interpolation technique",
@@ -245,8 +245,9 @@ void Form1::Entry_Click(const Entry& e) {
         else
             app().MsgBox(kAbsent, 48, "File Not Found");
         break;
-    case Action::NoHelp:
-        app().MsgBox(kNoHelp, 48, "File Not Found");
+    case Action::Help:
+        // The manual when it is installed; the first version's message when it is not.
+        forms::showManual(app(), "index.html");
         break;
     case Action::About:
         app().MsgBox(kAboutText, 0, "About...");

@@ -12,7 +12,7 @@ namespace menu {
 
 // What a click on an entry does.
 // StartIfPresent: start the program when its file is there, else the absent-operation message.
-enum class Action { Start, StartIfPresent, NoHelp, About, Quit };
+enum class Action { Start, StartIfPresent, Help, About, Quit };
 
 // One row of the menu's table of entries.
 struct Entry {

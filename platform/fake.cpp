@@ -45,6 +45,10 @@ std::string FakeServices::readFirstField(const std::string& file) {
     return files_.readFirstField(file);
 }
 
+std::string FakeServices::hostFile(const std::string& path) {
+    return files_.hostFile(path);
+}
+
 bool FakeServices::programExists(const std::string& command) {
     return !missing_.count(command);
 }

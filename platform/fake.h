@@ -22,6 +22,7 @@ class FakeServices : public Services {
     void writeLines(const std::string& file, const std::vector<std::string>& lines) override;
     std::string readFirstField(const std::string& file) override;
     bool fileExists(const std::string& file) override;
+    std::string hostFile(const std::string& path) override;
     bool programExists(const std::string& command) override;
     void deleteFile(const std::string& file) override;
     std::string dirLookup(const std::string& path) override;

@@ -127,6 +127,17 @@ std::string parentOf(const std::string& p) {
 
 } // namespace
 
+std::string HostServices::hostFile(const std::string& path) {
+    std::string p = hostPath(path);
+    if (!isFile(p)) return "";
+    if (p.empty() || p[0] != '/') {
+        char cwd[PATH_MAX];
+        if (!::getcwd(cwd, sizeof cwd)) return "";
+        p = std::string(cwd) + "/" + p;
+    }
+    return p;
+}
+
 bool HostServices::programExists(const std::string& command) {
     std::string path = hostPath(command);
     return isFile(path) && ::access(path.c_str(), X_OK) == 0;

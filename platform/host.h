@@ -27,6 +27,7 @@ class HostServices : public Services {
     void writeLines(const std::string& file, const std::vector<std::string>& lines) override;
     std::string readFirstField(const std::string& file) override;
     bool fileExists(const std::string& file) override;
+    std::string hostFile(const std::string& path) override;
     void deleteFile(const std::string& file) override;
     std::string dirLookup(const std::string& path) override;
     void copyFile(const std::string& from, const std::string& to) override;

@@ -43,6 +43,8 @@ class Services {
     // Missing file: file not found; no field at all: input past end of file.
     virtual std::string readFirstField(const std::string& file) = 0;
     virtual bool fileExists(const std::string& file) = 0;
+    // The absolute host path of the regular file that a path text names, or an empty text.
+    virtual std::string hostFile(const std::string& path) = 0;
     // Missing file: file not found.
     virtual void deleteFile(const std::string& file) = 0;
 

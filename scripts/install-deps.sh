@@ -10,6 +10,7 @@ packages=(
     clang libclang-rt-14-dev
     fonts-liberation fonts-comic-neue fonts-dejavu-core
     xvfb xdotool x11-utils xclip imagemagick libx11-dev
+    cmark-gfm python3
 )
 missing=()
 for p in "${packages[@]}"; do

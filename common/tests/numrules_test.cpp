@@ -175,9 +175,38 @@ TEST(StrictValue, NumbersOnlyElseTypeMismatch) {
         } else {
             EXPECT_EQ(failure, FailureCode::TypeMismatch) << row.name;
         }
+        // Within the Double range the ranged reader is strict value itself.
+        std::optional<double> ranged;
+        EXPECT_EQ(failureOf([&] { ranged = num::rangedValue(row.text); }), failure) << row.name;
+        EXPECT_EQ(ranged, got) << row.name;
     }
     EXPECT_EQ(failureOf([] { num::strictValue("1e309"); }), FailureCode::Overflow);
     EXPECT_EQ(failureOf([] { num::strictValue(" -2E999 "); }), FailureCode::Overflow);
+}
+
+// A box with a range test reads a number beyond the Double range as an infinity, so the range
+// message answers it instead of the overflow failure.
+TEST(RangedValue, BeyondTheDoubleRangeIsInfinite) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        std::string text;
+        double value;
+    } rows[] = {
+        {"exponent", "1e999", inf},
+        {"just past the largest Double", "1.8e308", inf},
+        {"negative, blanks around", " -2E999 ", -inf},
+        {"D exponent", "1D400", inf},
+        {"200,001 digits", "1" + std::string(200000, '0'), inf},
+        {"200,001 digits, negative", "-" + std::string(200001, '9'), -inf},
+        {"the largest Double", "1.7976931348623157e308", 1.7976931348623157e308},
+        {"below the range", "0." + std::string(200000, '0') + "1", 0},
+    };
+    for (const auto& row : rows) {
+        std::optional<double> got;
+        EXPECT_FALSE(failureOf([&] { got = num::rangedValue(row.text); })) << row.name;
+        EXPECT_EQ(got, row.value) << row.name;
+    }
 }
 
 // Whatever the bytes, the numeric test and the two readers agree: a passing text is read the

@@ -54,6 +54,17 @@ Outcome bisect(const expr::Program& f, double left, double right, long long step
         }
         ++out.iterations;
         expr::Checked v = f.evaluate(m);
+        // Growing without bound across a sign change is a pole, though the values overflow (or
+        // meet the exact zero of a divisor) before the bracket has shrunk to adjacent Doubles.
+        const bool unbounded =
+            v.fault == expr::Fault::Overflow || v.fault == expr::Fault::DivisionByZero;
+        if (unbounded && std::min(std::fabs(flo), std::fabs(fhi)) > largestStart) {
+            out.kind = Outcome::Discontinuity;
+            out.root = m;
+            out.fBelow = flo;
+            out.fAbove = fhi;
+            return out;
+        }
         if (v.fault != expr::Fault::None) {
             out.kind = Outcome::UndefinedInside;
             out.faultX = m;

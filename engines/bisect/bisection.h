@@ -10,7 +10,10 @@ struct Outcome {
         NoSignChange,       // fLeft and fRight have the same sign
         UndefinedAtBracket, // at faultX (the left bracket when atLeft), for fault
         UndefinedInside,    // at faultX, met while halving
-        Discontinuity,      // the sign changes at root, but |f| grows there instead of vanishing
+        // The sign changes at root, but |f| grows there instead of vanishing: the bracket
+        // shrank to adjacent Doubles, or f overflowed (or divided by zero) at root after |f| had
+        // grown past its values at the brackets on both sides.
+        Discontinuity,
     } kind = Root;
     double root = 0;
     double froot = 0;

@@ -37,6 +37,11 @@ TEST(Language, ValuesOfRepresentativeExpressions) {
         {"(2+3)*x", {}, 2, 10},
         {"8/2/2", {}, 0, 2},
         {"9-3-2", {}, 0, 4},
+        // A constant on the left of x: the operands keep their order.
+        {"5-x", {}, 2, 3},
+        {"a-x", {7}, 2, 5},
+        {"8/x", {}, 2, 4},
+        {"2-x^2", {}, 3, -7},
         {"2^3^2", {}, 0, 512},
         {"-x^2", {}, 3, -9},
         {"(-x)^2", {}, 3, 9},
@@ -49,6 +54,9 @@ TEST(Language, ValuesOfRepresentativeExpressions) {
         {"cos(x)", {}, 0.5, std::cos(0.5)},
         {"tan(x+b)", {0.25}, 0.5, std::tan(0.75)},
         {"log5", {}, 0, std::log10(5.0)},
+        // log of x itself: computed at run time, not folded into a constant.
+        {"log(x)", {}, 2.5, std::log10(2.5)},
+        {"logx+1", {}, 1000, 4},
         {"ln4", {}, 0, std::log(4.0)},
         {"exp(x)", {}, 1.25, std::exp(1.25)},
         {"modx", {}, -3, 3},

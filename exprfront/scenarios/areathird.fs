@@ -33,7 +33,7 @@ click cmdNEXT
 > inputbox "Give Input" "Enter the value of 'a'. You should input an integer or fraction number, otherwise you will get an error." -> "3"
 > inputbox "Lower Limit" "Enter the Lower Limit of Integration. Write only integer or fractional number." -> "0"
 > inputbox "Upper Limit" "Enter the Upper Limit of Integration. Write only integer or fraction number." -> "1"
-> inputbox "Number Of Interval" "Enter the number of interval. Write only positive integer." -> " 4"
+> inputbox "Number Of Interval" "Enter the number of interval. Write only positive integer." -> " 4 "
 > write "AREATHIRD.txt"
 >   | a*x^2
 >   | 3

@@ -19,6 +19,9 @@ click cmdINPUT
 type Text1(0) 22
 click cmdINPUT
 > msgbox 0 "Range Error" "Number of data points can't be more than 21."
+type Text1(0) 1e999
+click cmdINPUT
+> msgbox 0 "Range Error" "Number of data points can't be more than 21."
 show frmLSQPOLY Width Height Left
 > frmLSQPOLY: Width=5085 Height=1500 Left=5137.5
 show cmdINPUT Enabled

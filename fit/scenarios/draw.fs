@@ -24,6 +24,9 @@ click cmdDRAW
 type Text1(5) 10.6
 click cmdDRAW
 > msgbox 0 "Range Error" "Order of polynomial should be less than 11."
+type Text1(5) 1e999
+click cmdDRAW
+> msgbox 0 "Range Error" "Order of polynomial should be less than 11."
 ls
 > ls .: (empty)
 say the example: (1, 2) and (3, 4) with order 1
@@ -103,7 +106,7 @@ cat lsqpoly.txt
 >   | -2D1
 >   | 2
 show Text1(1) Text
-> Text1(1) (textbox): Text=" 0.50"
+> Text1(1) (textbox): Text=" 0.50 "
 
 say an empty y box 2 with every x box filled
 > an empty y box 2 with every x box filled

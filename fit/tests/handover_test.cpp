@@ -1,6 +1,10 @@
 // The Draw Curve checks in their order, and the exchange-file lines kept as the user typed them.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "common/failure.h"
 #include "fit/handover.h"
 
@@ -22,6 +26,11 @@ TEST(HandOver, ChecksInOrderAndWritesTheTypedTexts) {
          {"2", " 0.50 ", "1e2", "5e-1", "-3", " 2 "},
          "",
          {"2", "0.50", "5e-1", "1e2", "-3", "2"}},
+        // The numeric test ignores tabs at the edges; the file gets the bare number.
+        {"tabs trimmed like blanks",
+         {"2", "\t1\t", " \t2", "3\t ", "\t4", "\t1 "},
+         "",
+         {"2", "1", "3", "2", "4", "1"}},
         {"order -3 written as 3", {"1", "1", "2", "-3"}, "", {"1", "1", "2", "3"}},
         {"order 10.5 halves to 10", {"1", "1", "2", "10.5"}, "", {"1", "1", "2", "10"}},
         {"order 0", {"1", "1", "2", "0"}, "", {"1", "1", "2", "0"}},
@@ -32,6 +41,14 @@ TEST(HandOver, ChecksInOrderAndWritesTheTypedTexts) {
          {"2", "1", "3", "2", "4", "2"}},
         {"order 10.6 refused",
          {"1", "1", "2", "10.6"},
+         "Order of polynomial should be less than 11.",
+         {}},
+        {"order beyond the Double range refused",
+         {"1", "1", "2", "1e999"},
+         "Order of polynomial should be less than 11.",
+         {}},
+        {"order of 200,001 digits refused",
+         {"1", "1", "2", "-" + std::string(200001, '7')},
          "Order of polynomial should be less than 11.",
          {}},
         {"x box 2 empty before y box 1",
@@ -65,6 +82,13 @@ TEST(HandOver, ChecksInOrderAndWritesTheTypedTexts) {
             EXPECT_EQ(h.title, range ? "Range Error" : "Type Mismatch Error") << c.label;
         }
     }
+}
+
+TEST(HandOver, CountBeyondTheDoubleRangeIsInfinite) {
+    for (const std::string& text :
+         {std::string("1e999"), std::string(" -1E400 "), std::string(200001, '9')})
+        EXPECT_EQ(fit::pointCount(text), std::numeric_limits<double>::infinity()) << text.size();
+    EXPECT_EQ(fit::pointCount("12abc"), 12); // not numeric: the text value, as before
 }
 
 TEST(HandOver, MissingBoxIsSubscriptFailure) {

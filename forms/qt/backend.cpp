@@ -14,10 +14,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
 
+#include "forms/qt/browser.h"
 #include "forms/qt/style.h"
 #include "forms/qt/table.h"
 
@@ -255,6 +257,7 @@ class ControlView : public forms::ControlView {
         case Prop::Drawing:
         case Prop::Timer:
         case Prop::Plot:
+        case Prop::Page:
             if (auto* m = dynamic_cast<ModelWidget*>(w))
                 m->modelChanged(what);
             else
@@ -397,6 +400,13 @@ class FormWidget : public QWidget {
         setObjectName(QString::fromStdString(f.name()));
         setAttribute(Qt::WA_DeleteOnClose, false);
         applyBorder();
+        // F1 anywhere in the window: the manual's page for it.
+        auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+        help->setContext(Qt::WindowShortcut);
+        QObject::connect(help, &QShortcut::activated, this, [this] {
+            Form* f = &form_;
+            backend_.app().dispatch([f] { f->Form_Help(); });
+        });
     }
     Form& form() const { return form_; }
 
@@ -540,6 +550,9 @@ class FormView : public forms::FormView {
         case Kind::Table:
             w = makeTableWidget(b, c, parent);
             if (!w) w = new PaintWidget(b, c, parent);
+            break;
+        case Kind::Browser:
+            w = makeBrowserWidget(b, c, parent);
             break;
         case Kind::Plot:
             if (auto it = factories().find(c.kind()); it != factories().end())

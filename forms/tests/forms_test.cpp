@@ -2,6 +2,12 @@
 // window geometry and self-sizing labels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "forms/app.h"
 #include "forms/controlset.h"
 #include "forms/table.h"
@@ -78,7 +84,59 @@ TEST_F(ControlSetTest, FocusMovesLostBeforeGotWithTheIndex) {
     EXPECT_EQ(w.log, (std::vector<std::string>{"got 1", "lost 1", "got 2"}));
 }
 
+// A LostFocus handler that sends the focus elsewhere wins: the control the user was moving to
+// never gets its GotFocus, and the focus stays where the handler put it.
+TEST_F(ControlSetTest, ALostFocusHandlerThatMovesTheFocusWins) {
+    Win& w = app.form<Win>();
+    for (int i = 1; i <= 3; ++i)
+        w.Set.Load(i).setVisible(true);
+    w.Set.events.LostFocus = [&w](int i) {
+        w.log.push_back("lost " + std::to_string(i));
+        if (i == 1) w.Set[3].setFocus();
+    };
+    app.dispatch([&] {
+        w.Set[1].setFocus();
+        w.Set[2].setFocus();
+    });
+    EXPECT_EQ(w.focused(), &w.Set[3]);
+    const auto& log = w.log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), "got 2"), 0) << ::testing::PrintToString(log);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "got 3"), 1) << ::testing::PrintToString(log);
+    EXPECT_EQ(log.back(), "got 3");
+}
+
 using TrapTest = Fixture;
+
+// What escapes an action is reported by its number: the run-time failures as they are, an index
+// past a container as the subscript failure, anything else of ours as the internal error.
+TEST_F(TrapTest, EveryEscapeIsReportedByItsNumber) {
+    const struct {
+        const char* label;
+        std::function<void()> action;
+        std::string reported;
+    } cases[] = {
+        {"overflow", [] { common::fail(common::FailureCode::Overflow); },
+         "failure PROG 6 Overflow"},
+        {"subscript failure", [] { common::fail(common::FailureCode::SubscriptOutOfRange); },
+         "failure PROG 9 Subscript out of range"},
+        {"an index past a container",
+         [] {
+             std::vector<int> v(3);
+             (void)v.at(3);
+         },
+         "failure PROG 9 Subscript out of range"},
+        {"any other exception", [] { throw std::runtime_error("ours"); },
+         "failure PROG " +
+             std::to_string(common::RuntimeFailure(common::FailureCode::InternalError).number()) +
+             " Internal error"},
+    };
+    for (const auto& c : cases) {
+        dialogs.log.clear();
+        app.dispatch(c.action);
+        EXPECT_EQ(dialogs.log, std::vector<std::string>{c.reported}) << c.label;
+        EXPECT_FALSE(app.ended()) << c.label;
+    }
+}
 
 TEST_F(TrapTest, AFailureEndsOnlyTheActionAndIsReportedOnce) {
     Win& w = app.form<Win>();
@@ -177,15 +235,36 @@ TEST_F(FormTest, SelfSizingLabelsFollowTheirCaption) {
     EXPECT_EQ(s.height(), 3 * measure.lineHeight(s.font()));
 }
 
+// Tab and Shift+Tab: hidden and disabled controls are skipped both ways, the order wraps at
+// either end; from a control outside the order (hidden, just disabled) the move starts at its
+// place, and from no control at all Tab starts at the first, Shift+Tab at the last.
 TEST_F(FormTest, TabOrderSkipsHiddenAndDisabledAndWraps) {
     Win& w = app.form<Win>();
-    w.Set.Load(1).setVisible(true);
-    w.Set.Load(2).setVisible(true);
+    for (int i = 1; i <= 3; ++i)
+        w.Set.Load(i).setVisible(true);
     w.Set[0].setVisible(false);
     w.Set[1].setEnabled(false);
-    EXPECT_EQ(w.nextInTabOrder(&w.A), &w.Set[2]);
-    EXPECT_EQ(w.nextInTabOrder(&w.Set[2]), &w.A);
-    EXPECT_EQ(w.nextInTabOrder(&w.A, true), &w.Set[2]);
+    // The order: A, Set(2), Set(3).
+    const struct {
+        const char* label;
+        forms::Control* from;
+        bool shiftTab;
+        forms::Control* to;
+    } cases[] = {
+        {"Tab from A skips hidden and disabled", &w.A, false, &w.Set[2]},
+        {"Tab", &w.Set[2], false, &w.Set[3]},
+        {"Tab wraps to the first", &w.Set[3], false, &w.A},
+        {"Shift+Tab from the first wraps to the last", &w.A, true, &w.Set[3]},
+        {"Shift+Tab", &w.Set[3], true, &w.Set[2]},
+        {"Shift+Tab skips disabled and hidden", &w.Set[2], true, &w.A},
+        {"Tab from a hidden control", &w.Set[0], false, &w.Set[2]},
+        {"Shift+Tab from a disabled control", &w.Set[1], true, &w.A},
+        {"Shift+Tab from a hidden control", &w.Set[0], true, &w.A},
+        {"Tab from no control", nullptr, false, &w.A},
+        {"Shift+Tab from no control", nullptr, true, &w.Set[3]},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(w.nextInTabOrder(c.from, c.shiftTab), c.to) << c.label;
 }
 
 } // namespace

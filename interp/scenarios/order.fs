@@ -28,6 +28,12 @@ click cmdINPUT
 type Text1(0) -16
 click cmdINPUT
 > msgbox 48 " Value Range Error" "Order should be less than 16."
+type Text1(0) 1e999
+click cmdINPUT
+> msgbox 48 " Value Range Error" "Order should be less than 16."
+type Text1(0) -1E400
+click cmdINPUT
+> msgbox 48 " Value Range Error" "Order should be less than 16."
 type Text1(0) 0
 click cmdINPUT
 > msgbox 48 " Value Range Error" "Order should be less than 16 and greater than 0."
@@ -84,10 +90,6 @@ show cmdEXIT Visible
 show Label4 Visible
 > Label4 (label): Visible=False
 tab
-> focus cmdFIND
-tab
-> focus Text1(1)
-tab
 > focus Text1(2)
 tab
 > focus Text1(3)
@@ -99,6 +101,10 @@ tab
 > focus Text1(6)
 tab
 > focus Text1(7)
+tab
+> focus cmdFIND
+tab
+> focus Text1(1)
 
 open DIVIDED
 > window frmDIVIDED shown "Interpolation-Divided Difference"

@@ -15,6 +15,24 @@ say -- the spacing is tested before the x box is looked at
 > -- the spacing is tested before the x box is looked at
 click cmdFIND
 > msgbox 64 "Range Error" "x-data points are not equidistant. For this type of values you will have to call Lagrange's Interpolation."
+say -- a step beyond the Single range fails before the empty x box is looked at
+> -- a step beyond the Single range fails before the empty x box is looked at
+type Text1(1) 0
+type Text1(2) 1E39
+type Text1(3) 2E39
+type Text1(4) 3E39
+click cmdFIND
+> failure 6 "Overflow"
+say -- a step that a Single holds only as a subnormal is not equidistant
+> -- a step that a Single holds only as a subnormal is not equidistant
+type Text1(1) 1E-40
+type Text1(2) 2E-40
+type Text1(3) 3E-40
+type Text1(4) 4E-40
+click cmdFIND
+> msgbox 64 "Range Error" "x-data points are not equidistant. For this type of values you will have to call Lagrange's Interpolation."
+type Text1(1) 1
+type Text1(2) 2
 type Text1(3) 3
 type Text1(4) 4
 click cmdFIND

@@ -1,6 +1,9 @@
 // Every interpolation method against labelled data sets: the displayed text, or the refusal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,37 +79,58 @@ TEST(Factorial, HoldsUpTo20Factorial) {
         }
 }
 
+enum class Spacing { Passes, Refused, Overflow };
+
+// The spacing test as the window meets it: a refusal, a failure, or on to the x box.
+Spacing spacing(std::optional<Refusal> (*check)(const DataSet&), const std::vector<double>& x) {
+    try {
+        const auto r = check(DataSet{x, std::vector<double>(x.size(), 0.0)});
+        if (!r) return Spacing::Passes;
+        EXPECT_EQ(r->text, NotEquidistantMessage);
+        EXPECT_EQ(r->title, "Range Error");
+        EXPECT_EQ(r->style, 64);
+        return Spacing::Refused;
+    } catch (const common::RuntimeFailure& f) {
+        EXPECT_EQ(f.code(), common::FailureCode::Overflow);
+        return Spacing::Overflow;
+    }
+}
+
 TEST(Equidistance, StepsEqualWithinTheirMagnitude) {
+    using enum Spacing;
     const struct {
         const char* label;
         std::vector<double> x;
-        bool passes;
+        Spacing expected;
     } cases[] = {
-        {"whole steps", {1, 2, 3}, true},
-        {"halves", {0, 0.5, 1}, true},
-        {"tenths, which a Single cannot hold", {0, 0.1, 0.2}, true},
-        {"tenths over many points", {0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7}, true},
-        {"a step off by 1E-10 of itself", {0, 1, 2.0000000001}, true},
-        {"a step off by 1E-5 of itself", {0, 1, 2.00001}, false},
-        {"uneven", {1, 2, 4, 7}, false},
-        {"descending", {4, 3, 2, 1}, true},
+        {"whole steps", {1, 2, 3}, Passes},
+        {"halves", {0, 0.5, 1}, Passes},
+        {"tenths, which a Single cannot hold", {0, 0.1, 0.2}, Passes},
+        {"tenths over many points", {0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7}, Passes},
+        {"a step off by 1E-10 of itself", {0, 1, 2.0000000001}, Passes},
+        {"a step off by 1E-5 of itself", {0, 1, 2.00001}, Refused},
+        {"uneven", {1, 2, 4, 7}, Refused},
+        {"descending", {4, 3, 2, 1}, Passes},
         // The second step equals the first one's Single rounding: accepted as it always was.
-        {"second step the Single of the first", {-0.1, 0, 0.100000001490116119384765625}, true},
-        {"steps beyond the Single range", {0, 1e39, 2e39}, true},
-        {"two points", {1, 5}, true},
-        {"one point", {3}, true},
-        {"two equal points", {2, 2}, false},
-        {"all equal", {1, 1, 1}, false},
-        {"equal later", {1, 2, 2}, false},
+        {"second step the Single of the first", {-0.1, 0, 0.100000001490116119384765625}, Passes},
+        // The step is stored as a Single before anything else is looked at.
+        {"steps beyond the Single range", {0, 1e39, 2e39}, Overflow},
+        {"two points a step beyond the Single range", {0, 1e39}, Overflow},
+        // Steps the Single holds as 0 or as a subnormal divide by nothing or by a remnant.
+        {"steps that a Single holds as 0", {1e-46, 2e-46, 3e-46}, Refused},
+        {"subnormal Single steps", {1e-40, 2e-40, 3e-40}, Refused},
+        {"two points a subnormal step apart", {0, 1e-40}, Refused},
+        {"the smallest normal Single step", {0, 1.1754943508222875e-38}, Passes},
+        {"two points", {1, 5}, Passes},
+        {"one point", {3}, Passes},
+        {"two equal points", {2, 2}, Refused},
+        {"all equal", {1, 1, 1}, Refused},
+        {"equal later", {1, 2, 2}, Refused},
     };
     for (const auto& c : cases) {
-        const auto r = checkEquidistant(DataSet{c.x, std::vector<double>(c.x.size(), 0.0)});
-        EXPECT_EQ(!r.has_value(), c.passes) << c.label;
-        if (r) {
-            EXPECT_EQ(r->text, NotEquidistantMessage) << c.label;
-            EXPECT_EQ(r->title, "Range Error");
-            EXPECT_EQ(r->style, 64);
-        }
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(spacing(&checkEquidistant, c.x), c.expected) << "forward";
+        EXPECT_EQ(spacing(&checkEquidistantFromEnd, c.x), c.expected) << "backward";
     }
 }
 
@@ -162,9 +186,22 @@ TEST(Stepdiff, ForwardSeries) {
             {"zero step", {1, 1, 1}, {1, 2, 3}, 1, NotEquidistantMessage},
             {"descending, below x(0) plus step", {4, 3, 2, 1}, Y4, 2.5, OutOfRangeMessage},
             {"descending, above", {4, 3, 2, 1}, Y4, 6, StartNeighbourhoodMessage},
+            // One point: only its own x is answered, whatever its sign.
             {"one point, at it", {2}, {7}, 2, "7"},
             {"one point, below it", {2}, {7}, 1.9, OutOfRangeMessage},
             {"one point, above it", {2}, {7}, 2.1, StartNeighbourhoodMessage},
+            {"one point at 5, at it", {5}, {7}, 5, "7"},
+            {"one point at -2, below it", {-2}, {7}, -3, OutOfRangeMessage},
+            {"steps a Single holds as 0",
+             {1e-46, 2e-46, 3e-46},
+             {1, 2, 3},
+             1e-46,
+             NotEquidistantMessage},
+            {"subnormal Single steps",
+             {1e-40, 2e-40, 3e-40},
+             {1, 2, 3},
+             1.5e-40,
+             NotEquidistantMessage},
             // Twelve or more points compute: the series ends with the last difference.
             {"12 points, row 0", x12, cubes(x12), 1.2, "1.728"},
             {"14 points, row 0 needs 13!", x14, cubes(x14), 1.2, "1.728"},
@@ -229,6 +266,12 @@ TEST(Taildiff, BackwardSeries) {
                            {"one point, at it", {2}, {7}, 2, "7"},
                            {"one point, above it", {2}, {7}, 2.1, OutOfRangeMessage},
                            {"one point, below it", {2}, {7}, 1.9, EndNeighbourhoodMessage},
+                           {"one point at -2, at it", {-2}, {7}, -2, "7"},
+                           {"subnormal Single steps",
+                            {1e-40, 2e-40, 3e-40},
+                            {1, 2, 3},
+                            2.5e-40,
+                            NotEquidistantMessage},
                            {"15 points, last row needs 14!", x15, cubes(x15), 14.8, "3241.792"},
                            {"15 points, halfway", x15, cubes(x15), 14.5, "3048.625"},
                            {"15 points, at x(7)", x15, cubes(x15), 8, "512"},
@@ -257,6 +300,8 @@ TEST(Divided, DividedDifferenceSeries) {
                  {"two points, beyond", {1, 2}, {3, 5}, 10, "21"},
                  {"y stored as a Single", {0, 1}, {0.1, 0.1}, 0.5, "0.1"},
                  {"one third in seven digits", {0, 3}, {0, 1}, 1, "0.3333333"},
+                 // The spans are differences of the stored Singles; Double spans give 0.03999999.
+                 {"spans of the Single x values", {0.1, 0.2, 0.3}, {0, 1, 4}, 0.12, "0.04000001"},
                  {"two equal x", {1, 2, 1}, {1, 2, 3}, 1.5, EqualXMessage},
                  {"equal once stored as Singles", {1, 1.00000001}, {1, 2}, 1, EqualXMessage},
              });
@@ -298,6 +343,56 @@ TEST(Lagrange, BasisSum) {
                            {"two equal x", {1, 2, 1}, {1, 2, 3}, 1.5, EqualXMessage},
                            {"two equal x, at them", {1, 1}, {1, 2}, 1, EqualXMessage},
                        });
+}
+
+// The same points through every method that takes them: a fault in any one method shows as a
+// disagreement with the others. Values agree within the Single rounding of the shown result.
+TEST(AllMethods, AgreeOnTheSamePoints) {
+    enum : unsigned { F = 1, B = 2, D = 4, L = 8 }; // STEPDIFF, TAILDIFF, DIVIDED, LAGRANGE
+    const std::vector<double> X5 = range(0, 4), tenths{0, 0.1, 0.2, 0.3, 0.4};
+    auto squares = [](const std::vector<double>& x) {
+        std::vector<double> v;
+        for (double t : x)
+            v.push_back(t * t);
+        return v;
+    };
+    const struct {
+        const char* label;
+        std::vector<double> x, y;
+        double at;
+        double value;
+        unsigned methods;
+    } cases[] = {
+        {"cubes near the start", X4, Y4, 1.4, 2.744, F | D | L},
+        {"cubes near the end", X4, Y4, 3.6, 46.656, B | L},
+        {"a line at the middle point", X5, {1, 3, 5, 7, 9}, 2, 5, F | B | D | L},
+        {"a line between points", X5, {1, 3, 5, 7, 9}, 1.7, 4.4, F | D | L},
+        {"a line before the end", X5, {1, 3, 5, 7, 9}, 2.3, 5.6, B | D | L},
+        {"squares from a later row", X5, squares(X5), 1.5, 2.25, F | D | L},
+        {"squares near the end", X5, squares(X5), 3.5, 12.25, B | L},
+        {"squares of tenths", tenths, squares(tenths), 0.15, 0.0225, F | D | L},
+        {"squares of tenths near the end", tenths, squares(tenths), 0.35, 0.1225, B | L},
+        {"squares of tenths at the middle", tenths, squares(tenths), 0.2, 0.04, F | B | D | L},
+        {"one step below the first x", X4, Y4, 0, 0, F | D | L},
+        {"one step above the last x", X4, Y4, 5, 125, B | L},
+    };
+    const struct {
+        unsigned bit;
+        const char* name;
+        const Method* method;
+    } methods[] = {{F, "STEPDIFF", &STEPDIFF},
+                   {B, "TAILDIFF", &TAILDIFF},
+                   {D, "DIVIDED", &DIVIDED},
+                   {L, "LAGRANGE", &LAGRANGE}};
+    for (const auto& c : cases)
+        for (const auto& m : methods) {
+            if (!(c.methods & m.bit)) continue;
+            SCOPED_TRACE(std::string(c.label) + ", " + m.name);
+            const Outcome out = run(*m.method, DataSet{c.x, c.y}, c.at);
+            ASSERT_FALSE(out.refusal) << out.refusal->text;
+            EXPECT_NEAR(std::stod(out.shown), c.value, 1e-6 * std::max(1.0, std::fabs(c.value)))
+                << out.shown;
+        }
 }
 
 TEST(Lagrange, SingleOverflowIsAFailure) {

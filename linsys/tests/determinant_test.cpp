@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -66,6 +70,22 @@ const std::vector<ValueCase> valueCases = {
      "1.65344701485992E-07",
      0},
     {"large but within the Single range", {{1e19, 0}, {0, 1e19}}, "9.99999968028569E+37", 0},
+    // Every quotient is a Single: 8/5 and 1/5 round, and the product shows it.
+    {"quotients held as Singles", {{5, 9, 4}, {8, 3, 3}, {1, 1, 9}}, "-481.000030517578", 0},
+    // Column 4 cancels to about 1E-7 where the exact pivot is 0; dividing by that noise gave 760.
+    {"a pivot lost to rounding is exchanged",
+     {{-3, -2, -1, 2, -1},
+      {1, 2, 2, 2, 0},
+      {-2, 0, 1, -1, 3},
+      {-2, 3, 0, -3, 3},
+      {-1, 0, -2, 0, -2}},
+     "-11.9999361038208",
+     1},
+    // The same rule means no quotient can overflow: the huge entry becomes the pivot.
+    {"a tiny pivot under a huge entry is exchanged",
+     {{1e-38, 1}, {1e38, 1}},
+     "-9.99999968028569E+37",
+     1},
 };
 
 TEST(DeterminantValue, TableOfMatrices) {
@@ -80,6 +100,51 @@ TEST(DeterminantValue, TableOfMatrices) {
     }
 }
 
+// The exact determinant of an integer matrix by fraction-free elimination: every division is
+// exact, and 128 bits hold the products for orders up to 15 with entries of magnitude 3.
+__int128 exactDeterminant(std::vector<std::vector<__int128>> a) {
+    const int n = static_cast<int>(a.size());
+    __int128 sign = 1, previous = 1;
+    for (int k = 0; k < n - 1; ++k) {
+        if (a[k][k] == 0) {
+            int r = k + 1;
+            while (r < n && a[r][k] == 0)
+                ++r;
+            if (r == n) return 0;
+            std::swap(a[k], a[r]);
+            sign = -sign;
+        }
+        for (int i = k + 1; i < n; ++i)
+            for (int j = k + 1; j < n; ++j)
+                a[i][j] = (a[i][j] * a[k][k] - a[i][k] * a[k][j]) / previous;
+        previous = a[k][k];
+    }
+    return n == 0 ? 1 : sign * a[n - 1][n - 1];
+}
+
+// Small integer matrices often cancel a pivot to rounding noise instead of 0; a value that
+// divides by that noise is far from the exact integer.
+TEST(DeterminantValue, RandomIntegerMatricesMatchTheExactValue) {
+    std::mt19937 random(20240607);
+    for (int n = 3; n <= 15; ++n) {
+        for (int sample = 0; sample < 40; ++sample) {
+            Rows rows(n, std::vector<double>(n));
+            std::vector<std::vector<__int128>> exact(n, std::vector<__int128>(n));
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < n; ++j) {
+                    const int v = static_cast<int>(random() % 7) - 3;
+                    rows[i][j] = v;
+                    exact[i][j] = v;
+                }
+            const double want = static_cast<double>(exactDeterminant(exact));
+            const double got = determinantOf(rows).Det;
+            // A non-zero integer determinant is at least 1 in magnitude.
+            EXPECT_LE(std::fabs(got - want), 1e-3 * std::max(1.0, std::fabs(want)))
+                << "order " << n << " sample " << sample << ": exact " << want;
+        }
+    }
+}
+
 struct FailureCase {
     const char* label;
     Rows rows;
@@ -88,7 +153,6 @@ struct FailureCase {
 TEST(DeterminantValue, OverflowIsTheFailure) {
     const std::vector<FailureCase> cases = {
         {"entry beyond the Single range", {{1e39}}},
-        {"quotient beyond the Single range", {{1e-38, 1}, {1e38, 1}}},
         {"elimination product beyond the range", {{1, 1e38}, {10, 1}}},
         {"difference beyond the range", {{1, 3e38}, {-1, 3e38}}},
         {"diagonal product beyond the range", {{1e38, 0}, {0, 1e38}}},

@@ -142,3 +142,13 @@ TEST_F(PivotsolScreen, FindReceivesTheClickAndPaintsEmptyBoxesRed) {
     // The box that had the focus went back to its place before it was painted.
     EXPECT_EQ(ctl("Text1(1)").width(), 255);
 }
+
+// Take Input disables itself while it has the focus: the screen moves the focus to the first box
+// of the grid, which the window shows enlarged and light blue; the model says the same.
+TEST_F(PivotsolScreen, TakeInputHandsTheFocusToTheFirstBox) {
+    QWidget* win = t.widget(form());
+    ASSERT_NE(form().focused(), nullptr);
+    EXPECT_EQ(form().focused()->fullName(), "Text1(1)");
+    EXPECT_EQ(win->focusWidget(), t.widget(ctl("Text1(1)")));
+    EXPECT_EQ(centreColour("Text1(1)"), LightBlue);
+}

@@ -10,9 +10,12 @@
 #include <memory>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "common/numrules.h"
 #include "forms/app.h"
+#include "forms/browser.h"
 #include "forms/plot.h"
 #include "forms/table.h"
 #include "platform/fake.h"
@@ -141,6 +144,8 @@ const char* kindName(forms::Kind k) {
         return "plot";
     case forms::Kind::Table:
         return "table";
+    case forms::Kind::Browser:
+        return "browser";
     }
     return "?";
 }
@@ -201,6 +206,15 @@ std::string prop(const forms::Control& c, const std::string& p) {
             return s;
         }
     }
+    if (auto* br = dynamic_cast<const forms::Browser*>(&c)) {
+        if (p == "Page") return q(br->page());
+        if (p == "History")
+            return !br->canGoBack() && !br->canGoForward()
+                       ? std::string("none")
+                       : std::string(br->canGoBack() ? "back" : "") +
+                             (br->canGoBack() && br->canGoForward() ? "," : "") +
+                             (br->canGoForward() ? "forward" : "");
+    }
     if (auto* plot = dynamic_cast<const forms::Plot*>(&c)) {
         // Series: each as name, style, colour, point count and first and last points; Points:
         // every point of the series named after the colon (Points:data).
@@ -252,6 +266,8 @@ std::vector<std::string> defaultProps(const forms::Control& c) {
         return {"Left", "Top", "Width", "Height", "Visible", "Titles", "View", "Series"};
     case forms::Kind::Table:
         return {"Left", "Top", "Width", "Height", "Visible", "Columns", "Rows"};
+    case forms::Kind::Browser:
+        return {"Visible", "Page", "History"};
     default:
         return {"Left",    "Top",  "Width",     "Height",    "Visible",
                 "Enabled", "Text", "BackColor", "ForeColor", "Font"};
@@ -364,263 +380,379 @@ class Player {
         app_->dispatch([this, entry] { entry->start(*app_); });
     }
 
-    void exec(const std::string& raw) {
-        auto [cmd, rest] = head(trim(raw));
-        if (cmd == "open") return open(trim(rest));
-        if (cmd == "say") return out_(rest);
-        if (cmd == "answer") {
-            dialogs_.answers.push_back(rest == "cancel" ? "" : rest);
-            return;
-        }
-        if (cmd == "today") {
-            int y, m, d;
-            if (std::sscanf(rest.c_str(), "%d-%d-%d", &y, &m, &d) != 3) error("today YYYY-MM-DD");
-            // Sakamoto's rule: 0 = Sunday.
-            static const int t[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
-            int yy = m < 3 ? y - 1 : y;
-            int wd = (yy + yy / 4 - yy / 100 + yy / 400 + t[m - 1] + d) % 7;
-            today_ = platform::Date{y, m, d, wd + 1};
-            if (services_) services_->setToday(today_);
-            return;
-        }
-        if (cmd == "missing") {
-            missing_.push_back(rest);
-            if (services_) services_->setMissingProgram(rest);
-            return;
-        }
-        if (cmd == "drive") {
-            auto [letter, path] = head(rest);
-            if (letter.empty()) error("drive LETTER PATH");
-            ::mkdir(path.c_str(), 0755);
-            char buf[4096];
-            std::string abs = path;
-            if (!path.empty() && path[0] != '/' && ::getcwd(buf, sizeof buf))
-                abs = std::string(buf) + "/" + path;
-            drives_[letter[0]] = abs;
-            if (services_) services_->paths().setDriveRoot(letter[0], abs);
-            return;
-        }
-        if (cmd == "folder") {
-            folder_ = rest;
-            if (services_) services_->setProgramFolder(rest);
-            return;
-        }
-        if (cmd == "mkdir") {
-            std::string p;
-            for (auto& part : words(rest))
-                (void)part;
-            std::string acc;
-            for (std::size_t i = 0; i <= rest.size(); ++i) {
-                if (i == rest.size() || rest[i] == '/') {
-                    if (!acc.empty()) ::mkdir(acc.c_str(), 0755);
-                }
-                if (i < rest.size()) acc += rest[i];
-            }
-            return;
-        }
-        if (cmd == "file") {
-            // file NAME TEXT: the text and CR LF; file NAME alone: an empty file.
-            auto [name, text] = head(rest);
-            std::ofstream f(name, std::ios::binary | std::ios::trunc);
-            if (!f) error("cannot write " + name);
-            if (rest.find(' ') != std::string::npos) f << text << "\r\n";
-            return;
-        }
-        if (cmd == "rm") {
-            std::remove(trim(rest).c_str());
-            return;
-        }
-        if (cmd == "chmod") {
-            auto [mode, path] = head(rest);
-            ::chmod(path.c_str(), static_cast<mode_t>(std::stoi(mode, nullptr, 8)));
-            return;
-        }
-        if (cmd == "cat") {
-            std::ifstream f(trim(rest), std::ios::binary);
-            if (!f) return out_("cat " + q(trim(rest)) + ": no such file");
-            std::stringstream ss;
-            ss << f.rdbuf();
-            std::string all = ss.str();
-            out_("cat " + q(trim(rest)) + " (" + std::to_string(all.size()) + " bytes)");
-            std::size_t pos = 0;
-            while (pos < all.size()) {
-                std::size_t e = all.find('\n', pos);
-                std::string l =
-                    all.substr(pos, e == std::string::npos ? std::string::npos : e - pos);
-                bool crlf = !l.empty() && l.back() == '\r';
-                if (crlf) l.pop_back();
-                out_("  | " + l +
-                     (crlf ? "" : (e == std::string::npos ? " (no line end)" : " (LF only)")));
-                if (e == std::string::npos) break;
-                pos = e + 1;
-            }
-            return;
-        }
-        if (cmd == "ls") {
-            std::string dir = trim(rest).empty() ? "." : trim(rest);
-            std::vector<std::string> names;
-            if (DIR* d = ::opendir(dir.c_str())) {
-                while (dirent* e = ::readdir(d)) {
-                    std::string n = e->d_name;
-                    if (n != "." && n != "..")
-                        names.push_back(n + (isDirectory(dir + "/" + n) ? "/" : ""));
-                }
-                ::closedir(d);
-            }
-            std::sort(names.begin(), names.end());
-            std::string s;
-            for (auto& n : names)
-                s += " " + n;
-            return out_("ls " + dir + ":" + (s.empty() ? " (empty)" : s));
-        }
+    using Command = void (Player::*)(const std::string& rest);
 
-        forms::App& a = app();
-        if (cmd == "click" || cmd == "dblclick") {
-            if (forms::Form* f = formNamed(rest)) {
-                a.dispatch([f] { f->Form_Click(); });
-                return;
-            }
-            forms::Control& c = control(rest);
-            // Lines take no clicks: the click lands on the window under them, as on screen.
-            if (c.kind() == forms::Kind::Line) {
-                forms::Form* f = &c.form();
-                a.dispatch([f] { f->Form_Click(); });
-                return;
-            }
-            if (!c.visible() || !c.enabled())
-                return out_("(" + c.fullName() + " cannot be clicked)");
-            // A click on a control that takes the focus gives it the focus first.
-            if (c.canFocus()) a.dispatch([&c] { c.form().focusTo(&c); });
-            if (cmd == "click")
-                a.dispatch(c.events.Click);
-            else {
-                a.dispatch(c.events.Click);
-                a.dispatch(c.events.DblClick);
-            }
-            return;
-        }
-        if (cmd == "type") {
-            auto [name, text] = head(rest);
-            forms::Control& c = control(name);
-            if (!c.visible() || !c.enabled())
-                return out_("(" + c.fullName() + " cannot be typed in)");
-            if (c.canFocus()) a.dispatch([&c] { c.form().focusTo(&c); });
-            a.dispatch([&c, text = text] { c.userTyped(text); });
-            return;
-        }
-        if (cmd == "key") {
-            auto [name, ch] = head(rest);
-            forms::Control& c = control(name);
-            // As on screen, a hidden or disabled control gets no key.
-            if (!c.visible() || !c.enabled())
-                return out_("(" + c.fullName() + " cannot be typed in)");
-            if (!c.events.KeyPress || ch.empty()) return;
-            int k = static_cast<unsigned char>(ch[0]);
-            a.dispatch([&c, &k] { c.events.KeyPress(k); });
-            if (k != 0) a.dispatch([&c, k] { c.userTyped(c.text() + static_cast<char>(k)); });
-            return;
-        }
-        if (cmd == "select") {
-            auto [name, index] = head(rest);
-            forms::Control& c = control(name);
-            int i = std::stoi(index);
-            a.dispatch([&c, i] {
-                c.setListIndex(i);
-                if (c.events.Click) c.events.Click();
-            });
-            return;
-        }
-        if (cmd == "focus") {
-            forms::Control& c = control(trim(rest));
-            a.dispatch([&c] { c.form().focusTo(&c); });
-            return;
-        }
-        if (cmd == "tab" || cmd == "backtab") {
-            forms::Form& f = currentForm();
-            forms::Control* to = f.nextInTabOrder(f.focused(), cmd == "backtab");
-            if (to) a.dispatch([&f, to] { f.focusTo(to); });
-            out_("focus " + (f.focused() ? f.focused()->fullName() : std::string("(none)")));
-            return;
-        }
-        if (cmd == "move") {
-            auto w = words(rest);
-            if (w.empty()) error("move NAME [x y]");
-            double x = w.size() >= 3 ? std::stod(w[1]) : 0, y = w.size() >= 3 ? std::stod(w[2]) : 0;
-            if (forms::Form* f = formNamed(w[0])) {
-                a.dispatch([f, x, y] { f->Form_MouseMove(x, y); });
-                return;
-            }
-            forms::Control& c = control(w[0]);
-            if (c.events.MouseMove) a.dispatch([&c, x, y] { c.events.MouseMove(x, y); });
-            return;
-        }
-        if (cmd == "tick") {
-            auto w = words(rest);
-            if (w.empty()) error("tick TIMER [count]");
-            forms::Control& c = control(w[0]);
-            int n = w.size() > 1 ? std::stoi(w[1]) : 1;
-            for (int i = 0; i < n && !a.ended(); ++i) {
-                // A stopped timer does not tick.
-                if (!c.enabled() || c.interval() <= 0) {
-                    out_("(" + c.fullName() + " is stopped: ticked " + std::to_string(i) + " of " +
-                         std::to_string(n) + ")");
-                    break;
-                }
-                a.dispatch(c.events.Timer);
-            }
-            return;
-        }
-        if (cmd == "activate") {
-            forms::Form* f = formNamed(trim(rest));
-            if (!f) error("no window " + rest);
-            a.deactivated();
-            a.dispatch([&a, f] { a.activated(*f); });
-            return;
-        }
-        if (cmd == "deactivate") {
-            a.deactivated();
-            return;
-        }
-        if (cmd == "close") {
-            forms::Form* f = formNamed(trim(rest));
-            if (!f) error("no window " + rest);
-            a.dispatch([f] { f->unload(); });
-            bool any = false;
-            for (auto* o : a.forms())
-                any = any || o->visible();
-            if (!any) a.dispatch([&a] { a.End(); });
-            return;
-        }
-        if (cmd == "show") {
-            auto w = words(rest);
-            if (w.empty()) error("show NAME [properties]");
-            std::vector<std::string> props(w.begin() + 1, w.end());
-            if (forms::Form* f = formNamed(w[0])) {
-                if (props.empty())
-                    props = {"Caption", "Left", "Top", "Width", "Height", "BackColor", "Visible"};
-                std::string s = f->name() + ":";
-                for (auto& p : props)
-                    s += " " + p + "=" + formProp(*f, p);
-                return out_(s);
-            }
-            forms::Control& c = control(w[0]);
-            if (props.empty()) props = defaultProps(c);
-            std::string s = c.fullName() + " (" + kindName(c.kind()) + "):";
-            for (auto& p : props)
-                s += " " + p + "=" + prop(c, p);
-            return out_(s);
-        }
-        if (cmd == "controls") {
-            forms::Form* f = rest.empty() ? &currentForm() : formNamed(trim(rest));
-            if (!f) error("no window " + rest);
-            std::string s;
-            for (auto* c : f->controls())
-                s += " " + c->fullName();
-            return out_(f->name() + " controls:" + s);
-        }
-        error("unknown command " + cmd);
+    // Every command's text after its name is trimmed, but for type and answer: their text is the
+    // rest of the line literally, trailing blanks included.
+    void exec(const std::string& raw) {
+        std::string line = raw;
+        while (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        line.erase(0, std::min(line.find_first_not_of(" \t"), line.size()));
+        auto [cmd, rest] = head(line);
+        static const std::map<std::string, Command> commands = {
+            {"open", &Player::cmdOpen},
+            {"say", &Player::cmdSay},
+            {"answer", &Player::cmdAnswer},
+            {"today", &Player::cmdToday},
+            {"missing", &Player::cmdMissing},
+            {"drive", &Player::cmdDrive},
+            {"folder", &Player::cmdFolder},
+            {"mkdir", &Player::cmdMkdir},
+            {"file", &Player::cmdFile},
+            {"rm", &Player::cmdRm},
+            {"chmod", &Player::cmdChmod},
+            {"cat", &Player::cmdCat},
+            {"ls", &Player::cmdLs},
+            {"click", &Player::cmdClick},
+            {"dblclick", &Player::cmdClick},
+            {"type", &Player::cmdType},
+            {"key", &Player::cmdKey},
+            {"select", &Player::cmdSelect},
+            {"focus", &Player::cmdFocus},
+            {"tab", &Player::cmdTab},
+            {"backtab", &Player::cmdTab},
+            {"move", &Player::cmdMove},
+            {"tick", &Player::cmdTick},
+            {"activate", &Player::cmdActivate},
+            {"deactivate", &Player::cmdDeactivate},
+            {"close", &Player::cmdClose},
+            {"show", &Player::cmdShow},
+            {"controls", &Player::cmdControls},
+            {"help", &Player::cmdHelp},
+            {"engine", &Player::cmdEngine},
+            {"link", &Player::cmdLink},
+        };
+        auto it = commands.find(cmd);
+        if (it == commands.end()) error("unknown command " + cmd);
+        const bool literal = cmd == "type" || cmd == "answer";
+        cmd_ = cmd;
+        (this->*it->second)(literal ? rest : trim(rest));
     }
 
+    void cmdOpen(const std::string& rest) { open(trim(rest)); }
+
+    void cmdSay(const std::string& rest) { out_(rest); }
+
+    void cmdAnswer(const std::string& rest) {
+        dialogs_.answers.push_back(rest == "cancel" ? "" : rest);
+        return;
+    }
+
+    void cmdToday(const std::string& rest) {
+        int y, m, d;
+        if (std::sscanf(rest.c_str(), "%d-%d-%d", &y, &m, &d) != 3) error("today YYYY-MM-DD");
+        // Sakamoto's rule: 0 = Sunday.
+        static const int t[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+        int yy = m < 3 ? y - 1 : y;
+        int wd = (yy + yy / 4 - yy / 100 + yy / 400 + t[m - 1] + d) % 7;
+        today_ = platform::Date{y, m, d, wd + 1};
+        if (services_) services_->setToday(today_);
+        return;
+    }
+
+    void cmdMissing(const std::string& rest) {
+        missing_.push_back(rest);
+        if (services_) services_->setMissingProgram(rest);
+        return;
+    }
+
+    void cmdDrive(const std::string& rest) {
+        auto [letter, path] = head(rest);
+        if (letter.empty()) error("drive LETTER PATH");
+        ::mkdir(path.c_str(), 0755);
+        char buf[4096];
+        std::string abs = path;
+        if (!path.empty() && path[0] != '/' && ::getcwd(buf, sizeof buf))
+            abs = std::string(buf) + "/" + path;
+        drives_[letter[0]] = abs;
+        if (services_) services_->paths().setDriveRoot(letter[0], abs);
+        return;
+    }
+
+    void cmdFolder(const std::string& rest) {
+        folder_ = rest;
+        if (services_) services_->setProgramFolder(rest);
+        return;
+    }
+
+    void cmdMkdir(const std::string& rest) {
+        std::string p;
+        for (auto& part : words(rest))
+            (void)part;
+        std::string acc;
+        for (std::size_t i = 0; i <= rest.size(); ++i) {
+            if (i == rest.size() || rest[i] == '/') {
+                if (!acc.empty()) ::mkdir(acc.c_str(), 0755);
+            }
+            if (i < rest.size()) acc += rest[i];
+        }
+        return;
+    }
+
+    void cmdFile(const std::string& rest) {
+        // file NAME TEXT: the text and CR LF; file NAME alone: an empty file.
+        auto [name, text] = head(rest);
+        std::ofstream f(name, std::ios::binary | std::ios::trunc);
+        if (!f) error("cannot write " + name);
+        if (rest.find(' ') != std::string::npos) f << text << "\r\n";
+        return;
+    }
+
+    void cmdRm(const std::string& rest) {
+        std::remove(trim(rest).c_str());
+        return;
+    }
+
+    void cmdChmod(const std::string& rest) {
+        auto [mode, path] = head(rest);
+        ::chmod(path.c_str(), static_cast<mode_t>(std::stoi(mode, nullptr, 8)));
+        return;
+    }
+
+    void cmdCat(const std::string& rest) {
+        std::ifstream f(trim(rest), std::ios::binary);
+        if (!f) return out_("cat " + q(trim(rest)) + ": no such file");
+        std::stringstream ss;
+        ss << f.rdbuf();
+        std::string all = ss.str();
+        out_("cat " + q(trim(rest)) + " (" + std::to_string(all.size()) + " bytes)");
+        std::size_t pos = 0;
+        while (pos < all.size()) {
+            std::size_t e = all.find('\n', pos);
+            std::string l = all.substr(pos, e == std::string::npos ? std::string::npos : e - pos);
+            bool crlf = !l.empty() && l.back() == '\r';
+            if (crlf) l.pop_back();
+            out_("  | " + l +
+                 (crlf ? "" : (e == std::string::npos ? " (no line end)" : " (LF only)")));
+            if (e == std::string::npos) break;
+            pos = e + 1;
+        }
+        return;
+    }
+
+    void cmdLs(const std::string& rest) {
+        std::string dir = trim(rest).empty() ? "." : trim(rest);
+        std::vector<std::string> names;
+        if (DIR* d = ::opendir(dir.c_str())) {
+            while (dirent* e = ::readdir(d)) {
+                std::string n = e->d_name;
+                if (n != "." && n != "..")
+                    names.push_back(n + (isDirectory(dir + "/" + n) ? "/" : ""));
+            }
+            ::closedir(d);
+        }
+        std::sort(names.begin(), names.end());
+        std::string s;
+        for (auto& n : names)
+            s += " " + n;
+        return out_("ls " + dir + ":" + (s.empty() ? " (empty)" : s));
+    }
+
+    void cmdClick(const std::string& rest) {
+        forms::App& a = app();
+        if (forms::Form* f = formNamed(rest)) {
+            a.dispatch([f] { f->Form_Click(); });
+            return;
+        }
+        forms::Control& c = control(rest);
+        // Lines take no clicks: the click lands on the window under them, as on screen.
+        if (c.kind() == forms::Kind::Line) {
+            forms::Form* f = &c.form();
+            a.dispatch([f] { f->Form_Click(); });
+            return;
+        }
+        if (!c.visible() || !c.enabled()) return out_("(" + c.fullName() + " cannot be clicked)");
+        // A click on a control that takes the focus gives it the focus first.
+        if (c.canFocus()) a.dispatch([&c] { c.form().focusTo(&c); });
+        if (cmd_ == "click")
+            a.dispatch(c.events.Click);
+        else {
+            a.dispatch(c.events.Click);
+            a.dispatch(c.events.DblClick);
+        }
+        return;
+    }
+
+    void cmdType(const std::string& rest) {
+        forms::App& a = app();
+        auto [name, text] = head(rest);
+        forms::Control& c = control(name);
+        if (!c.visible() || !c.enabled()) return out_("(" + c.fullName() + " cannot be typed in)");
+        if (c.canFocus()) a.dispatch([&c] { c.form().focusTo(&c); });
+        a.dispatch([&c, text = text] { c.userTyped(text); });
+        return;
+    }
+
+    void cmdKey(const std::string& rest) {
+        forms::App& a = app();
+        auto [name, ch] = head(rest);
+        forms::Control& c = control(name);
+        // As on screen, a hidden or disabled control gets no key.
+        if (!c.visible() || !c.enabled()) return out_("(" + c.fullName() + " cannot be typed in)");
+        if (!c.events.KeyPress || ch.empty()) return;
+        int k = static_cast<unsigned char>(ch[0]);
+        a.dispatch([&c, &k] { c.events.KeyPress(k); });
+        if (k != 0) a.dispatch([&c, k] { c.userTyped(c.text() + static_cast<char>(k)); });
+        return;
+    }
+
+    void cmdSelect(const std::string& rest) {
+        forms::App& a = app();
+        auto [name, index] = head(rest);
+        forms::Control& c = control(name);
+        int i = std::stoi(index);
+        a.dispatch([&c, i] {
+            c.setListIndex(i);
+            if (c.events.Click) c.events.Click();
+        });
+        return;
+    }
+
+    void cmdFocus(const std::string& rest) {
+        forms::App& a = app();
+        forms::Control& c = control(trim(rest));
+        a.dispatch([&c] { c.form().focusTo(&c); });
+        return;
+    }
+
+    void cmdTab(const std::string& /*rest*/) {
+        forms::App& a = app();
+        forms::Form& f = currentForm();
+        forms::Control* to = f.nextInTabOrder(f.focused(), cmd_ == "backtab");
+        if (to) a.dispatch([&f, to] { f.focusTo(to); });
+        out_("focus " + (f.focused() ? f.focused()->fullName() : std::string("(none)")));
+        return;
+    }
+
+    void cmdMove(const std::string& rest) {
+        forms::App& a = app();
+        auto w = words(rest);
+        if (w.empty()) error("move NAME [x y]");
+        double x = w.size() >= 3 ? std::stod(w[1]) : 0, y = w.size() >= 3 ? std::stod(w[2]) : 0;
+        if (forms::Form* f = formNamed(w[0])) {
+            a.dispatch([f, x, y] { f->Form_MouseMove(x, y); });
+            return;
+        }
+        forms::Control& c = control(w[0]);
+        if (c.events.MouseMove) a.dispatch([&c, x, y] { c.events.MouseMove(x, y); });
+        return;
+    }
+
+    void cmdTick(const std::string& rest) {
+        forms::App& a = app();
+        auto w = words(rest);
+        if (w.empty()) error("tick TIMER [count]");
+        forms::Control& c = control(w[0]);
+        int n = w.size() > 1 ? std::stoi(w[1]) : 1;
+        for (int i = 0; i < n && !a.ended(); ++i) {
+            // A stopped timer does not tick.
+            if (!c.enabled() || c.interval() <= 0) {
+                out_("(" + c.fullName() + " is stopped: ticked " + std::to_string(i) + " of " +
+                     std::to_string(n) + ")");
+                break;
+            }
+            a.dispatch(c.events.Timer);
+        }
+        return;
+    }
+
+    void cmdActivate(const std::string& rest) {
+        forms::App& a = app();
+        forms::Form* f = formNamed(trim(rest));
+        if (!f) error("no window " + rest);
+        a.deactivated();
+        a.dispatch([&a, f] { a.activated(*f); });
+        return;
+    }
+
+    void cmdDeactivate(const std::string& /*rest*/) {
+        forms::App& a = app();
+        a.deactivated();
+        return;
+    }
+
+    void cmdClose(const std::string& rest) {
+        forms::App& a = app();
+        forms::Form* f = formNamed(trim(rest));
+        if (!f) error("no window " + rest);
+        a.dispatch([f] { f->unload(); });
+        bool any = false;
+        for (auto* o : a.forms())
+            any = any || o->visible();
+        if (!any) a.dispatch([&a] { a.End(); });
+        return;
+    }
+
+    void cmdShow(const std::string& rest) {
+        app(); // needs an open program
+        auto w = words(rest);
+        if (w.empty()) error("show NAME [properties]");
+        std::vector<std::string> props(w.begin() + 1, w.end());
+        if (forms::Form* f = formNamed(w[0])) {
+            if (props.empty())
+                props = {"Caption", "Left", "Top", "Width", "Height", "BackColor", "Visible"};
+            std::string s = f->name() + ":";
+            for (auto& p : props)
+                s += " " + p + "=" + formProp(*f, p);
+            return out_(s);
+        }
+        forms::Control& c = control(w[0]);
+        if (props.empty()) props = defaultProps(c);
+        std::string s = c.fullName() + " (" + kindName(c.kind()) + "):";
+        for (auto& p : props)
+            s += " " + p + "=" + prop(c, p);
+        return out_(s);
+    }
+
+    void cmdControls(const std::string& rest) {
+        app(); // needs an open program
+        forms::Form* f = rest.empty() ? &currentForm() : formNamed(trim(rest));
+        if (!f) error("no window " + rest);
+        std::string s;
+        for (auto* c : f->controls())
+            s += " " + c->fullName();
+        return out_(f->name() + " controls:" + s);
+    }
+    // Runs one of the suite's built engines (BISECT, AREACORE) in the scenario's folder and
+    // waits for it, as the engine a front end started would run: so an example's answer is the
+    // real engine's, never one written by the scenario.
+    void cmdEngine(const std::string& rest) {
+        if (rest.empty() || rest.find_first_of("/\\.") != std::string::npos) error("engine NAME");
+        const std::string path = std::string(FORMSCRIPT_SUPPORT_DIR) + "/" + rest;
+        pid_t pid = ::fork();
+        if (pid < 0) error("cannot start " + rest);
+        if (pid == 0) {
+            char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+            ::execv(path.c_str(), argv);
+            ::_exit(127);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            out_("engine " + rest + " failed (status " + std::to_string(status) + ")");
+        else
+            out_("engine " + rest + " done");
+    }
+
+    // F1 in a window (the active one by default).
+    void cmdHelp(const std::string& rest) {
+        forms::Form* f = rest.empty() ? &currentForm() : formNamed(rest);
+        if (!f) error("no window " + rest);
+        app().dispatch([f] { f->Form_Help(); });
+    }
+
+    // A click on a link of a page: link BROWSER HREF.
+    void cmdLink(const std::string& rest) {
+        auto [name, href] = head(rest);
+        auto* br = dynamic_cast<forms::Browser*>(&control(name));
+        if (!br) error(name + " is not a browser");
+        bool followed = false;
+        app().dispatch([br, href = href, &followed] { followed = br->open(href); });
+        if (!followed) out_("(" + href + " is not a page of the manual: nothing happens)");
+    }
+
+    std::string cmd_; // the command being played, for those that share a handler
     Out out_;
     ScriptDialogs dialogs_;
     ScriptBackend backend_;
@@ -646,12 +778,42 @@ bool isCommand(const std::string& l) {
 std::vector<Step> play(const std::vector<std::string>& lines) {
     Player player;
     std::vector<Step> steps;
+    // Named steps: `define NAME` ... `end` keeps the commands between (played only by `do NAME`,
+    // whose output they print), so a sequence of prompts is written once.
+    std::map<std::string, std::vector<std::string>> defined;
+    std::vector<std::string>* defining = nullptr;
+    std::function<void(const std::string&, std::vector<std::string>&, int)> perform =
+        [&](const std::string& l, std::vector<std::string>& out, int depth) {
+            auto [cmd, rest] = head(trim(l));
+            if (cmd != "do") return player.run(l, out);
+            auto it = defined.find(trim(rest));
+            if (it == defined.end()) return out.push_back("script error: no step " + trim(rest));
+            if (depth > 16) return out.push_back("script error: steps nested too deep");
+            for (const auto& inner : it->second)
+                perform(inner, out, depth + 1);
+        };
     for (const auto& l : lines) {
         if (isExpected(l)) continue;
         Step s{l, {}};
-        if (isCommand(l)) player.run(l, s.output);
+        if (isCommand(l)) {
+            auto [cmd, rest] = head(trim(l));
+            if (defining) {
+                if (cmd == "end")
+                    defining = nullptr;
+                else
+                    defining->push_back(l);
+            } else if (cmd == "define") {
+                if (trim(rest).empty())
+                    s.output.push_back("script error: define NAME");
+                else
+                    defining = &(defined[trim(rest)] = {});
+            } else {
+                perform(l, s.output, 0);
+            }
+        }
         steps.push_back(std::move(s));
     }
+    if (defining) steps.push_back({"", {"script error: define without end"}});
     return steps;
 }
 

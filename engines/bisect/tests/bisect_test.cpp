@@ -32,17 +32,22 @@ long long ulps(double a, double b) {
     return n;
 }
 
+// Roots that both the halving and the engine's answer must find to within four units in the
+// last place.
 struct RootCase {
-    const char* label;
-    std::vector<std::string> lines;
+    const char* text;
+    std::vector<double> constants;
+    double left, right;
     double reference; // the root to 17 digits
 };
 
 const RootCase roots[] = {
-    {"x^2-a", {"x^2-a", "2", "1", "2"}, 1.4142135623730951},
-    {"cos(x)-x", {"cos(x)-x", "0", "1"}, 0.73908513321516067},
-    {"x^3-2x-5", {"x^3-2x-5", "2", "3"}, 2.0945514815423265},
-    {"brackets reversed", {"x^3-2x-5", "3", "2"}, 2.0945514815423265},
+    {"x^2-a", {2}, 1, 2, 1.4142135623730951},
+    {"cos(x)-x", {}, 0, 1, 0.73908513321516067},
+    {"x^3-2x-5", {}, 2, 3, 2.0945514815423265},
+    {"x^3-2x-5", {}, 3, 2, 2.0945514815423265}, // brackets reversed
+    {"x^3-2x-5", {}, -100, 100, 2.0945514815423265},
+    {"x-c", {-1e300}, -1e308, 1e308, -1e300},
 };
 
 expr::Program program(const std::string& text, std::vector<double> constants = {}) {
@@ -52,16 +57,7 @@ expr::Program program(const std::string& text, std::vector<double> constants = {
 }
 
 TEST(Bisection, RootsWithinFourUlps) {
-    struct Case {
-        const char* text;
-        std::vector<double> constants;
-        double left, right, reference;
-    } cases[] = {
-        {"x^2-a", {2}, 1, 2, 1.4142135623730951},   {"cos(x)-x", {}, 0, 1, 0.73908513321516067},
-        {"x^3-2x-5", {}, 2, 3, 2.0945514815423265}, {"x^3-2x-5", {}, -100, 100, 2.0945514815423265},
-        {"x-c", {-1e300}, -1e308, 1e308, -1e300},
-    };
-    for (const Case& c : cases) {
+    for (const RootCase& c : roots) {
         bisect::Outcome o = bisect::bisect(program(c.text, c.constants), c.left, c.right);
         EXPECT_EQ(o.kind, bisect::Outcome::Root) << c.text;
         EXPECT_TRUE(o.converged) << c.text;
@@ -80,21 +76,28 @@ TEST(Bisection, StopsWhenTheBracketCannotShrink) {
 
 TEST(BisectEngine, RootTextShowsARootWithinFourUlps) {
     for (const RootCase& c : roots) {
+        std::vector<std::string> lines{c.text};
+        for (double v : c.constants)
+            lines.push_back(num::doubleText(v));
+        lines.push_back(num::doubleText(c.left));
+        lines.push_back(num::doubleText(c.right));
+        const std::string label =
+            std::string(c.text) + " on " + lines[lines.size() - 2] + ", " + lines.back();
         std::string file;
-        for (const std::string& l : c.lines)
+        for (const std::string& l : lines)
             file += l + "\r\n";
         std::string text = answerFor(file);
         std::smatch m;
         ASSERT_TRUE(std::regex_match(
             text, m, std::regex(R"(Root = (\S+) \(f\(root\) = \S+, \d+ iterations\))")))
-            << c.label << ": " << text;
+            << label << ": " << text;
         bool near = false;
         double r = c.reference;
         for (int i = 0; i < 4; ++i)
             r = std::nextafter(r, -INFINITY);
         for (int i = 0; i <= 8; ++i, r = std::nextafter(r, INFINITY))
             near = near || m[1] == num::doubleText(r);
-        EXPECT_TRUE(near) << c.label << ": " << text;
+        EXPECT_TRUE(near) << label << ": " << text;
     }
 }
 
@@ -146,6 +149,16 @@ TEST(BisectEngine, Answers) {
         {"pole", crlf({"tan(x)", "1", "2"}),
          "f(x) changes sign at x = 1.5707963267949 without passing through zero (a pole or a "
          "jump): f = 1.6E+16 and -6.2E+15 on either side"},
+        // Values that overflow before the bracket reaches adjacent Doubles: still the pole.
+        {"pole where f overflows", crlf({"1/x", "-1", "2"}),
+         "f(x) changes sign at x = -5.562684646268E-309 without passing through zero (a pole or "
+         "a jump): f = -4.5E+307 and 9E+307 on either side"},
+        {"pole of an odd power", crlf({"1/x^3", "-1", "2"}),
+         "f(x) changes sign at x = -1.1161986242991E-103 without passing through zero (a pole or "
+         "a jump): f = -1.1E+307 and 9E+307 on either side"},
+        {"pole met exactly after the values grew", crlf({"1/(x-c)", "0.25", "-1", "1"}),
+         "f(x) changes sign at x = 0.25 without passing through zero (a pole or a jump): f = -4 "
+         "and 4 on either side"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(answerFor(c.file), c.answer) << c.label;

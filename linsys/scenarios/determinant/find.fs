@@ -127,14 +127,14 @@ type Text1(4) 0.4
 click cmdFIND
 > msgbox 0 "Result" "The determinant is = -0.0200000014156103"
 
-say overflow in a quotient: the trap reports it, the window and its boxes stay
-> overflow in a quotient: the trap reports it, the window and its boxes stay
+say a tiny pivot under a huge entry: the rows are exchanged and no quotient overflows
+> a tiny pivot under a huge entry: the rows are exchanged and no quotient overflows
 type Text1(1) 1e-38
 type Text1(2) 1
 type Text1(3) 1e38
 type Text1(4) 1
 click cmdFIND
-> failure 6 "Overflow"
+> msgbox 0 "Result" "The determinant is = -9.99999968028569E+37"
 show Text1(1) Text Visible
 > Text1(1) (textbox): Text="1e-38" Visible=True
 show Text1(3) Text Visible

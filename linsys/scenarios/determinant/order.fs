@@ -37,6 +37,12 @@ say -16
 type ComboORDER -16
 click cmdINPUT
 > msgbox 48 " Value Range Error" "Order should be less than 16."
+type ComboORDER 1e999
+click cmdINPUT
+> msgbox 48 " Value Range Error" "Order should be less than 16."
+type ComboORDER -1D400
+click cmdINPUT
+> msgbox 48 " Value Range Error" "Order should be less than 16."
 say 15.4
 > 15.4
 type ComboORDER 15.4
@@ -114,3 +120,7 @@ show Text1(16) Left Top Visible
 > Text1(16) (textbox): Left=3100 Top=2800 Visible=True
 show Text1(17)
 > script error: no control Text1(17)
+say Take Input disables itself: the focus moves on to Find, the next control that can take it
+> Take Input disables itself: the focus moves on to Find, the next control that can take it
+show Determinant Focus
+> Determinant: Focus=cmdFIND

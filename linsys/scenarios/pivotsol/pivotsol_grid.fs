@@ -7,12 +7,18 @@ show frmPIVOTSOL Left Top Width Height
 > frmPIVOTSOL: Left=5137.5 Top=4747.5 Width=5085 Height=2025
 type Text1(0) 1
 click cmdINPUT
+say Take Input disables itself: the focus moves to the first box, enlarged and light blue
+> Take Input disables itself: the focus moves to the first box, enlarged and light blue
+show frmPIVOTSOL Focus
+> frmPIVOTSOL: Focus=Text1(1)
+show Text1(1) BackColor
+> Text1(1) (textbox): BackColor=&H00FFC0C0&
 controls
 > frmPIVOTSOL controls: Label1 Text1(0) Text2(0) Text3(0) Text4(0) Labelx(0) Label2(0) cmdINPUT cmdFIND Text1(1) Text2(1) Labelx(1) Text3(1) Text4(1) Label2(1)
 show Label2(0) Left Top Visible Text
 > Label2(0) (label): Left=480 Top=720 Visible=True Text="a  +  ib"
 show Text1(1) Left Top Width Height Visible Text
-> Text1(1) (textbox): Left=400 Top=1000 Width=255 Height=285 Visible=True Text=""
+> Text1(1) (textbox): Left=150 Top=1305 Width=755 Height=285 Visible=True Text=""
 show Text2(1) Left Top Width Height Visible
 > Text2(1) (textbox): Left=705 Top=1000 Width=255 Height=285 Visible=True
 show Labelx(1) Left Top Width Visible Text
@@ -51,7 +57,7 @@ show Label2(1) Left Top Visible
 show Label2(2) Left Top Visible
 > Label2(2) (label): Left=2595 Top=720 Visible=True
 show Text1(1) Left Top
-> Text1(1) (textbox): Left=400 Top=1000
+> Text1(1) (textbox): Left=150 Top=1305
 show Text2(1) Left Top
 > Text2(1) (textbox): Left=705 Top=1000
 show Labelx(1) Left Top Text
@@ -93,7 +99,7 @@ show Label2(8) Left Top Visible
 show Label2(9) Left Top Visible
 > Label2(9) (label): Left=8895 Top=720 Visible=True
 show Text1(1) Left Top
-> Text1(1) (textbox): Left=400 Top=1000
+> Text1(1) (textbox): Left=150 Top=1305
 show Labelx(9) Left Top Text
 > Labelx(9) (label): Left=8210 Top=1050 Text="x9   = "
 show Text3(1) Left Top

@@ -42,6 +42,12 @@ click cmdINPUT
 type Text1(0) 10
 click cmdINPUT
 > msgbox 48 " Value Range Error" "Order should be less than 10 and greater than 0."
+type Text1(0) 1e999
+click cmdINPUT
+> msgbox 48 " Value Range Error" "Order should be less than 10 and greater than 0."
+type Text1(0) -1e999
+click cmdINPUT
+> msgbox 48 " Value Range Error" "Order should be less than 10 and greater than 0."
 type Text1(0) 0.3
 click cmdINPUT
 > msgbox 48 " Value Range Error" "Order should be less than 10 and greater than 0."
@@ -96,4 +102,4 @@ say the disabled order box takes no key press: the order stays as it was accepte
 key Text1(0) 7
 > (Text1(0) cannot be typed in)
 show Text1(0) Text Enabled
-> Text1(0) (textbox): Text=" 9.4" Enabled=False
+> Text1(0) (textbox): Text=" 9.4 " Enabled=False

@@ -25,14 +25,14 @@ type Text1(4) 1E20
 click cmdFIND
 > failure 6 "Overflow"
 
-say a quotient beyond the Single range: a tiny pivot under a huge entry
-> a quotient beyond the Single range: a tiny pivot under a huge entry
+say a tiny pivot under a huge entry is exchanged, so the quotient cannot overflow
+> a tiny pivot under a huge entry is exchanged, so the quotient cannot overflow
 type Text1(1) 1E-30
 type Text1(2) 1
 type Text1(3) 1E30
 type Text1(4) 1
 click cmdFIND
-> failure 6 "Overflow"
+> msgbox 0 "Result" "The determinant is = -1.00000001504747E+30"
 show Text1(1) Text
 > Text1(1) (textbox): Text="1E-30"
 show Text1(2) Text

@@ -1,14 +1,14 @@
-# LSQPOLY: a count beyond the Double range, an exchange file that cannot be written and a
-# missing CURVE engine are reported by the failure trap; the boxes stay as typed and Draw
-# Curve answers again.
+# LSQPOLY: a count beyond the Double range is refused by the range message; an exchange file
+# that cannot be written and a missing CURVE engine are reported by the failure trap; the boxes
+# stay as typed and Draw Curve answers again.
 open LSQPOLY
 > window frmLSQPOLY shown "Curve Fitting"
 
-say a count beyond the Double range
-> a count beyond the Double range
+say a count beyond the Double range is more than 21
+> a count beyond the Double range is more than 21
 type Text1(0) 1E309
 click cmdINPUT
-> failure 6 "Overflow"
+> msgbox 0 "Range Error" "Number of data points can't be more than 21."
 show Text1(0) Text Enabled
 > Text1(0) (textbox): Text="1E309" Enabled=True
 show cmdDRAW Visible

@@ -1,0 +1,116 @@
+# F1 in every program opens the manual at the program's own page; the help windows of the two
+# expression front ends open the page on writing a function; without a manual F1 says so.
+open PIVOTSOL
+> window frmPIVOTSOL shown "Gauss Elimination"
+help
+> msgbox 48 "File Not Found" "Sorry, this file is absent in your system."
+mkdir Support/help
+file Support/help/index.html <p>contents</p>
+open MATHDESK
+> chdir "."
+> sound "Support\Welcome.wav"
+> window Form1 shown "Form1"
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="index.html"
+open PIVOTSOL
+> window frmPIVOTSOL shown "Gauss Elimination"
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="PIVOTSOL.html"
+open Determinant
+> window Determinant shown "Determinant"
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="Determinant.html"
+open STEPDIFF
+> window frmSTEPDIFF shown "Newton's Forward Interpolation"
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="STEPDIFF.html"
+open TAILDIFF
+> window frmTAILDIFF shown "Newton's Backward Interpolation"
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="TAILDIFF.html"
+open DIVIDED
+> window frmDIVIDED shown "Interpolation-Divided Difference"
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="DIVIDED.html"
+open LAGRANGE
+> window frmLAGRANGE shown "Lagrange Interpolation"
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="LAGRANGE.html"
+open LSQPOLY
+> window frmLSQPOLY shown "Curve Fitting"
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="LSQPOLY.html"
+open BISECTION
+> window frmBISECTION shown "Bisection Method"
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="BISECTION.html"
+open AREATHIRD
+> window frmAREATHIRD shown "Simpson's 1/3 rd Rule"
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="AREATHIRD.html"
+open GRAPHER
+> window frmGRAPHER shown "Grapher"
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="GRAPHER.html"
+open DAYBOARD
+> sound "c:\windows\Media\tada.wav"
+> window FormDate shown "Form1"
+> window frmXMAS shown "X-MAS"
+> beep
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="DAYBOARD.html"
+open PLACER
+> window frmSRTUP shown "Install MATHDESK"
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="install.html"
+file lsqpoly.txt 1
+open CURVE
+> window frmCURVE shown "Curve Fit"
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="CURVE.html"
+say the help windows of the expression front ends
+> the help windows of the expression front ends
+open BISECTION
+> window frmBISECTION shown "Bisection Method"
+click cmdHELP
+> window frmBISECHELP shown "Bisection - Help"
+help frmBISECHELP
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="notation.html"
+open AREATHIRD
+> window frmAREATHIRD shown "Simpson's 1/3 rd Rule"
+click cmdHELP
+> window frmAREATHIRDHELP shown "Simpson's 1/3 rd - Help"
+help frmAREATHIRDHELP
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="notation.html"

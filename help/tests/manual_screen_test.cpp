@@ -1,0 +1,90 @@
+// The manual on screen: Show HELP File draws the start page, F1 in BISECTION draws its own page,
+// and a link leads on. Run offscreen and once more under a private Xvfb display.
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <QTextBrowser>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "exprfront/bisection.h"
+#include "forms/browser.h"
+#include "forms/qt/testing.h"
+#include "menu/form1.h"
+
+using forms::qt::ScreenTest;
+
+namespace {
+
+// Dark pixels inside the browser: the page's text as drawn, not just an empty white box.
+int inkIn(ScreenTest& t, const forms::Form& help) {
+    QWidget* view = t.widget(*help.find("Browser1"));
+    const QImage img = t.grab(help).copy(view->geometry());
+    int ink = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 110) ++ink;
+    return ink;
+}
+
+QString pageText(ScreenTest& t, const forms::Form& help) {
+    auto* view = dynamic_cast<QTextBrowser*>(t.widget(*help.find("Browser1")));
+    return view ? view->toPlainText() : QString();
+}
+
+void installManual(const ScreenTest& t) {
+    std::filesystem::create_directories(t.folder() + "/Support");
+    std::filesystem::copy(MANUAL_DIR, t.folder() + "/Support/help",
+                          std::filesystem::copy_options::recursive);
+}
+
+} // namespace
+
+TEST(ManualScreen, ShowHelpFileDrawsTheStartPageAndLinksLeadOn) {
+    ScreenTest t;
+    installManual(t);
+    t.open("MATHDESK", &menu::startMATHDESK);
+    t.settle(300); // the menu unrolls
+    t.click(t.control("Form1", "LabelHELP"));
+    t.settle(200);
+    forms::Form* help = t.app().findForm("frmHELP");
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->visible());
+    EXPECT_TRUE(pageText(t, *help).contains("MATHDESK: the manual"));
+    EXPECT_GT(inkIn(t, *help), 500);
+
+    auto& browser = static_cast<forms::Browser&>(*help->find("Browser1"));
+    t.app().dispatch([&browser] { browser.open("BISECTION.html"); });
+    t.settle(100);
+    EXPECT_TRUE(pageText(t, *help).contains("Bisection Method (BISECTION)"));
+    EXPECT_GT(inkIn(t, *help), 500);
+    t.click(t.control("frmHELP", "cmdBACK"));
+    t.settle(100);
+    EXPECT_TRUE(pageText(t, *help).contains("MATHDESK: the manual"));
+
+    // Closed and asked for again, the help window comes back with its page drawn.
+    t.click(t.control("frmHELP", "cmdCLOSE"));
+    t.settle(100);
+    EXPECT_FALSE(t.widget(*help)->isVisible());
+    t.click(t.control("Form1", "LabelHELP"));
+    t.settle(200);
+    ASSERT_TRUE(t.widget(*help)->isVisible());
+    EXPECT_TRUE(pageText(t, *help).contains("MATHDESK: the manual"));
+    EXPECT_GT(inkIn(t, *help), 500);
+}
+
+TEST(ManualScreen, F1OpensTheProgramsOwnPage) {
+    ScreenTest t;
+    installManual(t);
+    t.open("BISECTION", &exprfront::startBISECTION);
+    t.settle(100);
+    QWidget* win = t.widget(*t.app().findForm("frmBISECTION"));
+    QTest::keyClick(win, Qt::Key_F1);
+    t.settle(200);
+    forms::Form* help = t.app().findForm("frmHELP");
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->visible());
+    EXPECT_TRUE(pageText(t, *help).contains("Bisection Method (BISECTION)"));
+    EXPECT_TRUE(pageText(t, *help).contains("Worked example"));
+    EXPECT_GT(inkIn(t, *help), 500);
+}
