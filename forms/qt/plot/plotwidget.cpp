@@ -43,8 +43,10 @@ ChartView& PlotWidget::view() {
     if (!view_) {
         view_ = new ChartView(backend_, plot_, this);
         view_->setGeometry(rect());
+        const bool focused = hasFocus();
         setFocusProxy(view_);
         view_->setVisible(true);
+        if (focused) view_->setFocus(Qt::OtherFocusReason);
     }
     return *view_;
 }
