@@ -94,6 +94,9 @@ class Program {
     bool isConstant() const { return resultKind_ == ResultKind::Constant; }
     // How many variables the program reads (x, y, z ... as its dialect declared them).
     std::size_t variableCount() const { return variables_; }
+    // Where the value lies once the code has run, for a program that is not constant: a
+    // variable's own register for a bare variable, else the register the code leaves it in.
+    std::uint16_t resultRegister() const { return result_; }
 
     // f(x), with the first fault met (the value is then meaningless). Variables after x are 0.
     Checked evaluate(double x) const;

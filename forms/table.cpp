@@ -44,6 +44,14 @@ void Table::addRow(const std::vector<std::string>& cells) {
     addItem(joined(cells));
 }
 
+void Table::setRows(const std::vector<std::vector<std::string>>& rows) {
+    std::vector<std::string> items;
+    items.reserve(rows.size());
+    for (const auto& cells : rows)
+        items.push_back(joined(cells));
+    setItems(std::move(items));
+}
+
 std::string Table::copyText(bool headers, int first, int last) const {
     std::string out;
     if (headers && !columns_.empty()) out += joined(columns_) + "\n";

@@ -21,6 +21,8 @@ class Table : public Control {
     std::size_t rowCount() const { return items().size(); }
     std::vector<std::string> row(std::size_t i) const;
     void addRow(const std::vector<std::string>& cells);
+    // Every row at once, replacing those before (one rebuild of the view for a long table).
+    void setRows(const std::vector<std::vector<std::string>>& rows);
     void clearRows() { clearItems(); }
 
     // Rows first to last (all rows when last < first), with the header line first when asked:

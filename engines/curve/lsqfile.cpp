@@ -1,12 +1,11 @@
 #include "engines/curve/lsqfile.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 
 #include "common/failure.h"
 #include "common/numrules.h"
+#include "platform/safefile.h"
 
 namespace curve {
 
@@ -25,21 +24,30 @@ std::size_t byteLimit(long n) {
     return static_cast<std::size_t>(2 * n + 2) * (kMaxLine + 2);
 }
 
-// The lines of the content, without their CR LF (or bare LF); blank lines at the end are no data.
-std::vector<std::string_view> splitLines(std::string_view s) {
+// The lines of the content, split as the exchange contract splits them (CR LF, LF or CR), as
+// views: a million points would otherwise be two million strings. Blank lines at the end are no
+// data.
+std::vector<std::string_view> splitLines(std::string_view bytes) {
     std::vector<std::string_view> lines;
-    std::size_t pos = 0;
-    while (pos < s.size()) {
-        std::size_t e = s.find('\n', pos);
-        std::string_view l = s.substr(pos, e == std::string::npos ? std::string::npos : e - pos);
-        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-        lines.push_back(l);
-        if (e == std::string::npos) break;
-        pos = e + 1;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.push_back(bytes.substr(start));
+            break;
+        }
+        lines.push_back(bytes.substr(start, end - start));
+        start =
+            end + (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1);
     }
-    while (!lines.empty() && lines.back().find_first_not_of(" \t\r") == std::string::npos)
+    while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string_view::npos)
         lines.pop_back();
     return lines;
+}
+
+std::string tooLarge(long n) {
+    return "The file is too large to be a list of " + std::to_string(n) +
+           (n == 1 ? " point." : " points.");
 }
 
 std::string shown(std::string_view s) {
@@ -81,9 +89,7 @@ FitInput parseFitInput(const std::string& content) {
         return refuse("Line 1 asks for " + num::doubleText(count) +
                       " points; at most 1000000 can be fitted.");
     const long n = static_cast<long>(count);
-    if (content.size() > byteLimit(n))
-        return refuse("The file is too large to be a list of " + std::to_string(n) +
-                      (n == 1 ? " point." : " points."));
+    if (content.size() > byteLimit(n)) return refuse(tooLarge(n));
     const std::size_t expected = static_cast<std::size_t>(2 * n + 2);
     if (lines.size() != expected)
         return refuse("The file should hold " + std::to_string(expected) + " lines for " +
@@ -114,35 +120,39 @@ FitInput parseFitInput(const std::string& content) {
 }
 
 FitInput readFitInput(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        FitInput in;
+    using platform::files::Problem;
+    // The count line first: it sets how much the rest may hold. A count that does not read
+    // leaves the smallest limit, and the parse of what was read says what is wrong.
+    platform::files::Read r = platform::files::readFile(path, kMaxLine + 2, false);
+    long n = 0;
+    if (r.problem == Problem::None) {
+        const std::vector<std::string_view> first = splitLines(r.bytes);
+        double count = 0;
+        if (first.empty() || !number(first[0], count) || count < 0 || count != std::floor(count) ||
+            count > kMaxPoints)
+            return parseFitInput(r.bytes);
+        n = static_cast<long>(count);
+        r = platform::files::readFile(path, byteLimit(n), true);
+    }
+    FitInput in;
+    switch (r.problem) {
+    case Problem::None:
+        return parseFitInput(r.bytes);
+    case Problem::Missing:
+    case Problem::NoFolder:
         in.error = "There is no file \"" + path + "\" here to read the points from.";
-        return in;
-    }
-    // The count line first: it sets how much the rest may hold.
-    std::string content;
-    std::size_t limit = kMaxLine + 2;
-    bool counted = false;
-    char buf[65536];
-    while (f.read(buf, sizeof buf) || f.gcount() > 0) {
-        content.append(buf, static_cast<std::size_t>(f.gcount()));
-        if (!counted && content.find('\n') != std::string::npos) {
-            counted = true;
-            double count = 0;
-            const std::string_view first = std::string_view(content).substr(0, content.find('\n'));
-            if (number(first.ends_with('\r') ? first.substr(0, first.size() - 1) : first, count) &&
-                count >= 0 && count <= kMaxPoints)
-                limit = byteLimit(static_cast<long>(count));
-        }
-        if (content.size() > limit) break;
-    }
-    if (f.bad()) {
-        FitInput in;
+        break;
+    case Problem::NotRegular:
+        in.error =
+            "\"" + path + "\" is a link, FIFO or device, not a list of points; it is not read.";
+        break;
+    case Problem::TooLarge:
+        in.error = tooLarge(n);
+        break;
+    default:
         in.error = "The file \"" + path + "\" could not be read.";
-        return in;
     }
-    return parseFitInput(content);
+    return in;
 }
 
 } // namespace curve

@@ -51,6 +51,11 @@ frmGRAPHER::frmGRAPHER(forms::App& app) : Form(app, "frmGRAPHER") {
     Textfx.events.Change = [this] {
         if (Textfx.text().find_first_not_of(' ') == std::string::npos) known_.clear();
     };
+    // Enter in a box plots.
+    setDefaultButtons({&cmdPLOT});
+    Textfx.setAccessibleName("f(x)");
+    TextFROM.setAccessibleName("x from");
+    TextTO.setAccessibleName("x to");
     cmdRESET.events.Click = [this] { PlotF.resetView(); };
     cmdPNG.events.Click = [this] { cmdEXPORT_Click(forms::ImageFormat::Png); };
     cmdSVG.events.Click = [this] { cmdEXPORT_Click(forms::ImageFormat::Svg); };

@@ -33,23 +33,20 @@ class ScreenTest::Dialogs : public forms::Dialogs {
                                 platform::FakeServices::quote(a));
         return a;
     }
+    std::string chooseFile(const FileRequest& r) override {
+        std::string a;
+        if (!t_.files.empty()) {
+            a = t_.files.front();
+            t_.files.erase(t_.files.begin());
+        }
+        t_.transcript.push_back(
+            std::string("filedialog ") + (r.mode == FileRequest::Mode::Save ? "save " : "open ") +
+            platform::FakeServices::quote(r.title) + " -> " + platform::FakeServices::quote(a));
+        return a;
+    }
     void failureBox(const std::string&, const common::RuntimeFailure& f) override {
         t_.transcript.push_back("failure " + std::to_string(f.number()) + " " +
                                 platform::FakeServices::quote(f.description()));
-    }
-    // The queued answer is the chosen path; the request is recorded with the folder the real
-    // dialog would start in.
-    std::string chooseFile(const FileRequest& r) override {
-        std::string a;
-        if (!t_.answers.empty()) {
-            a = t_.answers.front();
-            t_.answers.erase(t_.answers.begin());
-        }
-        t_.transcript.push_back("filedialog " + platform::FakeServices::quote(r.title) + " in " +
-                                platform::FakeServices::quote(startFolder(r.folder)) + " " +
-                                platform::FakeServices::quote(r.suggestedName) + " -> " +
-                                platform::FakeServices::quote(a));
-        return a;
     }
 
   private:

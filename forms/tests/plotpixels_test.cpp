@@ -3,11 +3,16 @@
 // many points the series holds; points reduce to the pixels they fall in.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
+#include <string>
 
+#include "forms/app.h"
+#include "forms/form.h"
 #include "forms/plot.h"
+#include "platform/fake.h"
 
 namespace {
 
@@ -115,6 +120,48 @@ TEST(PointPixels, OnePixelOncePointsOffTheAreaDropped) {
     const auto px = forms::pointPixels(s, {0, 1, 0, 1}, 100, 50, 7);
     EXPECT_EQ(px.size(), 101u); // 100 columns on one row, and the one just outside
     EXPECT_TRUE(std::find(px.begin(), px.end(), std::pair{102, 25}) != px.end());
+}
+
+// The Export buttons ask for a picture in the Pictures folder, offer a name with the format's
+// ending, and report by the full path; a cancelled dialog says nothing.
+TEST(ExportDialog, AsksForAPictureAndNamesTheFullPath) {
+    struct Dialogs : forms::Dialogs {
+        std::vector<forms::FileRequest> asked;
+        std::vector<std::string> said;
+        std::string answer;
+        void messageBox(const std::string& t, int, const std::string&) override {
+            said.push_back(t);
+        }
+        std::string inputBox(const std::string&, const std::string&) override { return ""; }
+        void failureBox(const std::string&, const common::RuntimeFailure&) override {}
+        std::string chooseFile(const forms::FileRequest& r) override {
+            asked.push_back(r);
+            return answer;
+        }
+    } dialogs;
+    platform::FakeServices services{[](const std::string&) {}};
+    forms::FixedMeasure measure;
+    forms::App app{"PROG", services, dialogs, measure};
+    struct Win : forms::Form {
+        explicit Win(forms::App& a) : Form(a, "frmWIN") {}
+        forms::Plot P{*this, "P"};
+    };
+    Win& w = app.form<Win>();
+    dialogs.answer = "pic.svg";
+    forms::exportPlotDialog(app, w.P, forms::ImageFormat::Svg, "graph");
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].mode, forms::FileRequest::Mode::Save);
+    EXPECT_EQ(dialogs.asked[0].folder, forms::FileRequest::Folder::Pictures);
+    EXPECT_EQ(dialogs.asked[0].suggestedName, "graph.svg");
+    EXPECT_EQ(dialogs.asked[0].filter, "SVG drawings (*.svg)");
+    // Headless there is no view to draw it: the message says so, with the full path.
+    ASSERT_EQ(dialogs.said.size(), 1u);
+    EXPECT_EQ(dialogs.said[0], "The picture could not be written to \"" +
+                                   (std::filesystem::current_path() / "pic.svg").string() + "\".");
+    dialogs.answer = "";
+    forms::exportPlotDialog(app, w.P, forms::ImageFormat::Png, "graph");
+    EXPECT_EQ(dialogs.asked.back().suggestedName, "graph.png");
+    EXPECT_EQ(dialogs.said.size(), 1u);
 }
 
 } // namespace

@@ -58,11 +58,11 @@ say export needs the on-screen view
 > export needs the on-screen view
 answer /no/such/folder/fit.png
 click cmdPNG
-> filedialog save "Export PNG" in Pictures "curve-fit.png" -> "/no/such/folder/fit.png"
+> filedialog save "Export PNG" -> "/no/such/folder/fit.png"
 > msgbox 48 "Export" "The picture could not be written to "/no/such/folder/fit.png"."
 answer cancel
 click cmdSVG
-> filedialog save "Export SVG" in Pictures "curve-fit.svg" -> ""
+> filedialog save "Export SVG" -> ""
 
 say noisy data: the least-squares line, its R² and residuals
 > noisy data: the least-squares line, its R² and residuals

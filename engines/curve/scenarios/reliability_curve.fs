@@ -107,15 +107,15 @@ show TextCOEF Text
 > TextCOEF (textbox): Text="1 1"
 answer /no/such/folder/fit.png
 click cmdPNG
-> filedialog save "Export PNG" in Pictures "curve-fit.png" -> "/no/such/folder/fit.png"
+> filedialog save "Export PNG" -> "/no/such/folder/fit.png"
 > msgbox 48 "Export" "The picture could not be written to "/no/such/folder/fit.png"."
 answer /no/such/folder/fit.svg
 click cmdSVG
-> filedialog save "Export SVG" in Pictures "curve-fit.svg" -> "/no/such/folder/fit.svg"
+> filedialog save "Export SVG" -> "/no/such/folder/fit.svg"
 > msgbox 48 "Export" "The picture could not be written to "/no/such/folder/fit.svg"."
 answer cancel
 click cmdPNG
-> filedialog save "Export PNG" in Pictures "curve-fit.png" -> ""
+> filedialog save "Export PNG" -> ""
 show TextCOEF Text
 > TextCOEF (textbox): Text="1 1"
 show PlotFIT Series

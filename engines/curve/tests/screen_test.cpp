@@ -107,19 +107,18 @@ TEST_F(InFolder, ExportAsksForAFileAndTheSvgIsClippedToThePlotArea) {
     plot.zoom(4); // the curve now runs far beyond the axes
     t.settle(200);
     const std::string svg = (dir_ / "zoomed.svg").string();
-    t.answers = {svg};
+    t.files = {svg};
     t.transcript.clear();
     t.click(t.control("frmCURVE", "cmdSVG"));
     const std::string pictures = forms::qt::startFolder(forms::FileRequest::Folder::Pictures);
     EXPECT_TRUE(pictures.ends_with("Pictures")) << pictures;
     EXPECT_NE(std::filesystem::path(pictures), std::filesystem::current_path());
     ASSERT_EQ(t.transcript.size(), 2u);
-    EXPECT_EQ(t.transcript[0], "filedialog \"Export SVG\" in \"" + pictures +
-                                   "\" \"curve-fit.svg\" -> \"" + svg + "\"");
+    EXPECT_EQ(t.transcript[0], "filedialog save \"Export SVG\" -> \"" + svg + "\"");
     EXPECT_EQ(t.transcript[1],
               "msgbox 64 \"Export\" \"The picture was written to \"" + svg + "\".\"");
     // A name typed without a folder lands where the program runs, and is named in full.
-    t.answers = {"short.png"};
+    t.files = {"short.png"};
     t.transcript.clear();
     t.click(t.control("frmCURVE", "cmdPNG"));
     ASSERT_EQ(t.transcript.size(), 2u);
@@ -160,7 +159,7 @@ TEST_F(InFolder, ExportAsksForAFileAndTheSvgIsClippedToThePlotArea) {
         }
     EXPECT_GT(coordinates, 3);
     // Cancelling writes nothing and says nothing.
-    t.answers = {""};
+    t.files = {""};
     t.transcript.clear();
     t.click(t.control("frmCURVE", "cmdPNG"));
     EXPECT_EQ(t.transcript.size(), 1u);
