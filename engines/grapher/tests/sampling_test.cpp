@@ -16,7 +16,12 @@ struct Range {
 
 Range rangeOf(const char* text, std::vector<double> constants, double a, double b) {
     const std::string normalized = expr::normalize(text);
-    expr::CompileResult f = expr::compile(normalized, expr::RemovalOrder::Bisection, constants);
+    // As GRAPHER reads it: ordinary numbers, a value per constant letter.
+    expr::Dialect d;
+    d.order = expr::RemovalOrder::Bisection;
+    d.numbers = true;
+    d.constantPerLetter = true;
+    expr::CompileResult f = expr::compile(normalized, d, constants);
     EXPECT_TRUE(f.ok) << text;
     grapher::Samples s = grapher::sample(f.program, a, b, 2000);
     Range r{};
@@ -56,6 +61,10 @@ TEST(AutomaticRange, ShowsTheRealExtremesAndLeavesOutOnlyPoles) {
          -2000,
          2000},
         {"hyperbola: pole at 0 left out", "1/x", {}, -1, 1, -5, 5, -300, 300},
+        // No sign change and no sample on the pole: its peak alone tells, and stays out.
+        {"even pole between samples", "1/(x-c)^2", {0.3}, -2, 2.1, 0, 100, -20, 1000},
+        // Sampled near its zeros a fast wave has small peaks: not poles.
+        {"fast wave", "sin(1000*x)", {}, -2, 2, -0.9, 0.9, -1.2, 1.2},
     };
     for (const auto& c : cases) {
         const Range r = rangeOf(c.text, c.constants, c.a, c.b);
