@@ -168,15 +168,7 @@ void frmCURVE::Form_Load() {
 }
 
 void frmCURVE::cmdEXPORT_Click(forms::ImageFormat format) {
-    const bool png = format == forms::ImageFormat::Png;
-    std::string name = app().InputBox(std::string("Save the picture as (a ") +
-                                          (png ? ".png" : ".svg") + " file name):",
-                                      "Export");
-    if (name.empty()) return;
-    if (PlotFIT.exportImage(name, format))
-        app().MsgBox("The picture was written to \"" + name + "\".", 64, "Export");
-    else
-        app().MsgBox("The picture could not be written to \"" + name + "\".", 48, "Export");
+    forms::exportPlotDialog(app(), PlotFIT, format, "curve-fit");
 }
 
 void startCURVE(forms::App& app) {

@@ -56,13 +56,13 @@ show PlotFIT View
 > PlotFIT (plot): View=x -0.315..3.315 y 0.503875..11.418625 (auto)
 say export needs the on-screen view
 > export needs the on-screen view
-answer fit.png
+answer /no/such/folder/fit.png
 click cmdPNG
-> inputbox "Export" "Save the picture as (a .png file name):" -> "fit.png"
-> msgbox 48 "Export" "The picture could not be written to "fit.png"."
+> filedialog save "Export PNG" -> "/no/such/folder/fit.png"
+> msgbox 48 "Export" "The picture could not be written to "/no/such/folder/fit.png"."
 answer cancel
 click cmdSVG
-> inputbox "Export" "Save the picture as (a .svg file name):" -> ""
+> filedialog save "Export SVG" -> ""
 
 say noisy data: the least-squares line, its R² and residuals
 > noisy data: the least-squares line, its R² and residuals
