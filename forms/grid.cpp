@@ -36,7 +36,7 @@ std::string sizeText(std::size_t rows, std::size_t columns) {
     return plural(rows, "row", "rows") + " by " + plural(columns, "column", "columns");
 }
 
-std::size_t widest(const Table& t) {
+std::size_t widest(const Rows& t) {
     std::size_t w = 0;
     for (const auto& r : t)
         w = std::max(w, r.size());
@@ -54,9 +54,9 @@ FileRequest csvRequest(FileRequest::Mode mode, const std::string& title, const s
 
 } // namespace
 
-Table parseBlock(const std::string& text) {
+Rows parseBlock(const std::string& text) {
     const bool tabs = text.find('\t') != std::string::npos;
-    Table block;
+    Rows block;
     for (const std::string& line : splitLines(text)) {
         std::vector<std::string> cells;
         if (tabs) {
@@ -81,7 +81,7 @@ Table parseBlock(const std::string& text) {
     return block;
 }
 
-std::string toCsv(const Table& rows) {
+std::string toCsv(const Rows& rows) {
     std::string out;
     for (const auto& row : rows) {
         for (std::size_t i = 0; i < row.size(); ++i) {
@@ -103,8 +103,8 @@ std::string toCsv(const Table& rows) {
     return out;
 }
 
-Table parseCsv(const std::string& text) {
-    Table rows;
+Rows parseCsv(const std::string& text) {
+    Rows rows;
     std::vector<std::string> row;
     std::string field;
     bool quoted = false, any = false;
@@ -149,7 +149,7 @@ Table parseCsv(const std::string& text) {
     return rows;
 }
 
-std::string pointRowsOrder(const Table& t) {
+std::string pointRowsOrder(const Rows& t) {
     if (t.size() < 2 || t.size() > 3 || t[0].size() != t[1].size()) return std::string();
     if (t.size() == 3 && t[2].size() > 1) return std::string();
     return std::to_string(t[0].size());
@@ -169,7 +169,7 @@ bool Grid::find(const Control& box, int& row, int& column) const {
     return false;
 }
 
-bool Grid::fill(const Table& block, int row, int column, const std::string& what,
+bool Grid::fill(const Rows& block, int row, int column, const std::string& what,
                 const std::string& title) {
     const int rows = spec_.rows();
     bool fits = row + static_cast<int>(block.size()) <= rows;
@@ -198,7 +198,7 @@ bool Grid::fill(const Table& block, int row, int column, const std::string& what
 bool Grid::paste(const Control& at, const std::string& text) {
     int row = 0, column = 0;
     if (!find(at, row, column)) return false;
-    Table block = parseBlock(text);
+    Rows block = parseBlock(text);
     if (block.empty() || (block.size() == 1 && block[0].size() <= 1)) return false;
     fill(block, row, column, "The pasted block", "Paste");
     return true;
@@ -209,7 +209,7 @@ void Grid::save() {
         form_.app().MsgBox("There is no grid to save yet.", 48, "Save");
         return;
     }
-    Table rows;
+    Rows rows;
     for (int r = 0; r < spec_.rows(); ++r) {
         std::vector<std::string> cells;
         for (int c = 0; c < spec_.columns(r); ++c) {
@@ -242,7 +242,7 @@ void Grid::open() {
         form_.app().MsgBox("The file \"" + path + "\" could not be read.", 48, "Open");
         return;
     }
-    const Table rows = parseCsv(text.str());
+    const Rows rows = parseCsv(text.str());
     if (spec_.built && !spec_.built()) {
         const std::string order = spec_.orderFor && !rows.empty() ? spec_.orderFor(rows) : "";
         if (order.empty() || !spec_.orderBox || !spec_.buildButton) {

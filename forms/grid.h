@@ -14,7 +14,7 @@ namespace forms {
 class Form;
 
 // Rows of texts, as pasted or as read from a file.
-using Table = std::vector<std::vector<std::string>>;
+using Rows = std::vector<std::vector<std::string>>;
 
 struct GridSpec {
     // The boxes in the layout's rows: cell(r, c) for 0 <= r < rows() and 0 <= c < columns(r);
@@ -28,7 +28,7 @@ struct GridSpec {
     // the build button; an empty order text means the file's shape fits no grid of the window.
     Control* orderBox = nullptr;
     Control* buildButton = nullptr;
-    std::function<std::string(const Table&)> orderFor;
+    std::function<std::string(const Rows&)> orderFor;
     // The name the save dialog offers.
     std::string fileName = "grid.csv";
 };
@@ -47,7 +47,7 @@ std::function<Control*(int, int)> cellsOf(const ControlSet<T>& set,
 // The order of a table laid out as an x row, a y row of the same length and at most one more
 // box (the value to interpolate at, the order of a polynomial): the number of points, or an
 // empty text for any other shape.
-std::string pointRowsOrder(const Table& t);
+std::string pointRowsOrder(const Rows& t);
 
 class Grid {
   public:
@@ -67,7 +67,7 @@ class Grid {
 
   private:
     // Fills from (row, column); a block that does not fit is refused with a message.
-    bool fill(const Table& block, int row, int column, const std::string& what,
+    bool fill(const Rows& block, int row, int column, const std::string& what,
               const std::string& title);
 
     Form& form_;
@@ -76,10 +76,10 @@ class Grid {
 
 // The block of a paste: lines split at line breaks (a final empty line dropped), each line at tabs
 // when the text holds any, otherwise at runs of blanks.
-Table parseBlock(const std::string& text);
+Rows parseBlock(const std::string& text);
 // CSV as spreadsheets write and read it: fields quoted where they hold a comma, a quote, a line
 // break or an outer blank; CR LF line ends.
-std::string toCsv(const Table& rows);
-Table parseCsv(const std::string& text);
+std::string toCsv(const Rows& rows);
+Rows parseCsv(const std::string& text);
 
 } // namespace forms

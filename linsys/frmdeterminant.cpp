@@ -64,7 +64,7 @@ Determinant::Determinant(forms::App& app) : Form(app, "Determinant") {
     grid.cell = forms::cellsOf(Text1, [this](int r, int c) { return r * gridOrder() + c + 1; });
     grid.orderBox = &ComboORDER;
     grid.buildButton = &cmdINPUT;
-    grid.orderFor = [](const forms::Table& t) {
+    grid.orderFor = [](const forms::Rows& t) {
         for (const auto& row : t)
             if (row.size() != t.size()) return std::string();
         return std::to_string(t.size());

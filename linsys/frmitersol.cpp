@@ -12,15 +12,15 @@ namespace linsys {
 
 namespace {
 
-constexpr common::ColorRef Red = 0x000000FF;
-constexpr common::ColorRef Normal = common::sys::Window;
+constexpr common::ColorRef kRed = 0x000000FF;
+constexpr common::ColorRef kNormal = common::sys::Window;
 
-constexpr double Pitch = 1215;   // one unknown's column: its box and its "x1 +"
-constexpr double RowPitch = 405; // one equation
-constexpr double GridTop = 600;
+constexpr double kPitch = 1215;   // one unknown's column: its box and its "x1 +"
+constexpr double kRowPitch = 405; // one equation
+constexpr double kGridTop = 600;
 
-const char* const RangeText = "Order should be less than 10 and greater than 0.";
-const char* const RangeTitle = " Value Range Error";
+const char* const kRangeText = "Order should be less than 10 and greater than 0.";
+const char* const kRangeTitle = " Value Range Error";
 
 // A residual or a change to two significant digits.
 std::string rough(double v) {
@@ -120,21 +120,21 @@ void frmITERSOL::cmdINPUT_Click() {
     }
     std::optional<double> v = finiteValue(t);
     if (!v || *v >= 10 || *v <= 0) {
-        app().MsgBox(RangeText, 48, RangeTitle);
+        app().MsgBox(kRangeText, 48, kRangeTitle);
         return;
     }
     const std::int16_t order = num::integerRounding(std::fabs(*v));
     if (order == 0 || order == 10) {
-        app().MsgBox(RangeText, 48, RangeTitle);
+        app().MsgBox(kRangeText, 48, kRangeTitle);
         return;
     }
     n = order;
 
     for (int r = 1; r <= n; ++r) {
-        const double top = GridTop + (r - 1) * RowPitch;
+        const double top = kGridTop + (r - 1) * kRowPitch;
         for (int c = 1; c <= n; ++c) {
             const int k = (r - 1) * n + c;
-            const double left = 240 + (c - 1) * Pitch;
+            const double left = 240 + (c - 1) * kPitch;
             auto& box = Text1.Load(k);
             box.setGeometry(left, top, 735, 285);
             box.setText("");
@@ -146,17 +146,17 @@ void frmITERSOL::cmdINPUT_Click() {
             x.setVisible(true);
         }
         auto& rhs = Text3.Load(r);
-        rhs.move(240 + n * Pitch + 120, top);
+        rhs.move(240 + n * kPitch + 120, top);
         rhs.setText("");
         rhs.setAccessibleName("row " + std::to_string(r) + ", right-hand side");
         rhs.setVisible(true);
     }
-    const double gridBottom = GridTop + n * RowPitch;
+    const double gridBottom = kGridTop + n * kRowPitch;
     LabelSTART.move(240, gridBottom + 120);
     LabelSTART.setVisible(true);
     for (int c = 1; c <= n; ++c) {
         auto& s = Text5.Load(c);
-        s.move(240 + (c - 1) * Pitch, gridBottom + 360);
+        s.move(240 + (c - 1) * kPitch, gridBottom + 360);
         s.setAccessibleName("starting x" + std::to_string(c));
         s.setVisible(true);
     }
@@ -170,7 +170,7 @@ void frmITERSOL::cmdINPUT_Click() {
     TextMAX.setGeometry(4080, settings, 735, 285);
     TextMAX.setVisible(true);
 
-    const double width = std::max(6615.0, 240 + n * Pitch + 120 + 735 + 240);
+    const double width = std::max(6615.0, 240 + n * kPitch + 120 + 735 + 240);
     const double resultTop = settings + 480;
     LabelRESULT.setGeometry(240, resultTop, width - 480, 1095);
     LabelRESULT.setVisible(true);
@@ -206,7 +206,7 @@ std::optional<RealSystem> frmITERSOL::ReadGrid(std::vector<double>& start) {
     bool bad = false;
     auto read = [&bad](forms::Control& box) {
         std::optional<double> v = finiteValue(box.text());
-        box.setBackColor(v ? Normal : Red);
+        box.setBackColor(v ? kNormal : kRed);
         if (!v) bad = true;
         return v.value_or(0);
     };

@@ -78,7 +78,7 @@ frmPIVOTSOL::frmPIVOTSOL(forms::App& app) : Form(app, "frmPIVOTSOL") {
     grid.built = [this] { return n > 0; };
     grid.orderBox = &Text1[0];
     grid.buildButton = &cmdINPUT;
-    grid.orderFor = [](const forms::Table& t) {
+    grid.orderFor = [](const forms::Rows& t) {
         for (const auto& row : t)
             if (row.size() != 2 * t.size() + 2) return std::string();
         return std::to_string(t.size());

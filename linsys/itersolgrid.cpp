@@ -19,7 +19,7 @@ void declareIterGrid(forms::Form& form, forms::ControlSet<forms::TextBox>& coeff
     grid.orderBox = &orderBox;
     grid.buildButton = &buildButton;
     // A file of n rows of n + 1 values, n from 1 to 9, builds the grid of order n.
-    grid.orderFor = [](const forms::Table& t) {
+    grid.orderFor = [](const forms::Rows& t) {
         if (t.empty() || t.size() > 9) return std::string();
         for (const auto& row : t)
             if (row.size() != t.size() + 1) return std::string();

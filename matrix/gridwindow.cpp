@@ -391,7 +391,7 @@ void frmMatrix::declareInputGrid(int g) {
         // A square file before Take Input gives the order and builds the grid.
         spec.orderBox = &ComboROWS;
         spec.buildButton = &cmdINPUT;
-        spec.orderFor = [](const forms::Table& t) {
+        spec.orderFor = [](const forms::Rows& t) {
             const std::size_t n = t.size();
             for (const auto& row : t)
                 if (row.size() != n) return std::string();

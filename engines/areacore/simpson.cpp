@@ -12,21 +12,21 @@ namespace simpson {
 
 namespace {
 
-constexpr std::size_t B = expr::Program::batchSize;
+constexpr std::size_t kBatch = expr::Program::batchSize;
 // Sums are kept per class of the point's index modulo 8: the rules on n, n/2 and n/4 intervals
 // are all combinations of the classes, so the estimate needs no second pass.
-constexpr std::size_t K = 8;
-static_assert(B % K == 0, "blocks keep the class of a point by its index");
+constexpr std::size_t kLanes = 8;
+static_assert(kBatch % kLanes == 0, "blocks keep the class of a point by its index");
 
 // Knuth's two-sum per lane: hi + lo holds the running sum with the rounding of every addition
 // kept in lo. Branch-free, so the eight lanes run as one vector operation.
 struct Sums {
-    double hi[K] = {}, lo[K] = {};
+    double hi[kLanes] = {}, lo[kLanes] = {};
     double abs[2] = {}; // |f| at the even and the odd points, for the rounding bound
     void add(const double* y, std::size_t len) {
         std::size_t j = 0;
-        for (; j + K <= len; j += K)
-            for (std::size_t c = 0; c < K; ++c) {
+        for (; j + kLanes <= len; j += kLanes)
+            for (std::size_t c = 0; c < kLanes; ++c) {
                 const double v = y[j + c];
                 const double s = hi[c] + v;
                 const double bb = s - hi[c];
@@ -132,13 +132,14 @@ Outcome integrateScaled(const expr::Program& f, double lower, double upper, long
         stepLo = std::isfinite(e) ? ((width - p) - e) / count : 0.0;
     }
     expr::Workspace ws(f);
-    std::vector<double> xs(B), ys(B);
+    std::vector<double> xs(kBatch), ys(kBatch);
     Sums sums;
     // The points the estimate needs by name: both ends and, for n/2 odd, the last coarse points.
     // The first and last eight samples by name: the estimate's ranges leave a few of them out.
-    double head[K] = {}, tail[K] = {}; // tail[k] is f at point n - k
-    for (long long start = 0; start <= n; start += static_cast<long long>(B)) {
-        const std::size_t len = static_cast<std::size_t>(std::min<long long>(B, n - start + 1));
+    double head[kLanes] = {}, tail[kLanes] = {}; // tail[k] is f at point n - k
+    for (long long start = 0; start <= n; start += static_cast<long long>(kBatch)) {
+        const std::size_t len =
+            static_cast<std::size_t>(std::min<long long>(kBatch, n - start + 1));
         // Each point is made on its own from its index, so the rounding errors do not drift
         // along the interval; the loop has no division and vectorises.
         const double base = static_cast<double>(start);
@@ -157,7 +158,7 @@ Outcome integrateScaled(const expr::Program& f, double lower, double upper, long
             if (i >= start && i < start + static_cast<long long>(len))
                 v = ys[static_cast<std::size_t>(i - start)];
         };
-        for (std::size_t k = 0; k < K; ++k) {
+        for (std::size_t k = 0; k < kLanes; ++k) {
             at(static_cast<long long>(k), head[k]);
             at(n - static_cast<long long>(k), tail[k]);
         }
@@ -165,8 +166,8 @@ Outcome integrateScaled(const expr::Program& f, double lower, double upper, long
     }
 
     const long double h = static_cast<long double>(width) / n;
-    long double c[K];
-    for (std::size_t k = 0; k < K; ++k)
+    long double c[kLanes];
+    for (std::size_t k = 0; k < kLanes; ++k)
         c[k] = sums.value(k);
     const double f0 = head[0], fn = tail[0];
     const long double endSum = static_cast<long double>(f0) + fn;
@@ -184,21 +185,21 @@ Outcome integrateScaled(const expr::Program& f, double lower, double upper, long
     // to the whole range).
     // Sums by class for the range of points lo..n - hi (lo, hi below 8), classes counted from lo.
     auto range = [&](long long lo, long long hi, long double* out) {
-        for (std::size_t k = 0; k < K; ++k)
-            out[k] = c[(k + static_cast<std::size_t>(lo)) % K];
+        for (std::size_t k = 0; k < kLanes; ++k)
+            out[k] = c[(k + static_cast<std::size_t>(lo)) % kLanes];
         for (long long i = 0; i < lo; ++i)
             out[static_cast<std::size_t>(((i - lo) % 8 + 8) % 8)] -= head[i];
         for (long long i = 0; i < hi; ++i)
             out[static_cast<std::size_t>((n - i - lo) % 8)] -= tail[i];
     };
     auto estimateRange = [&](long long lo, long long hi) {
-        long double cl[K];
+        long double cl[kLanes];
         range(lo, hi, cl);
         const long long m = n - lo - hi;
         long double rate = 0; // from the range itself where m/4 is even
         if (m % 8 != 0 && m >= 12) {
             // The rate from the two ranges four intervals shorter, the slower of the two.
-            long double a[K], b[K];
+            long double a[kLanes], b[kLanes];
             range(lo, hi + 4, a);
             range(lo + 4, hi, b);
             rate = std::min(richardson(a, head[lo], tail[hi + 4], m - 4, h, 0).rate,

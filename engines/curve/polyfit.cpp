@@ -86,12 +86,12 @@ std::vector<double> powersBound(const std::vector<double>& e, double c, double s
 // of the speed of the pass.
 void residualPass(const std::vector<DD>& a, const std::vector<DD>& t, const std::vector<double>& y,
                   const std::vector<DD>& r, double* f, std::vector<DD>& g) {
-    constexpr std::size_t L = 8;
+    constexpr std::size_t kLanes = 8;
     const std::size_t n = y.size(), m = a.size();
-    std::vector<DD> acc(m * L);
-    for (std::size_t i0 = 0; i0 < n; i0 += L) {
-        const std::size_t len = std::min(L, n - i0);
-        DD p[L], power[L];
+    std::vector<DD> acc(m * kLanes);
+    for (std::size_t i0 = 0; i0 < n; i0 += kLanes) {
+        const std::size_t len = std::min(kLanes, n - i0);
+        DD p[kLanes], power[kLanes];
         if (f) {
             for (std::size_t k = m; k-- > 0;)
                 for (std::size_t j = 0; j < len; ++j)
@@ -103,23 +103,23 @@ void residualPass(const std::vector<DD>& a, const std::vector<DD>& t, const std:
             power[j] = 1;
         for (std::size_t k = 0; k < m; ++k)
             for (std::size_t j = 0; j < len; ++j) {
-                acc[k * L + j] += power[j] * r[i0 + j];
+                acc[k * kLanes + j] += power[j] * r[i0 + j];
                 power[j] = power[j] * t[i0 + j];
             }
     }
     for (std::size_t k = 0; k < m; ++k)
-        for (std::size_t j = 0; j < L; ++j)
-            g[k] += acc[k * L + j];
+        for (std::size_t j = 0; j < kLanes; ++j)
+            g[k] += acc[k * kLanes + j];
 }
 
 // r = y - A a, by blocks as above.
 void residuals(const std::vector<DD>& a, const std::vector<DD>& t, const std::vector<double>& y,
                std::vector<DD>& r) {
-    constexpr std::size_t L = 8;
+    constexpr std::size_t kLanes = 8;
     const std::size_t n = y.size(), m = a.size();
-    for (std::size_t i0 = 0; i0 < n; i0 += L) {
-        const std::size_t len = std::min(L, n - i0);
-        DD p[L];
+    for (std::size_t i0 = 0; i0 < n; i0 += kLanes) {
+        const std::size_t len = std::min(kLanes, n - i0);
+        DD p[kLanes];
         for (std::size_t k = m; k-- > 0;)
             for (std::size_t j = 0; j < len; ++j)
                 p[j] = p[j] * t[i0 + j] + a[k];

@@ -59,7 +59,7 @@ struct GridWin : forms::Form {
         g.built = [this] { return !cmdINPUT.enabled(); };
         g.orderBox = &Order;
         g.buildButton = &cmdINPUT;
-        g.orderFor = [](const forms::Table& t) {
+        g.orderFor = [](const forms::Rows& t) {
             for (const auto& row : t)
                 if (row.size() != t.size() + 1) return std::string();
             return std::to_string(t.size());
@@ -112,7 +112,7 @@ TEST(GridText, BlocksSplitAtTabsOrElseAtBlanks) {
     struct Case {
         const char* name;
         std::string text;
-        forms::Table expected;
+        forms::Rows expected;
     } cases[] = {
         {"spreadsheet rows", "1\t2\r\n3\t4\r\n", {{"1", "2"}, {"3", "4"}}},
         {"an empty cell between tabs", "1\t\t3\n", {{"1", "", "3"}}},
@@ -125,13 +125,13 @@ TEST(GridText, BlocksSplitAtTabsOrElseAtBlanks) {
 }
 
 TEST(GridText, CsvQuotesWhatNeedsItAndReadsItBack) {
-    const forms::Table t = {{"1", "-2.5", ""}, {"a,b", "say \"hi\"", " 3 "}, {"x"}};
+    const forms::Rows t = {{"1", "-2.5", ""}, {"a,b", "say \"hi\"", " 3 "}, {"x"}};
     const std::string csv = forms::toCsv(t);
     EXPECT_EQ(csv, "1,-2.5,\r\n\"a,b\",\"say \"\"hi\"\"\",\" 3 \"\r\nx\r\n");
     EXPECT_EQ(forms::parseCsv(csv), t);
     // Written by other tools: LF line ends, no final line end, a blank line at the end.
-    EXPECT_EQ(forms::parseCsv("1,2\n3,4"), (forms::Table{{"1", "2"}, {"3", "4"}}));
-    EXPECT_EQ(forms::parseCsv("1,2\n\n"), (forms::Table{{"1", "2"}}));
+    EXPECT_EQ(forms::parseCsv("1,2\n3,4"), (forms::Rows{{"1", "2"}, {"3", "4"}}));
+    EXPECT_EQ(forms::parseCsv("1,2\n\n"), (forms::Rows{{"1", "2"}}));
     EXPECT_TRUE(forms::parseCsv("").empty());
 }
 
