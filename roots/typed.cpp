@@ -5,6 +5,7 @@
 
 #include "common/failure.h"
 #include "common/numrules.h"
+#include "forms/helpwindow.h"
 
 namespace roots {
 
@@ -122,6 +123,10 @@ frmNOTATION::frmNOTATION(forms::App& app) : Form(app, "frmNOTATION") {
         top += 360;
     }
     setClientSize(right + 120, top);
+}
+
+void frmNOTATION::Form_Help() {
+    forms::showManual(app(), "notation.html");
 }
 
 } // namespace roots

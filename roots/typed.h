@@ -44,6 +44,8 @@ class frmNOTATION : public forms::Form {
     forms::Label Label5{*this, "Label5"};
     forms::Label Label6{*this, "Label6"};
     forms::Label Label7{*this, "Label7"};
+    // F1 here: the manual's page on writing a function.
+    void Form_Help() override;
 };
 
 } // namespace roots

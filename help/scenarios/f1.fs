@@ -125,6 +125,24 @@ help
 > window frmHELP shown "MATHDESK Help"
 show frmHELP.Browser1 Page
 > Browser1 (browser): Page="RKSTEP.html"
+open TANGENT
+> window frmTANGENT shown "Newton's Method"
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="TANGENT.html"
+open ITERSOL
+> window frmITERSOL shown "Gauss-Seidel"
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="ITERSOL.html"
+open FIXPOINT
+> window frmFIXPOINT shown "Solution of Non Linear Equations(with more than 1 unknown)"
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="FIXPOINT.html"
 file lsqpoly.txt 1
 open CURVE
 > window frmCURVE shown "Curve Fit"
@@ -147,6 +165,16 @@ open AREATHIRD
 click cmdHELP
 > window frmAREATHIRDHELP shown "Simpson's 1/3 rd - Help"
 help frmAREATHIRDHELP
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="notation.html"
+say the notation window of the later programs
+> the notation window of the later programs
+open TANGENT
+> window frmTANGENT shown "Newton's Method"
+click cmdHELP
+> window frmNOTATION shown "Writing a function - Help"
+help frmNOTATION
 > window frmHELP shown "MATHDESK Help"
 show frmHELP.Browser1 Page
 > Browser1 (browser): Page="notation.html"
