@@ -1,5 +1,6 @@
 // Nanoseconds per evaluation of four expressions over 10^7 points in [1, 2]: the evaluator's
-// batch and one-value paths, compiled C++ (the floor) and muparser; and Simpson's rule.
+// batch and one-value paths, the value with its derivative, compiled C++ (the floor) and
+// muparser; and Simpson's rule.
 #include "bench/expr_floor.h"
 #include "engines/areacore/simpson.h"
 #include "expr/program.h"
@@ -99,6 +100,23 @@ void One(benchmark::State& state) {
     perEvaluation(state);
 }
 
+// The value and its exact derivative by the same program, one point at a time: against One.
+void Derivative(benchmark::State& state) {
+    const Case& c = cases[state.range(0)];
+    state.SetLabel(c.ours);
+    expr::Program p = program(c);
+    for (auto _ : state) {
+        double total = 0;
+        for (long long i = 0; i < points; ++i) {
+            expr::Slope s = p.derivative(start + static_cast<double>(i) * h);
+            benchmark::DoNotOptimize(s);
+            total += s.slope;
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    perEvaluation(state);
+}
+
 void Muparser(benchmark::State& state) {
     const Case& c = cases[state.range(0)];
     state.SetLabel(c.ours);
@@ -138,6 +156,7 @@ BENCHMARK(Floor)->EXPRESSIONS;
 BENCHMARK(Batch)->EXPRESSIONS;
 BENCHMARK(FloorOne)->EXPRESSIONS;
 BENCHMARK(One)->EXPRESSIONS;
+BENCHMARK(Derivative)->EXPRESSIONS;
 BENCHMARK(Muparser)->EXPRESSIONS;
 BENCHMARK(SimpsonSinExp)->Unit(benchmark::kMillisecond);
 

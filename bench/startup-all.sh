@@ -27,6 +27,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 support=(PIVOTSOL Determinant STEPDIFF DIVIDED LAGRANGE TAILDIFF LSQPOLY BISECTION AREATHIRD
          CURVE GRAPHER)
+support+=(MATADD MATMUL MATINV)
 programs=("$suite/MATHDESK" "$suite/DAYBOARD")
 for p in "${support[@]}"; do programs+=("$suite/Support/$p"); done
 # AUTOGO shows no window of its own (it starts PLACER and ends), so it is not timed.

@@ -22,6 +22,8 @@ std::string failureDescription(FailureCode code) {
         return "Device unavailable";
     case FailureCode::PermissionDenied:
         return "Permission denied";
+    case FailureCode::PathFileAccessError:
+        return "Path/File access error";
     case FailureCode::PathNotFound:
         return "Path not found";
     }

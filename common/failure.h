@@ -16,6 +16,7 @@ enum class FailureCode : int {
     InputPastEndOfFile = 62,
     DeviceUnavailable = 68,
     PermissionDenied = 70,
+    PathFileAccessError = 75,
     PathNotFound = 76,
 };
 

@@ -68,6 +68,7 @@ void placeOverDateWindow(forms::Form& greeting) {
 
 GreetingWindow::GreetingWindow(forms::App& app, const GreetingDesign& g) : Form(app, g.name) {
     setCaption(g.caption);
+    setCancelCloses(true);
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setClientSize(g.clientWidth, g.clientHeight);
     setBackColor(kBack);
@@ -106,6 +107,7 @@ FormGuruday::FormGuruday(forms::App& app) : GreetingWindow(app, kGuruday) {}
 
 frmHNY::frmHNY(forms::App& app) : Form(app, "frmHNY") {
     setCaption("HNY");
+    setCancelCloses(true);
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setClientSize(8010, 1110);
     setBackColor(kBack);

@@ -130,6 +130,7 @@ Kernel kernel(Op op) {
 
 bool Program::evaluateBatch(const double* x, double* out, std::size_t n, Workspace& ws) const {
     n = std::min(n, B);
+    if (variables_ > 1) return false; // the batch registers hold x alone
     if (resultKind_ == ResultKind::Constant) {
         std::fill(out, out + n, constant_);
         return true;

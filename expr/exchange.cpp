@@ -1,7 +1,9 @@
 #include "expr/exchange.h"
 
+#include "common/exchange.h"
 #include "common/failure.h"
 #include "common/numrules.h"
+#include "platform/safefile.h"
 
 #include <cerrno>
 #include <cmath>
@@ -9,60 +11,38 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace expr {
 
-namespace {
-// Real exchange files hold a few short lines; anything bigger is not one of ours.
-constexpr std::size_t maxFileBytes = 4 << 20;
-} // namespace
-
 Lines readLines(const std::string& path) {
+    using platform::files::Problem;
     Lines out;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        out.error = "Cannot read " + path + ": " + std::strerror(errno);
-        return out;
+    platform::files::Read r =
+        platform::files::readFile(path, common::exchange::kMaxExchangeBytes, true);
+    switch (r.problem) {
+    case Problem::None:
+        out.lines = splitLines(r.bytes);
+        out.ok = true;
+        break;
+    // Never read through: what a link leads to is not an exchange file, and its text must not
+    // turn up in an answer.
+    case Problem::NotRegular:
+        out.error = path + " is a link, FIFO or device, not an exchange file; it is not read";
+        break;
+    case Problem::TooLarge:
+        out.error = path + " is too large to be an exchange file";
+        break;
+    case Problem::Folder:
+        out.error = "Cannot read " + path + ": " + std::strerror(EISDIR);
+        break;
+    default:
+        out.error = "Cannot read " + path + ": " + std::strerror(r.error ? r.error : EIO);
     }
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            out.error = "Cannot read " + path + ": " + std::strerror(errno);
-            ::close(fd);
-            return out;
-        }
-        if (got == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-        if (bytes.size() > maxFileBytes) {
-            out.error = path + " is too large to be an exchange file";
-            ::close(fd);
-            return out;
-        }
-    }
-    ::close(fd);
-    out.lines = splitLines(bytes);
-    out.ok = true;
     return out;
 }
 
 std::vector<std::string> splitLines(std::string_view bytes) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string_view::npos) end = bytes.size();
-        std::string line(bytes.substr(start, end - start));
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
-    return lines;
+    return common::exchange::splitLines(bytes);
 }
 
 std::string shown(std::string_view text) {
@@ -185,35 +165,7 @@ NumberLine readNumber(const std::vector<std::string>& lines, std::size_t index,
 }
 
 bool writeResult(const std::string& path, std::string_view text) {
-    std::string content = "\"";
-    for (char c : text)
-        content.push_back(c == '"' ? '\'' : (c == '\r' || c == '\n') ? ' ' : c);
-    content += "\"\r\n";
-
-    std::string directory, name = path;
-    if (std::size_t slash = path.rfind('/'); slash != std::string::npos) {
-        directory = path.substr(0, slash + 1);
-        name = path.substr(slash + 1);
-    }
-    std::string temp = directory + "." + name + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    ::fchmod(fd, 0644);
-    std::size_t done = 0;
-    bool ok = true;
-    while (done < content.size()) {
-        ssize_t wrote = ::write(fd, content.data() + done, content.size() - done);
-        if (wrote < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            break;
-        }
-        done += static_cast<std::size_t>(wrote);
-    }
-    if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+    return platform::files::writeFile(path, common::exchange::resultBytes(text)).ok();
 }
 
 int answerInto(const std::string& resultPath, const std::string& engine, std::string (*answer)()) {

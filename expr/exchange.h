@@ -10,7 +10,9 @@
 
 namespace expr {
 
-// The lines of a text file (CRLF or LF; bytes kept as they are). On failure, the reason.
+// The lines of an exchange file (common::exchange::splitLines; bytes kept as they are), read
+// only from a regular file of at most common::exchange::kMaxExchangeBytes. On failure, the
+// reason.
 struct Lines {
     bool ok = false;
     std::vector<std::string> lines;
@@ -50,8 +52,8 @@ struct NumberLine {
 NumberLine readNumber(const std::vector<std::string>& lines, std::size_t index,
                       const std::string& what, const std::string& fileName);
 
-// Writes "text" and CRLF to a temporary file beside path and renames it into place, so a
-// reader never sees half an answer. Double quotes in text become single quotes.
+// Writes the result file (common::exchange::resultBytes) through an exclusive temporary sibling
+// renamed into place, so a reader never sees half an answer and a failed write leaves none.
 bool writeResult(const std::string& path, std::string_view text);
 
 // An engine's whole run: the answer (or, should computing it throw, "<engine> failed: " and the

@@ -30,13 +30,17 @@ std::string normalize(std::string_view text) {
 }
 
 Reduction reduce(std::string_view normalized, RemovalOrder order) {
+    return reduce(normalized, removalWords(order));
+}
+
+Reduction reduce(std::string_view normalized, std::span<const std::string_view> words) {
     Reduction r;
     r.text = std::string(normalized);
     r.positions.resize(normalized.size());
     for (std::size_t i = 0; i < normalized.size(); ++i)
         r.positions[i] = i;
 
-    for (std::string_view word : removalWords(order)) {
+    for (std::string_view word : words) {
         std::string text;
         std::vector<std::size_t> positions;
         text.reserve(r.text.size());

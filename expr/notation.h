@@ -36,6 +36,8 @@ struct Reduction {
 // Removes every occurrence of each word of the order, one left-to-right non-overlapping pass
 // per word, each pass on the result of the one before; then trims spaces at both ends.
 Reduction reduce(std::string_view normalized, RemovalOrder order);
+// The same scan with any list of words, in the order given.
+Reduction reduce(std::string_view normalized, std::span<const std::string_view> words);
 
 // ( ) * / + - ^
 bool isOperatorChar(char c);

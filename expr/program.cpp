@@ -1,6 +1,7 @@
 #include "expr/program.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -121,8 +122,10 @@ template <class T> struct Run {
     Fault fault;
 };
 
+// vars[i] for the first n variables of the program, 0 for the rest.
 template <class T>
-Run<T> interpret(const std::vector<Instr>& code, std::size_t registers, std::uint16_t result, T x) {
+Run<T> interpret(const std::vector<Instr>& code, std::size_t registers, std::size_t variables,
+                 std::uint16_t result, const T* vars, std::size_t n) {
     constexpr std::size_t inlineRegisters = 32;
     T local[inlineRegisters];
     std::vector<T> heap;
@@ -131,7 +134,8 @@ Run<T> interpret(const std::vector<Instr>& code, std::size_t registers, std::uin
         heap.resize(registers);
         r = heap.data();
     }
-    r[0] = x;
+    for (std::size_t i = 0; i < variables; ++i)
+        r[i] = i < n ? vars[i] : T(0);
     for (const Instr& in : code) {
         T v;
         switch (in.op) {
@@ -139,7 +143,7 @@ Run<T> interpret(const std::vector<Instr>& code, std::size_t registers, std::uin
             v = in.k;
             break;
         case Op::CopyX:
-            v = x;
+            v = r[in.a];
             break;
         case Op::Neg:
             v = -r[in.a];
@@ -227,16 +231,22 @@ Run<T> interpret(const std::vector<Instr>& code, std::size_t registers, std::uin
 } // namespace
 
 Checked Program::evaluate(double x) const {
+    return evaluate(std::span<const double>(&x, 1));
+}
+
+Checked Program::evaluate(std::span<const double> vars) const {
     if (resultKind_ == ResultKind::Constant) return {constant_, Fault::None};
-    if (resultKind_ == ResultKind::X) return {x, Fault::None};
-    Run<double> r = interpret<double>(code_, registers_, result_, x);
+    if (resultKind_ == ResultKind::X)
+        return {result_ < vars.size() ? vars[result_] : 0, Fault::None};
+    Run<double> r =
+        interpret<double>(code_, registers_, variables_, result_, vars.data(), vars.size());
     return {r.value, r.fault};
 }
 
 long double Program::evaluateExtended(long double x) const {
     if (resultKind_ == ResultKind::Constant) return constant_;
-    if (resultKind_ == ResultKind::X) return x;
-    return interpret<long double>(code_, registers_, result_, x).value;
+    if (resultKind_ == ResultKind::X) return result_ == 0 ? x : 0;
+    return interpret<long double>(code_, registers_, variables_, result_, &x, 1).value;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -246,14 +256,16 @@ long double Program::evaluateExtended(long double x) const {
 namespace {
 
 struct Token {
-    enum Kind { Digit, Constant, X, Function, Operator, End };
+    enum Kind { Digit, Number, Constant, X, Function, Operator, End };
     Token(Kind kind, std::size_t position) : kind(kind), position(position) {}
     Kind kind;
     std::size_t position; // 0-based in the normalized text
-    char c = 0;           // operator or digit character
+    char c = 0;           // operator, digit or constant character
     Op function = Op::Sin;
     std::string_view word;
     std::size_t constant = 0; // index of the constant's value
+    std::uint16_t variable = 0;
+    double number = 0;
 };
 
 Op functionOp(std::string_view word) {
@@ -270,46 +282,173 @@ struct Failed {
     ParseError error;
 };
 
+// The tokens of a text in a dialect, and the constant characters in the order their values are
+// given. A text that cannot be split into tokens keeps its error (and the tokens before it).
+struct Lexed {
+    std::vector<Token> tokens;
+    std::string constants;
+    bool failed = false;
+    ParseError error;
+};
+
+bool isPoint(const Token& t) {
+    return t.kind == Token::Constant && t.c == '.';
+}
+
+// Joins runs of adjacent digit, point and exponent characters into Number tokens. Characters
+// count as adjacent only when they stand side by side in the typed text: 2x3 is 2*x*3.
+std::vector<Token> joinNumbers(const std::vector<Token>& in) {
+    std::vector<Token> out;
+    auto next = [&](std::size_t j) {
+        return j < in.size() && in[j].kind != Token::End &&
+               in[j].position == in[j - 1].position + 1;
+    };
+    for (std::size_t i = 0; i < in.size();) {
+        const Token& first = in[i];
+        if (first.kind != Token::Digit && !isPoint(first)) {
+            out.push_back(first);
+            ++i;
+            continue;
+        }
+        std::string text;
+        bool point = false, digit = false;
+        std::size_t j = i;
+        while (j == i || next(j)) {
+            if (in[j].kind == Token::Digit) {
+                digit = true;
+            } else if (isPoint(in[j]) && !point) {
+                point = true;
+            } else {
+                break;
+            }
+            text.push_back(in[j].c);
+            ++j;
+        }
+        if (!digit) throw Failed{{first.position + 1, "found '.' with no digit beside it"}};
+        if (next(j) && isPoint(in[j]))
+            throw Failed{{in[j].position + 1, "found a second point in one number"}};
+        // An exponent needs its digits: 2e alone is 2 times the constant e.
+        if (next(j) && in[j].kind == Token::Constant && in[j].c == 'e') {
+            std::size_t k = j + 1;
+            std::string exponent = "e";
+            if (next(k) && in[k].kind == Token::Operator && (in[k].c == '+' || in[k].c == '-'))
+                exponent.push_back(in[k++].c);
+            if (next(k) && in[k].kind == Token::Digit) {
+                while (next(k) && in[k].kind == Token::Digit)
+                    exponent.push_back(in[k++].c);
+                if (next(k) && isPoint(in[k]))
+                    throw Failed{{in[k].position + 1, "found a point in an exponent"}};
+                text += exponent;
+                j = k;
+            }
+        }
+        double value = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error == std::errc::result_out_of_range) {
+            // Too small a number is 0, as any underflow is; too large a one cannot be held.
+            if (text.find("e-") == std::string::npos)
+                throw Failed{
+                    {first.position + 1, "the number " + text + " is beyond the Double range"}};
+            value = 0;
+        } else if (error != std::errc() || end != text.data() + text.size()) {
+            throw Failed{{first.position + 1, "cannot read the number " + text}};
+        }
+        Token t{Token::Number, first.position};
+        t.number = value;
+        out.push_back(t);
+        i = j;
+    }
+    return out;
+}
+
+Lexed lex(std::string_view normalized, const Dialect& dialect) {
+    Lexed lexed;
+    // The dialect's variables are removed where x is, each a word of one letter.
+    std::vector<std::string_view> words;
+    for (std::string_view w : removalWords(dialect.order)) {
+        words.push_back(w);
+        if (w == "x")
+            for (std::size_t v = 0; v < dialect.variables.size(); ++v)
+                if (dialect.variables[v] != 'x')
+                    words.push_back(std::string_view(dialect.variables).substr(v, 1));
+    }
+    Reduction red = reduce(normalized, words);
+    std::vector<Token> tokens;
+    for (std::size_t i = 0; i < red.text.size(); ++i) {
+        char c = red.text[i];
+        Token t{Token::Operator, red.positions[i]};
+        t.c = c;
+        if (isDigitChar(c))
+            t.kind = Token::Digit;
+        else if (isConstantChar(c))
+            t.kind = Token::Constant;
+        tokens.push_back(t);
+    }
+    for (const Removal& r : red.removed) {
+        Token t{Token::X, r.positions.front()};
+        t.word = r.word;
+        std::size_t v = r.word.size() == 1 ? dialect.variables.find(r.word[0]) : std::string::npos;
+        if (v != std::string::npos) {
+            t.variable = static_cast<std::uint16_t>(v);
+        } else if (r.word == "x") {
+            t.variable = 0; // a dialect that forgot x still reads it as the first variable
+        } else {
+            t.kind = Token::Function;
+            t.function = functionOp(r.word);
+        }
+        tokens.push_back(t);
+    }
+    std::sort(tokens.begin(), tokens.end(),
+              [](const Token& a, const Token& b) { return a.position < b.position; });
+    try {
+        if (dialect.numbers) tokens = joinNumbers(tokens);
+    } catch (const Failed& f) {
+        lexed.failed = true;
+        lexed.error = f.error;
+        tokens.erase(
+            std::find_if(tokens.begin(), tokens.end(),
+                         [&](const Token& t) { return t.position + 1 >= f.error.position; }),
+            tokens.end());
+    }
+    for (Token& t : tokens) {
+        if (t.kind != Token::Constant) continue;
+        if (dialect.constantPerLetter) {
+            std::size_t at = lexed.constants.find(t.c);
+            if (at == std::string::npos) {
+                at = lexed.constants.size();
+                lexed.constants.push_back(t.c);
+            }
+            t.constant = at;
+        } else {
+            t.constant = lexed.constants.size();
+            lexed.constants.push_back(t.c);
+        }
+    }
+    lexed.tokens = std::move(tokens);
+    lexed.tokens.push_back(Token{Token::End, normalized.size()});
+    return lexed;
+}
+
 } // namespace
 
 class Compiler {
   public:
-    Compiler(std::string_view normalized, RemovalOrder order, std::span<const double> constants)
-        : length_(normalized.size()), constants_(constants) {
-        Reduction red = reduce(normalized, order);
-        std::size_t constantIndex = 0;
-        for (std::size_t i = 0; i < red.text.size(); ++i) {
-            char c = red.text[i];
-            Token t{Token::Operator, red.positions[i]};
-            t.c = c;
-            if (isDigitChar(c)) {
-                t.kind = Token::Digit;
-            } else if (isConstantChar(c)) {
-                t.kind = Token::Constant;
-                t.constant = constantIndex++;
-            }
-            tokens_.push_back(t);
-        }
-        for (const Removal& r : red.removed) {
-            Token t{Token::X, r.positions.front()};
-            t.word = r.word;
-            if (r.word != "x") {
-                t.kind = Token::Function;
-                t.function = functionOp(r.word);
-            }
-            tokens_.push_back(t);
-        }
-        std::sort(tokens_.begin(), tokens_.end(),
-                  [](const Token& a, const Token& b) { return a.position < b.position; });
-        tokens_.push_back(Token{Token::End, length_});
-        needed_ = constantIndex;
+    Compiler(std::string_view normalized, const Dialect& dialect, std::span<const double> constants)
+        : length_(normalized.size()), constants_(constants), lexed_(lex(normalized, dialect)),
+          tokens_(lexed_.tokens) {
+        std::size_t variables = std::max<std::size_t>(1, dialect.variables.size());
+        program_.variables_ = variables;
+        program_.registers_ = variables;
+        top_ = static_cast<std::uint16_t>(variables);
     }
 
     CompileResult run() {
         CompileResult result;
         try {
-            if (constants_.size() < needed_)
-                throw Failed{{length_ + 1, "a value for each of the " + std::to_string(needed_) +
+            if (lexed_.failed) throw Failed{lexed_.error};
+            const std::size_t needed = lexed_.constants.size();
+            if (constants_.size() < needed)
+                throw Failed{{length_ + 1, "a value for each of the " + std::to_string(needed) +
                                                " constants is needed"}};
             for (const Token& t : tokens_)
                 if (t.kind == Token::Constant && t.c == '.')
@@ -330,7 +469,7 @@ class Compiler {
     struct Operand {
         enum Kind { K, X, R } kind;
         double k = 0;
-        std::uint16_t r = 0;
+        std::uint16_t r = 0; // the register of R, the variable of X
     };
 
     static constexpr int maxDepth = 200;
@@ -346,6 +485,8 @@ class Compiler {
         case Token::X:
         case Token::Function:
             return "'" + std::string(t.word) + "'";
+        case Token::Number:
+            return "a number";
         default:
             return std::string("'") + t.c + "'";
         }
@@ -376,7 +517,8 @@ class Compiler {
     void emit(Op op, std::uint16_t dst, std::uint16_t a, std::uint16_t b = 0, double k = 0) {
         program_.code_.push_back(Instr{op, dst, a, b, k});
     }
-    std::uint16_t source(const Operand& o) const { return o.kind == Operand::R ? o.r : 0; }
+    // A variable is read in place from its register, as a computed value is.
+    std::uint16_t source(const Operand& o) const { return o.r; }
     Operand materialize(const Operand& o) {
         if (o.kind != Operand::K) return o;
         std::uint16_t r = alloc();
@@ -443,8 +585,9 @@ class Compiler {
 
     bool startsPrimary() const {
         const Token& t = peek();
-        return t.kind == Token::Digit || t.kind == Token::Constant || t.kind == Token::X ||
-               t.kind == Token::Function || (t.kind == Token::Operator && t.c == '(');
+        return t.kind == Token::Digit || t.kind == Token::Number || t.kind == Token::Constant ||
+               t.kind == Token::X || t.kind == Token::Function ||
+               (t.kind == Token::Operator && t.c == '(');
     }
 
     Operand parseSum() {
@@ -501,6 +644,9 @@ class Compiler {
         DepthGuard guard(*this);
         const Token& t = peek();
         switch (t.kind) {
+        case Token::Number:
+            take();
+            return {Operand::K, t.number};
         case Token::Digit: {
             take();
             if (peek().kind == Token::Digit) {
@@ -515,7 +661,7 @@ class Compiler {
             return {Operand::K, constants_[t.constant]};
         case Token::X:
             take();
-            return {Operand::X};
+            return {Operand::X, 0, t.variable};
         case Token::Function: {
             Op op = t.function;
             std::string word(t.word);
@@ -548,6 +694,7 @@ class Compiler {
             break;
         case Operand::X:
             program_.resultKind_ = Program::ResultKind::X;
+            program_.result_ = value.r;
             break;
         case Operand::R:
             program_.resultKind_ = Program::ResultKind::Register;
@@ -558,11 +705,11 @@ class Compiler {
 
     std::size_t length_;
     std::span<const double> constants_;
-    std::vector<Token> tokens_;
+    Lexed lexed_;
+    const std::vector<Token>& tokens_;
     std::size_t next_ = 0;
-    std::size_t needed_ = 0;
     int depth_ = 0;
-    std::uint16_t top_ = 1; // register 0 holds x
+    std::uint16_t top_ = 1; // the registers below hold the variables
     Program program_;
 };
 
@@ -570,9 +717,18 @@ std::size_t constantCount(std::string_view normalized, RemovalOrder order) {
     return constantChars(reduce(normalized, order).text).size();
 }
 
+std::string constantsNeeded(std::string_view normalized, const Dialect& dialect) {
+    return lex(normalized, dialect).constants;
+}
+
 CompileResult compile(std::string_view normalized, RemovalOrder order,
                       std::span<const double> constants) {
-    return Compiler(normalized, order, constants).run();
+    return compile(normalized, Dialect{order}, constants);
+}
+
+CompileResult compile(std::string_view normalized, const Dialect& dialect,
+                      std::span<const double> constants) {
+    return Compiler(normalized, dialect, constants).run();
 }
 
 std::string describe(const ParseError& error) {

@@ -1,6 +1,7 @@
 #pragma once
-// A function of x in the suite's notation, parsed once into a flat register program that
-// evaluates one value (checked) or a batch of values per instruction. Does no file input.
+// A function of x (or of a few declared variables) in the suite's notation, parsed once into a
+// flat register program that evaluates one value (checked), its exact derivative with respect
+// to any variable, or a batch of values per instruction. Does no file input.
 #include "expr/notation.h"
 
 #include <cstddef>
@@ -28,7 +29,7 @@ std::string faultText(Fault fault);
 
 enum class Op : std::uint8_t {
     Const, // r = k
-    CopyX, // r = x
+    CopyX, // r = register a (a variable)
     Neg,
     Add,
     Sub,
@@ -54,7 +55,8 @@ enum class Op : std::uint8_t {
     Abs,
 };
 
-// Operands name registers; register 0 is reserved for x, so an instruction can read x in place.
+// Operands name registers; registers 0 .. variables-1 hold the variables (x in register 0), so
+// an instruction reads a variable in place.
 struct Instr {
     Op op;
     std::uint16_t dst;
@@ -68,6 +70,17 @@ struct Checked {
     Fault fault;
 };
 
+// A value with its derivative with respect to one variable.
+struct Slope {
+    double value;
+    // d value / d variable; infinite or NaN where f has no finite derivative (x^(1/2) at 0).
+    double slope;
+    Fault fault; // the value's fault, as evaluate() reports it (the slope is then meaningless)
+    // Some mod met a zero argument whose own derivative is not zero: f has a corner here and
+    // the slope given is the mean of the two one-sided slopes.
+    bool kink;
+};
+
 class Workspace;
 
 class Program {
@@ -79,15 +92,27 @@ class Program {
     std::span<const Instr> code() const { return code_; }
     std::size_t registerCount() const { return registers_; }
     bool isConstant() const { return resultKind_ == ResultKind::Constant; }
+    // How many variables the program reads (x, y, z ... as its dialect declared them).
+    std::size_t variableCount() const { return variables_; }
+    // Where the value lies once the code has run, for a program that is not constant: a
+    // variable's own register for a bare variable, else the register the code leaves it in.
+    std::uint16_t resultRegister() const { return result_; }
 
-    // f(x), with the first fault met (the value is then meaningless).
+    // f(x), with the first fault met (the value is then meaningless). Variables after x are 0.
     Checked evaluate(double x) const;
+    // f(vars[0], vars[1], ...); variables beyond vars.size() are 0.
+    Checked evaluate(std::span<const double> vars) const;
+    // f and its exact derivative with respect to variable `wrt` (forward-mode automatic
+    // differentiation through the same instructions).
+    Slope derivative(std::span<const double> vars, std::size_t wrt) const;
+    Slope derivative(double x) const { return derivative(std::span<const double>(&x, 1), 0); }
     // f(x) in extended precision, for deciding between two neighbouring Doubles whose values tie
     // in double precision; only meaningful where evaluate() met no fault.
     long double evaluateExtended(long double x) const;
 
-    // out[i] = f(x[i]) for i < n (n <= batchSize). Returns false when some value met a fault;
-    // evaluate() then tells which point and why. x and out may be the same array.
+    // out[i] = f(x[i]) for i < n (n <= batchSize), for a program of x alone. Returns false when
+    // some value met a fault (or the program reads more variables); evaluate() then tells which
+    // point and why. x and out may be the same array.
     bool evaluateBatch(const double* x, double* out, std::size_t n, Workspace& ws) const;
 
   private:
@@ -95,6 +120,7 @@ class Program {
     enum class ResultKind : std::uint8_t { Constant, X, Register };
     std::vector<Instr> code_;
     std::size_t registers_ = 1;
+    std::size_t variables_ = 1;
     ResultKind resultKind_ = ResultKind::Constant;
     std::uint16_t result_ = 0;
     double constant_ = 0;
@@ -125,12 +151,34 @@ struct CompileResult {
     ParseError error;
 };
 
+// What a program's texts may hold. The seed's front ends and engines use the first two fields
+// alone; the later programs read ordinary numbers, name more variables and ask each constant
+// letter once.
+struct Dialect {
+    RemovalOrder order = RemovalOrder::Bisection;
+    // Ordinary numbers: digits with at most one point (12, 0.5, .5), then optionally e, an
+    // optional sign and digits (1.5e-3), all adjacent in the typed text. Without it a number is
+    // one digit and a point is refused.
+    bool numbers = false;
+    // The variables, one letter each, x first; they are removed like x after it.
+    std::string variables = "x";
+    // One value per distinct constant character, in the order of first occurrence; otherwise one
+    // value per occurrence.
+    bool constantPerLetter = false;
+};
+
 // The number of constant values the text needs (its constant characters after reduction).
 std::size_t constantCount(std::string_view normalized, RemovalOrder order);
+// The constant characters whose values the text needs, one per value, in the order the values
+// are given (a text that fails to read gives those found before the fault).
+std::string constantsNeeded(std::string_view normalized, const Dialect& dialect);
 
 // Parses a normalized text read with the given removal order; constants[i] is the value of the
 // i-th constant character of the reduced text (constantCount values are needed).
 CompileResult compile(std::string_view normalized, RemovalOrder order,
+                      std::span<const double> constants);
+// The same in a dialect; constants pair with constantsNeeded(normalized, dialect).
+CompileResult compile(std::string_view normalized, const Dialect& dialect,
                       std::span<const double> constants);
 
 // "position 5: expected a closing bracket, found '*'"

@@ -14,9 +14,7 @@ const FrontEndDesign& design() {
              "Upper Limit"},
             {"Enter the number of interval. Write only positive integer.", "Number Of Interval"},
         },
-        "AREATHIRD.txt",
-        "AREATHIRDres.txt",
-        "Support\\AREACORE.exe",
+        common::exchange::kSimpson,
         [](forms::App& app) { app.form<frmAREATHIRDHELP>().show(); },
     };
     return d;

@@ -13,9 +13,7 @@ const FrontEndDesign& design() {
             {"Enter the Right Bracketing Value. Write only integer or fraction number.",
              "Right Bracket"},
         },
-        "BISEC.txt",
-        "BISECres.txt",
-        "Support\\BISECT.exe",
+        common::exchange::kBisection,
         [](forms::App& app) { app.form<frmBISECHELP>().show(); },
     };
     return d;

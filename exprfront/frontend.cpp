@@ -9,6 +9,21 @@
 
 namespace exprfront {
 
+namespace {
+// No real answer comes near this; a longer one would run the message box off the screen.
+constexpr std::size_t kShownCharacters = 2000;
+
+// The answer cut to what the box can show, at a character boundary, marked with "…".
+std::string fitForBox(const std::string& utf8) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) continue;
+        if (chars++ == kShownCharacters) return utf8.substr(0, i) + "\xE2\x80\xA6";
+    }
+    return utf8;
+}
+} // namespace
+
 FrontEnd::FrontEnd(forms::App& app, std::string name, const FrontEndDesign& design)
     : Form(app, std::move(name)), design_(design) {
     setCaption(design.caption);
@@ -32,6 +47,9 @@ FrontEnd::FrontEnd(forms::App& app, std::string name, const FrontEndDesign& desi
     cmdNEXT.events.Click = [this] { cmdNEXT_Click(); };
     cmdRES.events.Click = [this] { cmdRES_Click(); };
     cmdHELP.events.Click = [this] { cmdHELP_Click(); };
+    // Enter in the expression box presses Next (Show Result once it stands in Next's place).
+    setDefaultButtons({&cmdNEXT, &cmdRES});
+    Textfx.setAccessibleName("f(x)");
 }
 
 void FrontEnd::enterEntryState() {
@@ -52,6 +70,19 @@ void FrontEnd::cmdNEXT_Click() {
         app().MsgBox(v.message, kRejectStyle, std::string(kRejectTitle));
         return;
     }
+    if (design_.compute) {
+        computeHere(v);
+        return;
+    }
+    auto& services = app().services();
+    // One pending request per folder and program: another window's answer would land in the
+    // same result file.
+    if (!services.lockRequest(exchangeFile())) {
+        app().MsgBox("Another calculation of this kind is running in this folder. Please wait "
+                     "for it to finish.",
+                     48, "Busy");
+        return;
+    }
     cmdNEXT.setVisible(false);
 
     std::vector<std::string> lines{v.normalized};
@@ -63,36 +94,85 @@ void FrontEnd::cmdNEXT_Click() {
     // Back in the entry state before anything that can fail, so that a failure (a missing
     // engine, an unwritable folder) leaves Next in place for a retry.
     enterEntryState();
-    auto& services = app().services();
-    services.writeLines(design_.exchangeFile, lines);
-    services.startProgram(design_.engine, 2);
+    try {
+        // A result belongs to its request: one left from before would be shown as this answer.
+        services.removeLeftover(resultFile());
+        services.writeLines(exchangeFile(), lines);
+        services.startProgram(engine(), 2);
+    } catch (...) {
+        services.releaseRequest(exchangeFile());
+        throw;
+    }
     enterAwaitingState();
+}
+
+void FrontEnd::computeHere(const Verdict& v) {
+    if (design_.accept && !design_.accept(app(), v.normalized)) return;
+    Answers answers{v.normalized, {}, {}};
+    auto usable = [this](const std::string& what, const std::string& a) {
+        return !a.empty() && (!design_.checkAnswer || design_.checkAnswer(app(), what, a));
+    };
+    for (const std::string& c : constantsToAsk(v.reduced)) {
+        std::string a = trimBlanks(app().InputBox(constantPrompt(c), std::string(kConstantTitle)));
+        if (!usable("The value of '" + c + "'", a)) return;
+        answers.constants.emplace_back(c, std::move(a));
+    }
+    for (const Prompt& p : design_.prompts) {
+        std::string a = trimBlanks(app().InputBox(p.text, p.title));
+        if (!usable(p.what, a)) return;
+        answers.prompts.push_back(std::move(a));
+    }
+    design_.compute(app(), answers);
 }
 
 void FrontEnd::cmdRES_Click() {
     auto& services = app().services();
-    // The engine runs unwatched: pressing too early is the user's normal mistake, not a failure.
-    if (!services.fileExists(design_.resultFile)) {
-        app().MsgBox(
-            "The result is not ready yet. Please wait a moment and press Show Result again.", 64,
-            "Result");
+    // Asked before the file is looked for: an engine that ends just after the look has left its
+    // answer by then, so "ended" never hides an answer.
+    const bool running = services.programRunning(engine());
+    if (!services.fileExists(resultFile())) {
+        // The engine runs unwatched: pressing too early is the user's normal mistake.
+        if (running) {
+            app().MsgBox(
+                "The result is not ready yet. Please wait a moment and press Show Result again.",
+                64, "Result");
+            return;
+        }
+        // Killed, or unable to write its answer: waiting longer would never help.
+        app().MsgBox("The engine ended without an answer.", 48, "Result");
+        deleteExchangeFile();
+        endRequest();
         return;
     }
     std::string answer;
     try {
-        answer = services.readFirstField(design_.resultFile);
+        answer = services.readFirstField(resultFile());
     } catch (const common::RuntimeFailure& f) {
-        if (f.code() != common::FailureCode::InputPastEndOfFile) throw;
+        if (f.code() != common::FailureCode::InputPastEndOfFile) {
+            // A result that cannot be read (a file swapped for a link, one without permission)
+            // stays unreadable once its engine is gone: the request ends with the failure.
+            if (!running) {
+                deleteExchangeFile();
+                endRequest();
+            }
+            throw;
+        }
         // An empty result file: this attempt is over; the user may send the expression again.
         app().MsgBox("The engine gave no result.", 48, "Result");
         deleteExchangeFile();
-        services.deleteFile(design_.resultFile);
-        enterEntryState();
+        services.deleteFile(resultFile());
+        endRequest();
         return;
     }
     deleteExchangeFile();
-    services.deleteFile(design_.resultFile);
-    app().MsgBox(answer, 0, "Result");
+    services.deleteFile(resultFile());
+    services.releaseRequest(exchangeFile());
+    app().MsgBox(fitForBox(answer), 0, "Result");
+    enterEntryState();
+}
+
+void FrontEnd::endRequest() {
+    app().services().releaseRequest(exchangeFile());
     enterEntryState();
 }
 
@@ -101,7 +181,7 @@ void FrontEnd::cmdRES_Click() {
 // unread and Next never coming back.
 void FrontEnd::deleteExchangeFile() {
     auto& services = app().services();
-    if (services.fileExists(design_.exchangeFile)) services.deleteFile(design_.exchangeFile);
+    if (services.fileExists(exchangeFile())) services.deleteFile(exchangeFile());
 }
 
 void FrontEnd::cmdHELP_Click() {
@@ -116,6 +196,7 @@ HelpWindow::HelpWindow(forms::App& app, std::string name, const std::string& cap
     : Form(app, std::move(name)) {
     setCaption(caption);
     setBorderStyle(forms::BorderStyle::FixedSingle);
+    setCancelCloses(true);
     const std::pair<forms::Label*, const char*> rules[] = {
         {&Label2, "Rules of writing the function : "},
         {&Label1, "A. You should write a function of x."},

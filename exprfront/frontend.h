@@ -2,29 +2,47 @@
 // The window design shared by the expression front ends: the expression box, Next (check,
 // constants, the front end's own prompts, the exchange file, the engine start), Show Result (the
 // engine's answer, both files deleted) and Help; and the help window with its seven rules.
-// What differs between the front ends is only data (FrontEndDesign). The check itself is in
-// exprfront/checker.h.
+// What differs between the front ends is only data (FrontEndDesign), down to whether an engine
+// or the program itself computes the answer. The check itself is in exprfront/checker.h.
 #include <string>
 #include <vector>
 
+#include "common/exchange.h"
 #include "expr/notation.h"
 #include "forms/app.h"
 
 namespace exprfront {
 
+struct Verdict;
+
 struct Prompt {
     std::string text;
     std::string title;
+    std::string what = ""; // names the answer in messages ("The lower limit")
+};
+
+// What the user gave on one Next: the accepted expression, each constant's character with its
+// trimmed answer, and the trimmed answers to the front end's own prompts.
+struct Answers {
+    std::string normalized;
+    std::vector<std::pair<std::string, std::string>> constants;
+    std::vector<std::string> prompts;
 };
 
 struct FrontEndDesign {
     std::string caption;
     expr::RemovalOrder order;
     std::vector<Prompt> prompts; // asked after the constants, one line each
-    std::string exchangeFile;
-    std::string resultFile;
-    std::string engine;
+    common::exchange::Road road; // the exchange file, the result file and the engine
     void (*showHelp)(forms::App&);
+    // A front end that computes in the program itself sets these and leaves the road empty:
+    // accept looks at the checked expression before any constant is asked, and checkAnswer at
+    // each answer as it is given (what names it), each false once it has shown why; compute
+    // answers at once. Next then stays in place, there is no Show Result and no request to lock,
+    // and an empty (cancelled) answer ends the action quietly.
+    bool (*accept)(forms::App&, const std::string& normalized) = nullptr;
+    bool (*checkAnswer)(forms::App&, const std::string& what, const std::string& answer) = nullptr;
+    void (*compute)(forms::App&, const Answers&) = nullptr;
 };
 
 class FrontEnd : public forms::Form {
@@ -47,6 +65,12 @@ class FrontEnd : public forms::Form {
     void enterEntryState();
     void enterAwaitingState();
     void deleteExchangeFile();
+    void computeHere(const Verdict& v);
+    // The request is over: its lock is released and Next is back.
+    void endRequest();
+    std::string exchangeFile() const { return std::string(design_.road.exchange); }
+    std::string resultFile() const { return std::string(design_.road.result); }
+    std::string engine() const { return std::string(design_.road.engine); }
 
     const FrontEndDesign& design_;
 };

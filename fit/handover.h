@@ -11,7 +11,7 @@ struct HandOver {
     std::string message;
     int style = 0;
     std::string title;
-    std::vector<std::string> lines; // "lsqpoly.txt", line by line
+    std::vector<std::string> lines; // the exchange file, line by line
 };
 
 // boxes[i] is the text of Text1 element i: 0 the count, 1..m the x values, m+1..2m the y values,

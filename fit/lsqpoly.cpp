@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "common/exchange.h"
 #include "common/numrules.h"
 #include "fit/handover.h"
+#include "forms/grid.h"
 #include "platform/services.h"
 
 namespace fit {
@@ -40,6 +42,23 @@ frmLSQPOLY::frmLSQPOLY(forms::App& app) : Form(app, "frmLSQPOLY") {
 
     cmdINPUT.events.Click = [this] { cmdINPUT_Click(); };
     cmdDRAW.events.Click = [this] { cmdDRAW_Click(); };
+
+    // Enter in a box presses Take Input, then Draw Curve. The grid pastes and saves as the x
+    // row, the y row and the order of the polynomial.
+    setDefaultButtons({&cmdINPUT, &cmdDRAW});
+    Text1[0].setAccessibleName("number of data points");
+    forms::GridSpec grid;
+    grid.built = [this] { return !cmdINPUT.enabled(); };
+    // Built for m points, the set ends with the order box at 2m + 1.
+    auto points = [this] { return (Text1.ubound() - 1) / 2; };
+    grid.rows = [this] { return cmdINPUT.enabled() ? 0 : 3; };
+    grid.columns = [points](int r) { return r < 2 ? points() : 1; };
+    grid.cell = forms::cellsOf(Text1, [points](int r, int c) { return r * points() + c + 1; });
+    grid.orderBox = &Text1[0];
+    grid.buildButton = &cmdINPUT;
+    grid.orderFor = forms::pointRowsOrder;
+    grid.fileName = "points.csv";
+    declareGrid(std::move(grid));
 }
 
 void frmLSQPOLY::cmdINPUT_Click() {
@@ -67,6 +86,7 @@ void frmLSQPOLY::cmdINPUT_Click() {
     const int m = num::integerRounding(n);
     for (int i = 1; i <= m; ++i) {
         auto& t = Text1.Load(i);
+        t.setAccessibleName("x value " + std::to_string(i));
         t.setLeft(static_cast<float>(num::mul16(i, 550)) + w0 - 700.0f);
         t.setTop(static_cast<float>(count.top() + 600));
         t.setText("");
@@ -75,12 +95,14 @@ void frmLSQPOLY::cmdINPUT_Click() {
     const int yLast = num::integerRounding(2 * n);
     for (int i = num::integerRounding(n + 1); i <= yLast; ++i) {
         auto& t = Text1.Load(i);
+        t.setAccessibleName("y value " + std::to_string(i - m));
         t.setLeft(num::toSingle((i - n) * 550 + static_cast<double>(w0) - 700));
         t.setTop(static_cast<float>(Text1[m].top() + 500));
         t.setText("");
         t.setVisible(true);
     }
     auto& order = Text1.Load(num::integerRounding(2 * n + 1));
+    order.setAccessibleName("order of polynomial");
     order.setLeft(static_cast<float>(Label4.width() + Label4.left() + 100));
     order.setTop(static_cast<float>(Label4.top()));
     order.setText("");
@@ -108,8 +130,9 @@ void frmLSQPOLY::cmdDRAW_Click() {
         app().MsgBox(h.message, h.style, h.title);
         return;
     }
-    app().services().writeLines("lsqpoly.txt", h.lines);
-    app().services().startProgram("Support\\CURVE.exe", 2);
+    const auto& road = common::exchange::kCurveFit;
+    app().services().writeLines(std::string(road.exchange), h.lines);
+    app().services().startProgram(std::string(road.engine), 2);
 }
 
 void startLSQPOLY(forms::App& app) {

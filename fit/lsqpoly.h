@@ -1,6 +1,6 @@
 #pragma once
 // The curve-fitting front end: the count of points, the rows of x and y boxes and the order box
-// built for that count, and Draw Curve, which writes "lsqpoly.txt" and starts the engine.
+// built for that count, and Draw Curve, which writes the exchange file and starts the engine.
 #include "forms/app.h"
 #include "forms/controlset.h"
 

@@ -39,6 +39,14 @@ std::string App::InputBox(const std::string& prompt, const std::string& title) {
     return dialogs_.inputBox(prompt, title.empty() ? program_ : title);
 }
 
+std::string Dialogs::chooseFile(const FileRequest&) {
+    return std::string();
+}
+
+std::string App::ChooseFile(const FileRequest& request) {
+    return dialogs_.chooseFile(request);
+}
+
 Form* App::findForm(const std::string& name) const {
     for (auto& f : forms_)
         if (f->name() == name) return f.get();

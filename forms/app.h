@@ -16,7 +16,18 @@ class Services;
 
 namespace forms {
 
-// Message and input boxes. Styles: 0 plain, 16 error, 48 warning, 64 information.
+// What a file dialog asks for.
+struct FileRequest {
+    enum class Mode { Open, Save };
+    enum class Folder { Documents, Pictures }; // where the dialog starts (the user's XDG folder)
+    Mode mode = Mode::Open;
+    std::string title;
+    std::string suggestedName; // the name a save dialog offers
+    std::string filter;        // "CSV files (*.csv)"
+    Folder folder = Folder::Documents;
+};
+
+// Message and input boxes and file dialogs. Styles: 0 plain, 16 error, 48 warning, 64 information.
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -26,6 +37,9 @@ class Dialogs {
     // The platform's standard run-time error message: title the program's name, text
     // "Run-time error 'N':", an empty line and the description; error icon.
     virtual void failureBox(const std::string& program, const common::RuntimeFailure& f) = 0;
+    // The full path the user chose, or an empty text when the dialog was cancelled. A dialogs
+    // implementation without file dialogs cancels.
+    virtual std::string chooseFile(const FileRequest& request);
 };
 
 // Text extents for labels that size themselves, in twips.
@@ -72,6 +86,8 @@ class App {
     // Modal message box; an empty title shows the program's name, as the platform does.
     void MsgBox(const std::string& text, int style = 0, const std::string& title = "");
     std::string InputBox(const std::string& prompt, const std::string& title = "");
+    // A modal file dialog: the chosen path, or an empty text when cancelled.
+    std::string ChooseFile(const FileRequest& request);
 
     // The one window of type F, created (not yet loaded) on first use.
     template <class F> F& form() {

@@ -150,6 +150,15 @@ void Control::setToolTip(const std::string& t) {
     changed(Prop::ToolTip);
 }
 
+void Control::setAccessibleName(const std::string& n) {
+    accessibleName_ = n;
+    changed(Prop::Style);
+}
+void Control::setSelectable(bool s) {
+    selectable_ = s;
+    changed(Prop::Style);
+}
+
 void Control::setAutoSize(bool a) {
     autoSize_ = a;
     if (a) fitToText();
@@ -162,6 +171,14 @@ void Control::setWordWrap(bool w) {
 }
 void Control::setAlignment(Align a) {
     alignment_ = a;
+    changed(Prop::Style);
+}
+void Control::setLocked(bool l) {
+    locked_ = l;
+    changed(Prop::Style);
+}
+void Control::setScrolls(bool s) {
+    scrolls_ = s;
     changed(Prop::Style);
 }
 
@@ -217,6 +234,11 @@ void Control::addItem(const std::string& item) {
     items_.push_back(item);
     changed(Prop::Items);
 }
+void Control::setItems(std::vector<std::string> items) {
+    items_ = std::move(items);
+    listIndex_ = -1;
+    changed(Prop::Items);
+}
 void Control::clearItems() {
     items_.clear();
     listIndex_ = -1;
@@ -249,7 +271,8 @@ void Control::setInterval(int ms) {
 }
 
 bool Control::canFocus() const {
-    return kind_ == Kind::TextBox || kind_ == Kind::Button || kind_ == Kind::ComboBox;
+    return kind_ == Kind::TextBox || kind_ == Kind::Button || kind_ == Kind::ComboBox ||
+           kind_ == Kind::Table;
 }
 
 void Control::setFocus() {
@@ -268,7 +291,9 @@ void Control::copyDesignFrom(const Control& o) {
     backColor_ = o.backColor_, foreColor_ = o.foreColor_, transparent_ = o.transparent_;
     font_ = o.font_;
     toolTip_ = o.toolTip_;
+    selectable_ = o.selectable_;
     autoSize_ = o.autoSize_, wordWrap_ = o.wordWrap_, alignment_ = o.alignment_;
+    locked_ = o.locked_;
     enabled_ = o.enabled_;
     tabStop_ = o.tabStop_;
     pointerImage_ = o.pointerImage_, hotX_ = o.hotX_, hotY_ = o.hotY_;
@@ -279,7 +304,7 @@ void Control::copyDesignFrom(const Control& o) {
     interval_ = o.interval_;
     for (Prop p :
          {Prop::Geometry, Prop::Text, Prop::BackColor, Prop::ForeColor, Prop::Font, Prop::ToolTip,
-          Prop::Enabled, Prop::Items, Prop::LineEnds, Prop::Pointer, Prop::Drawing})
+          Prop::Enabled, Prop::Items, Prop::LineEnds, Prop::Pointer, Prop::Drawing, Prop::Style})
         changed(p);
 }
 

@@ -15,7 +15,7 @@ using common::ColorRef;
 class Form;
 class App;
 
-enum class Kind { Label, TextBox, Button, ComboBox, Picture, Line, Timer, Plot, Browser };
+enum class Kind { Label, TextBox, Button, ComboBox, Picture, Line, Timer, Plot, Table, Browser };
 
 struct Font {
     std::string name = "MS Sans Serif";
@@ -138,6 +138,12 @@ class Control {
 
     const std::string& toolTip() const { return toolTip_; }
     void setToolTip(const std::string& t);
+    // What a screen reader says for the control; empty: its caption (labels, buttons).
+    const std::string& accessibleName() const { return accessibleName_; }
+    void setAccessibleName(const std::string& n);
+    // Labels: the caption can be selected with the mouse (a result the user may copy).
+    bool selectable() const { return selectable_; }
+    void setSelectable(bool s);
 
     // Labels: size to the caption (one line, or wrapped inside the width when wordWrap).
     bool autoSize() const { return autoSize_; }
@@ -146,6 +152,14 @@ class Control {
     void setWordWrap(bool w);
     Align alignment() const { return alignment_; }
     void setAlignment(Align a);
+    // Text boxes: a locked box shows its text, which can be selected and copied, but takes no
+    // typing (key presses still reach KeyPress).
+    bool locked() const { return locked_; }
+    void setLocked(bool l);
+    // Pictures: controls inside that reach beyond the picture's edges scroll inside it. Set
+    // before the window loads.
+    bool scrolls() const { return scrolls_; }
+    void setScrolls(bool s);
 
     int tabIndex() const { return tabIndex_; }
     void setTabIndex(int i) { tabIndex_ = i; }
@@ -165,6 +179,9 @@ class Control {
     // Combo boxes.
     const std::vector<std::string>& items() const { return items_; }
     void addItem(const std::string& item);
+    // All items at once: one change for the view, where adding thousands one by one would
+    // rebuild it for each.
+    void setItems(std::vector<std::string> items);
     void clearItems();
     int listIndex() const { return listIndex_; }
     void setListIndex(int i); // -1 for none; sets the text to the item
@@ -216,8 +233,11 @@ class Control {
     bool transparent_ = false;
     Font font_;
     std::string toolTip_;
+    std::string accessibleName_;
+    bool selectable_ = false;
     bool autoSize_ = false, wordWrap_ = false;
     Align alignment_ = Align::Left;
+    bool locked_ = false, scrolls_ = false;
     int tabIndex_ = 0;
     bool tabStop_ = true;
     std::vector<Shape> pointerImage_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/app.h"
+#include "forms/grid.h"
 #include "forms/helpwindow.h"
 
 namespace forms {
@@ -11,6 +12,7 @@ Form::Form(App& app, std::string name) : app_(app), name_(std::move(name)), capt
 
 Form::~Form() {
     // Controls are members of the derived window and are gone by now; only the view is left.
+    grids_.clear();
     view_.reset();
 }
 
@@ -148,6 +150,62 @@ Control* Form::nextInTabOrder(Control* from, bool backwards) const {
     std::ptrdiff_t n = static_cast<std::ptrdiff_t>(order.size());
     i = backwards ? (i + n - 1) % n : (i + 1) % n;
     return order[static_cast<std::size_t>(i)];
+}
+
+void Form::restore() {
+    minimized_ = false;
+    if (view_) view_->restore();
+}
+
+Control* Form::defaultButton() const {
+    for (Control* b : defaultButtons_)
+        if (b->visible() && b->enabled()) return b;
+    return nullptr;
+}
+
+Grid& Form::declareGrid(GridSpec spec) {
+    grids_.push_back(std::make_unique<Grid>(*this, std::move(spec)));
+    return *grids_.back();
+}
+
+Grid* Form::gridOf(const Control& box) const {
+    int r = 0, c = 0;
+    for (auto& g : grids_)
+        if (g->find(box, r, c)) return g.get();
+    return nullptr;
+}
+
+bool Form::keyCommand(Key key, Control* at) {
+    switch (key) {
+    case Key::Enter: {
+        if (!at || (at->kind() != Kind::TextBox && at->kind() != Kind::ComboBox)) return false;
+        Control* b = defaultButton();
+        if (!b) return false;
+        b->setFocus();
+        // The focus move may have run handlers that changed the window.
+        if (b->visible() && b->enabled() && b->events.Click) app_.raise(b->events.Click);
+        return true;
+    }
+    case Key::Escape:
+        return cancelCloses_;
+    case Key::Save:
+    case Key::Open: {
+        if (grids_.empty()) return false;
+        Grid* g = at ? gridOf(*at) : nullptr;
+        if (!g) g = grids_.front().get();
+        if (key == Key::Save)
+            g->save();
+        else
+            g->open();
+        return true;
+    }
+    }
+    return false;
+}
+
+bool Form::pasteInto(Control& box, const std::string& text) {
+    Grid* g = gridOf(box);
+    return g && g->paste(box, text);
 }
 
 void Form::attachView(std::unique_ptr<FormView> v) {

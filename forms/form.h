@@ -2,6 +2,7 @@
 // A window of the forms model: caption, outer geometry in twips (frame included), its controls,
 // and its events. Window classes derive from Form and bind their controls' events in the
 // constructor. Shows nothing by itself: the App's backend (if any) does.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 #include "forms/control.h"
 
 namespace forms {
+
+class Grid;
+struct GridSpec;
 
 enum class BorderStyle { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3, ToolWindow = 4 };
 enum class StartPosition { Manual, CenterScreen };
@@ -20,7 +24,12 @@ class FormView {
     virtual void update(FormProp what) = 0;
     virtual void controlAdded(Control& c) = 0;
     virtual void raise() = 0;
+    // Shows a minimized window normal again, in front and active.
+    virtual void restore() {}
 };
+
+// Keys a window answers for the focused control, as declared (docs/windows.md).
+enum class Key { Enter, Escape, Save, Open };
 
 class Form {
   public:
@@ -98,6 +107,28 @@ class Form {
     // The next (or previous) control that can take the focus, in tab order.
     Control* nextInTabOrder(Control* from, bool backwards = false) const;
 
+    // Shows the window normal (not minimized), in front and active.
+    void restore();
+
+    // Keys. Enter in a text box or combo box presses the first of these buttons that is visible
+    // and enabled (the focus moves to it first, as a click would move it).
+    void setDefaultButtons(std::vector<Control*> buttons) { defaultButtons_ = std::move(buttons); }
+    Control* defaultButton() const;
+    // Esc closes the window, as its close box does.
+    void setCancelCloses(bool c) { cancelCloses_ = c; }
+    bool cancelCloses() const { return cancelCloses_; }
+    // The text Ctrl+C copies when no text is selected (empty: nothing to copy).
+    void setCopyText(std::function<std::string()> f) { copyText_ = std::move(f); }
+    std::string copyText() const { return copyText_ ? copyText_() : std::string(); }
+    // Grids of entry boxes: block paste and CSV files (forms/grid.h).
+    Grid& declareGrid(GridSpec spec);
+    Grid* gridOf(const Control& box) const;
+    // Runs a key for the control that has the focus; true when the window used it. Escape is
+    // only answered: the caller closes the window its own way.
+    bool keyCommand(Key key, Control* at);
+    // A paste into a box: true when a grid took it as a block.
+    bool pasteInto(Control& box, const std::string& text);
+
     // Backend hook.
     void attachView(std::unique_ptr<FormView> v);
     FormView* view() const { return view_.get(); }
@@ -119,6 +150,10 @@ class Form {
     bool loaded_ = false, visible_ = false, shownOnce_ = false;
     std::vector<Control*> controls_;
     Control* focused_ = nullptr;
+    std::vector<Control*> defaultButtons_;
+    bool cancelCloses_ = false;
+    std::function<std::string()> copyText_;
+    std::vector<std::unique_ptr<Grid>> grids_;
     std::unique_ptr<FormView> view_;
 };
 

@@ -12,6 +12,8 @@ constexpr double kClientWidth = 9600, kClientHeight = 7680;
 frmHELP::frmHELP(App& app) : Form(app, "frmHELP") {
     setCaption("MATHDESK Help");
     setBorderStyle(BorderStyle::FixedSingle);
+    // A secondary window: Esc closes it, as its close box does.
+    setCancelCloses(true);
     setClientSize(kClientWidth, kClientHeight);
     setStartPosition(StartPosition::CenterScreen);
     struct Row {

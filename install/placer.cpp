@@ -1,5 +1,7 @@
 #include "install/placer.h"
 
+#include <algorithm>
+
 #include "platform/services.h"
 
 namespace install {
@@ -27,7 +29,6 @@ frmINFORM::frmINFORM(forms::App& app) : Form(app, "frmINFORM") {
     setBorderStyle(forms::BorderStyle::FixedSingle);
     // Room for the whole text in the installed look-alike of the face, with a line to spare.
     setClientSize(4800, 2880);
-    setStartPosition(forms::StartPosition::CenterScreen);
     Label1.setGeometry(120, 120, 4560, 2640);
     Label1.setFont({"Comic Sans MS", 12, false, false});
     Label1.setWordWrap(true);
@@ -37,6 +38,7 @@ frmINFORM::frmINFORM(forms::App& app) : Form(app, "frmINFORM") {
                    "drives if the problem remains same then you may click on the button 'Install "
                    "Minimum'.");
     Label1.events.Click = [this] { unload(); };
+    setCancelCloses(true);
 }
 
 void frmINFORM::Form_Load() {
@@ -69,6 +71,9 @@ frmSRTUP::frmSRTUP(forms::App& app) : Form(app, "frmSRTUP") {
     cmdOK.events.Click = [this] { cmdOK_Click(); };
     Command1.events.Click = [this] { Command1_Click(); };
     Command2.events.Click = [this] { Command2_Click(); };
+    // Enter in the drive box presses OK.
+    setDefaultButtons({&cmdOK});
+    Text1.setAccessibleName("drive letter");
 }
 
 std::string frmSRTUP::lookup(const std::string& d, const std::string& rest) {
@@ -90,8 +95,21 @@ void frmSRTUP::cmdOK_Click() {
         startSetup();
     }
     app().MsgBox("Path not found! Try another drive.", 48, "Try Another Drive");
-    app().form<frmINFORM>().show();
+    frmINFORM& inform = app().form<frmINFORM>();
+    if (!inform.visible()) placeInform(inform);
+    inform.show();
     Command2.setVisible(true);
+}
+
+// Beside the main window, never over it: Install Minimum, which the text names, stays in view.
+// Below it, centred on it, or above it where the screen has no room below.
+void frmSRTUP::placeInform(forms::Form& inform) {
+    constexpr double gap = 120;
+    const double x = left() + (width() - inform.width()) / 2;
+    double y = top() + height() + gap;
+    if (y + inform.height() > app().screenHeight())
+        y = std::max(0.0, top() - gap - inform.height());
+    inform.move(std::max(0.0, x), y);
 }
 
 void frmSRTUP::Command1_Click() {

@@ -38,6 +38,7 @@ class frmSRTUP : public forms::Form {
     // not a letter, so such a text never reaches outside a drive root.
     std::string lookup(const std::string& d, const std::string& rest);
     [[noreturn]] void startSetup();
+    void placeInform(forms::Form& inform);
 };
 
 void startPLACER(forms::App& app);

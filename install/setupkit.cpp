@@ -1,12 +1,15 @@
 #include "install/setupkit.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <pwd.h>
+#include <set>
 #include <unistd.h>
+
+#include "platform/safefile.h"
 
 namespace install {
 
@@ -20,49 +23,6 @@ fs::path dataHome(const char* xdg, const char* home) {
         if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) h = pw->pw_dir;
     if (h.empty()) throw SetupError("the home folder is not known");
     return fs::path(h) / ".local" / "share";
-}
-
-std::string desktopExecArg(const std::string& arg) {
-    static const std::string reserved = " \t\n\"'\\><~|&;$*?#()`";
-    std::string quoted;
-    if (arg.empty() || arg.find_first_of(reserved) != std::string::npos) {
-        quoted = "\"";
-        for (char c : arg) {
-            if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
-            quoted += c;
-        }
-        quoted += '"';
-    } else {
-        quoted = arg;
-    }
-    // A percent sign would start a field code.
-    std::string out;
-    for (char c : quoted)
-        out += c == '%' ? std::string("%%") : std::string(1, c);
-    return desktopString(out);
-}
-
-std::string desktopString(const std::string& v) {
-    std::string out;
-    for (char c : v) {
-        switch (c) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
 }
 
 std::string desktopEntry(const fs::path& folder) {
@@ -84,7 +44,12 @@ std::string desktopEntry(const fs::path& folder) {
            desktopString(icon) +
            "\n"
            "Terminal=false\n"
-           "Categories=Education;Math;Science;\n";
+           // One main category, so menus list it once; Math belongs under it.
+           "Categories=Education;Math;\n"
+           // The class of the menu's window (the program's name), so the window groups with
+           // its entry.
+           "StartupWMClass=" +
+           std::string(kSuiteName) + "\n";
 }
 
 std::string iconSvg() {
@@ -107,39 +72,57 @@ std::string why(const std::error_code& ec) {
     return ec.message();
 }
 
-void writeWhole(const fs::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) throw SetupError("cannot write " + file.string());
+// Whether a path is there at all, a link included (never followed).
+bool present(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(p, ec));
 }
 
-// Puts `fresh` in the place of `target`, which may exist; the earlier content is left in
-// `fresh`'s place for the caller to remove.
-void swapInto(const fs::path& fresh, const fs::path& target) {
+bool realFolder(const fs::path& p) {
     std::error_code ec;
-    if (!fs::exists(fs::symlink_status(target))) {
-        fs::rename(fresh, target, ec);
-        if (ec)
-            throw SetupError("cannot move the new copy into " + target.string() + ": " + why(ec));
-        return;
+    return fs::is_directory(fs::symlink_status(p, ec));
+}
+
+// Moves every file of `fresh` to its place under `target`, one rename each (a file is replaced
+// whole, a link is replaced itself, never followed), and leaves every other file of `target`
+// where it is. A link or file where the payload has a folder gives way to a real folder, so
+// nothing is ever written through a link.
+void mergeInto(const fs::path& fresh, const fs::path& target) {
+    std::vector<fs::path> folders, files;
+    for (auto it = fs::recursive_directory_iterator(fresh);
+         it != fs::recursive_directory_iterator(); ++it) {
+        fs::path rel = fs::relative(it->path(), fresh);
+        (it->is_directory() && !it->is_symlink() ? folders : files).push_back(rel);
     }
-    if (::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0)
-        return;
-    if (errno != EINVAL && errno != ENOSYS)
-        throw SetupError("cannot replace " + target.string() + ": " + std::strerror(errno));
-    // A file system without exchange: two renames, undone when the second fails.
-    fs::path aside = fresh;
-    aside += ".old";
-    fs::rename(target, aside, ec);
-    if (ec) throw SetupError("cannot replace " + target.string() + ": " + why(ec));
-    fs::rename(fresh, target, ec);
-    if (ec) {
-        std::error_code back;
-        fs::rename(aside, target, back);
-        throw SetupError("cannot replace " + target.string() + ": " + why(ec));
+    std::error_code ec;
+    for (const fs::path& rel : folders) {
+        fs::path dst = target / rel;
+        if (realFolder(dst)) continue;
+        if (present(dst)) fs::remove(dst, ec);
+        if (ec || !fs::create_directory(dst, ec) || ec)
+            throw SetupError("cannot make the folder " + dst.string() + ": " + why(ec));
     }
-    fs::rename(aside, fresh, ec);
+    for (const fs::path& rel : files) {
+        fs::path dst = target / rel;
+        if (realFolder(dst))
+            throw SetupError("a folder stands where " + dst.string() + " should be installed");
+        fs::rename(fresh / rel, dst, ec);
+        if (ec) throw SetupError("cannot replace " + dst.string() + ": " + why(ec));
+    }
+}
+
+// The files under `target` that the payload does not hold (folders and links are not entered).
+std::vector<fs::path> notInstalled(const fs::path& target, const std::set<fs::path>& installed) {
+    std::vector<fs::path> kept;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(target, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_directory() && !it->is_symlink()) continue;
+        fs::path rel = fs::relative(it->path(), target);
+        if (!installed.count(rel)) kept.push_back(rel);
+    }
+    std::sort(kept.begin(), kept.end());
+    return kept;
 }
 
 } // namespace
@@ -158,11 +141,9 @@ Installed installSuite(const fs::path& payload, const fs::path& home) {
     fs::remove_all(staging, ec);
     fs::copy(payload, staging, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
     if (!ec) {
-        try {
-            writeWhole(staging / "mathdesk.svg", iconSvg());
-        } catch (const SetupError&) {
+        // Never through a link that the payload might hold in the icon's place.
+        if (!platform::files::writeFile((staging / "mathdesk.svg").string(), iconSvg()).ok())
             ec = std::make_error_code(std::errc::io_error);
-        }
     }
     if (ec) {
         std::error_code ignore;
@@ -170,26 +151,45 @@ Installed installSuite(const fs::path& payload, const fs::path& home) {
         throw SetupError("cannot copy " + payload.string() + " to " + staging.string() + ": " +
                          why(ec));
     }
+    // What the payload installs: only these paths are ever replaced.
+    std::set<fs::path> installed;
+    for (auto it = fs::recursive_directory_iterator(staging);
+         it != fs::recursive_directory_iterator(); ++it)
+        if (!it->is_directory() || it->is_symlink())
+            installed.insert(fs::relative(it->path(), staging));
+
+    Installed done{target, home / "applications" / "mathdesk.desktop", {}};
     try {
-        swapInto(staging, target);
+        if (!realFolder(target)) {
+            // A first installation (or a link in the folder's place, which goes): the new copy
+            // moves in whole.
+            if (present(target) && !fs::is_symlink(fs::symlink_status(target)))
+                throw SetupError(target.string() + " is a file, not a folder");
+            if (present(target)) fs::remove(target);
+            fs::rename(staging, target, ec);
+            if (ec)
+                throw SetupError("cannot move the new copy into " + target.string() + ": " +
+                                 why(ec));
+        } else {
+            mergeInto(staging, target);
+            done.kept = notInstalled(target, installed);
+        }
     } catch (...) {
         std::error_code ignore;
         fs::remove_all(staging, ignore);
         throw;
     }
-    fs::remove_all(staging, ec); // the earlier copy, now out of the way
+    fs::remove_all(staging, ec); // the folders the merge emptied
 
-    const fs::path entry = home / "applications" / "mathdesk.desktop";
-    fs::path tmp = entry;
-    tmp += ".new";
-    writeWhole(tmp, desktopEntry(target));
-    fs::rename(tmp, entry, ec);
-    if (ec) {
-        std::error_code ignore;
-        fs::remove(tmp, ignore);
-        throw SetupError("cannot write " + entry.string() + ": " + why(ec));
-    }
-    return {target, entry};
+    // The entry is written whole through an exclusive temporary file; a link in its place is
+    // removed, never written through.
+    if (fs::is_symlink(fs::symlink_status(done.desktopFile, ec))) fs::remove(done.desktopFile, ec);
+    platform::files::Wrote w =
+        platform::files::writeFile(done.desktopFile.string(), desktopEntry(target));
+    if (!w.ok())
+        throw SetupError("cannot write " + done.desktopFile.string() + ": " +
+                         (w.error ? std::strerror(w.error) : "it is not a plain file"));
+    return done;
 }
 
 } // namespace install

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/numrules.h"
+#include "forms/grid.h"
 #include "interp/divided.h"
 #include "interp/lagrange.h"
 #include "interp/stepdiff.h"
@@ -57,6 +58,23 @@ frmDataSet::frmDataSet(forms::App& app, std::string name, const std::string& cap
     cmdINPUT.events.Click = [this] { cmdINPUT_Click(); };
     cmdFIND.events.Click = [this] { cmdFIND_Click(); };
     cmdEXIT.events.Click = [this] { cmdEXIT_Click(); };
+
+    // Enter in a box presses Take Input, then Find; the result can be selected, and Ctrl+C
+    // copies it. The grid pastes and saves as the x row, the y row and the x to interpolate at.
+    setDefaultButtons({&cmdINPUT, &cmdFIND});
+    Label5.setSelectable(true);
+    setCopyText([this] { return Label5.visible() ? Label5.text() : std::string(); });
+    Text1[0].setAccessibleName("order");
+    forms::GridSpec grid;
+    grid.built = [this] { return n_ > 0; };
+    grid.rows = [this] { return n_ > 0 ? 3 : 0; };
+    grid.columns = [this](int r) { return r < 2 ? n_ : 1; };
+    grid.cell = forms::cellsOf(Text1, [this](int r, int c) { return r * n_ + c + 1; });
+    grid.orderBox = &Text1[0];
+    grid.buildButton = &cmdINPUT;
+    grid.orderFor = forms::pointRowsOrder;
+    grid.fileName = "points.csv";
+    declareGrid(std::move(grid));
 }
 
 void frmDataSet::Form_Load() {
@@ -92,12 +110,14 @@ void frmDataSet::cmdINPUT_Click() {
     const double boxWidth = Text1[0].width();
     for (int i = 1; i <= n; ++i) {
         auto& box = Text1.Load(i);
+        box.setAccessibleName("x value " + std::to_string(i));
         box.move(700 * i + boxWidth - 900, Text1[0].top() + 600);
         box.setText("");
         box.setVisible(true);
     }
     for (int i = n + 1; i <= 2 * n; ++i) {
         auto& box = Text1.Load(i);
+        box.setAccessibleName("y value " + std::to_string(i - n));
         box.move(700 * (i - n) + boxWidth - 900, Text1[n].top() + 500);
         box.setText("");
         box.setVisible(true);
@@ -108,6 +128,7 @@ void frmDataSet::cmdINPUT_Click() {
     prompt.setText("Give the value of x for interpolation : ");
     prompt.setVisible(true);
     auto& xBox = Text1.Load(2 * n + 1);
+    xBox.setAccessibleName("x for interpolation");
     xBox.move(prompt.width() + prompt.left() + 100, prompt.top());
     xBox.setText("");
     xBox.setVisible(true);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/numrules.h"
+#include "forms/grid.h"
 #include "linsys/determinant.h"
 
 namespace linsys {
@@ -51,6 +52,29 @@ Determinant::Determinant(forms::App& app) : Form(app, "Determinant") {
     cmdINPUT.events.Click = [this] { cmdINPUT_Click(); };
     cmdFIND.events.Click = [this] { cmdFIND_Click(); };
     cmdEXIT.events.Click = [this] { cmdEXIT_Click(); };
+
+    // Enter in a box presses Take Input, then Find Determinant; the grid pastes and saves as
+    // its rows.
+    setDefaultButtons({&cmdINPUT, &cmdFIND});
+    ComboORDER.setAccessibleName("order");
+    forms::GridSpec grid;
+    grid.built = [this] { return !cmdINPUT.enabled(); };
+    grid.rows = [this] { return gridOrder(); };
+    grid.columns = [this](int) { return gridOrder(); };
+    grid.cell = forms::cellsOf(Text1, [this](int r, int c) { return r * gridOrder() + c + 1; });
+    grid.orderBox = &ComboORDER;
+    grid.buildButton = &cmdINPUT;
+    grid.orderFor = [](const forms::Table& t) {
+        for (const auto& row : t)
+            if (row.size() != t.size()) return std::string();
+        return std::to_string(t.size());
+    };
+    grid.fileName = "determinant.csv";
+    declareGrid(std::move(grid));
+}
+
+int Determinant::gridOrder() const {
+    return cmdINPUT.enabled() ? 0 : num::integerRounding(Text1[0].text());
 }
 
 void Determinant::cmdINPUT_Click() {
@@ -77,6 +101,7 @@ void Determinant::cmdINPUT_Click() {
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
             auto& box = Text1.Load((i - 1) * n + j);
+            box.setAccessibleName("row " + std::to_string(i) + ", column " + std::to_string(j));
             box.setText("");
             box.setVisible(true);
             box.move(900.0 * j - 500, 700.0 * i);

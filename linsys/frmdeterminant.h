@@ -22,6 +22,10 @@ class Determinant : public forms::Form {
     void cmdINPUT_Click();
     void cmdFIND_Click();
     void cmdEXIT_Click();
+
+  private:
+    // The order of the built grid, 0 before Take Input.
+    int gridOrder() const;
 };
 
 void startDeterminant(forms::App& app);

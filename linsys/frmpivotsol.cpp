@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/numrules.h"
+#include "forms/grid.h"
 
 namespace linsys {
 
@@ -61,6 +62,31 @@ frmPIVOTSOL::frmPIVOTSOL(forms::App& app) : Form(app, "frmPIVOTSOL") {
         };
     }
 
+    // Enter in a box presses Take Input, then Find; the grid pastes and saves as rows of
+    // re, im pairs with the right-hand side's pair at the end.
+    setDefaultButtons({&cmdINPUT, &cmdFIND});
+    Text1[0].setAccessibleName("order");
+    forms::GridSpec grid;
+    grid.rows = [this] { return static_cast<int>(n); };
+    grid.columns = [this](int) { return 2 * n + 2; };
+    grid.cell = [this](int r, int c) -> forms::Control* {
+        if (c < 2 * n) {
+            auto& set = c % 2 == 0 ? Text1 : Text2;
+            return &set[r * n + c / 2 + 1];
+        }
+        return &(c == 2 * n ? Text3 : Text4)[r + 1];
+    };
+    grid.built = [this] { return n > 0; };
+    grid.orderBox = &Text1[0];
+    grid.buildButton = &cmdINPUT;
+    grid.orderFor = [](const forms::Table& t) {
+        for (const auto& row : t)
+            if (row.size() != 2 * t.size() + 2) return std::string();
+        return std::to_string(t.size());
+    };
+    grid.fileName = "equations.csv";
+    declareGrid(std::move(grid));
+
     pivot.ZeroDivisor = [this] {
         this->app().MsgBox("Denominator is zero!", 48, "Undefined Operation");
     };
@@ -96,10 +122,13 @@ void frmPIVOTSOL::cmdINPUT_Click() {
             const int k = (r - 1) * n + c;
             const double left = 900.0 * c - 500;
             auto& re = Text1.Load(k);
+            const std::string cell = "row " + std::to_string(r) + ", x" + std::to_string(c);
+            re.setAccessibleName(cell + ", real part");
             re.setText("");
             re.setVisible(true);
             re.move(left, 700.0 * r + 300);
             auto& im = Text2.Load(k);
+            im.setAccessibleName(cell + ", imaginary part");
             im.setText("");
             im.setVisible(true);
             im.move(left + re.width() + 50, 700.0 * r + 300);
@@ -110,10 +139,13 @@ void frmPIVOTSOL::cmdINPUT_Click() {
         }
         const auto& last = Labelx[r * n];
         auto& re = Text3.Load(r);
+        const std::string rhs = "row " + std::to_string(r) + ", right-hand side";
+        re.setAccessibleName(rhs + ", real part");
         re.setText("");
         re.setVisible(true);
         re.move(last.left() + last.width() + 100, 700.0 * r + 300);
         auto& im = Text4.Load(r);
+        im.setAccessibleName(rhs + ", imaginary part");
         im.setText("");
         im.setVisible(true);
         im.move(re.left() + 50 + re.width(), 700.0 * r + 300);

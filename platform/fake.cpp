@@ -4,7 +4,10 @@
 
 namespace platform {
 
-FakeServices::FakeServices(Sink sink) : sink_(std::move(sink)) {}
+FakeServices::FakeServices(Sink sink) : sink_(std::move(sink)) {
+    // The test's folders only: a Startup folder is what the test made, never the user's session.
+    files_.paths().setStartupIsAutostart(false);
+}
 
 std::string FakeServices::quote(const std::string& s) {
     std::string out = "\"";
@@ -24,6 +27,7 @@ std::string FakeServices::quote(const std::string& s) {
 void FakeServices::startProgram(const std::string& command, int style) {
     if (missing_.count(command)) common::fail(common::FailureCode::FileNotFound);
     sink_("start " + quote(command) + " " + std::to_string(style));
+    running_.insert(command);
 }
 
 void FakeServices::playSound(const std::string& file) {
@@ -60,6 +64,12 @@ bool FakeServices::fileExists(const std::string& file) {
 void FakeServices::deleteFile(const std::string& file) {
     files_.deleteFile(file);
     sink_("delete " + quote(file));
+}
+
+bool FakeServices::removeLeftover(const std::string& file) {
+    bool removed = files_.removeLeftover(file);
+    if (removed) sink_("delete " + quote(file));
+    return removed;
 }
 
 std::string FakeServices::dirLookup(const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 // A recording fake of the host's services for tests: program starts, sounds and beeps are only
-// recorded; files are real (in the current directory, which a test makes a temporary folder) and
+// recorded (a started program counts as running until the test ends it); files and request
+// locks are real (in the current directory, which a test makes a temporary folder) and
 // every write, delete and copy is recorded too. The date is set by the test.
 #include <functional>
 #include <set>
@@ -24,6 +25,14 @@ class FakeServices : public Services {
     bool fileExists(const std::string& file) override;
     std::string hostFile(const std::string& path) override;
     bool programExists(const std::string& command) override;
+    bool programRunning(const std::string& command) override { return running_.count(command) > 0; }
+    bool lockRequest(const std::string& exchangeFile) override {
+        return files_.lockRequest(exchangeFile);
+    }
+    void releaseRequest(const std::string& exchangeFile) override {
+        files_.releaseRequest(exchangeFile);
+    }
+    bool removeLeftover(const std::string& file) override;
     void deleteFile(const std::string& file) override;
     std::string dirLookup(const std::string& path) override;
     void copyFile(const std::string& from, const std::string& to) override;
@@ -34,6 +43,8 @@ class FakeServices : public Services {
     // Program starts of this command text fail as a missing program would.
     void setMissingProgram(const std::string& command) { missing_.insert(command); }
     void setProgramFolder(std::string f) { programFolder_ = std::move(f); }
+    // A started program runs until the test says it has ended.
+    void setProgramEnded(const std::string& command) { running_.erase(command); }
     PathMapper& paths() { return files_.paths(); }
 
     // Quoted the way transcripts show texts.
@@ -44,6 +55,7 @@ class FakeServices : public Services {
     HostServices files_;
     Date today_{2026, 12, 24, 5};
     std::set<std::string> missing_;
+    std::set<std::string> running_;
     std::string programFolder_ = ".";
 };
 

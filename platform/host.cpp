@@ -10,14 +10,19 @@
 #include <fstream>
 #include <limits.h>
 #include <mutex>
+#include <poll.h>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
+#include "common/exchange.h"
 #include "common/failure.h"
 #include "common/latin1.h"
+#include "platform/autostart.h"
+#include "platform/safefile.h"
 
 extern char** environ;
 
@@ -80,7 +85,13 @@ class SoundPlayer {
 };
 
 HostServices::HostServices() = default;
-HostServices::~HostServices() = default;
+
+HostServices::~HostServices() {
+    for (auto& [command, watch] : started_)
+        if (watch.pidfd >= 0) ::close(watch.pidfd);
+    for (auto& [path, fd] : locks_)
+        ::close(fd);
+}
 
 std::string HostServices::hostPath(const std::string& win) const {
     auto p = paths_.toHost(win);
@@ -125,6 +136,46 @@ std::string parentOf(const std::string& p) {
     }
 }
 
+// The failure a refused or failed file operation is reported as.
+[[noreturn]] void failFor(files::Problem p) {
+    using files::Problem;
+    switch (p) {
+    case Problem::Missing:
+        fail(FailureCode::FileNotFound);
+    case Problem::NoFolder:
+        fail(FailureCode::PathNotFound);
+    case Problem::Folder:
+    case Problem::Denied:
+        fail(FailureCode::PermissionDenied);
+    case Problem::NotRegular:
+    case Problem::TooLarge:
+        fail(FailureCode::PathFileAccessError);
+    case Problem::Device:
+    case Problem::None:
+        break;
+    }
+    fail(FailureCode::DeviceUnavailable);
+}
+
+std::string nameOf(const std::string& p) {
+    auto slash = p.rfind('/');
+    return slash == std::string::npos ? p : p.substr(slash + 1);
+}
+
+// The start time of a process in clock ticks since boot (field 22 of its stat line), or -1.
+long long startTime(long pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(in, line)) return -1;
+    auto close = line.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream rest(line.substr(close + 1));
+    std::string field;
+    for (int i = 3; i <= 22 && rest >> field; ++i)
+        if (i == 3 && field == "Z") return -1; // ended, not yet reaped
+    return rest ? std::atoll(field.c_str()) : -1;
+}
+
 } // namespace
 
 std::string HostServices::hostFile(const std::string& path) {
@@ -165,22 +216,43 @@ void HostServices::startProgram(const std::string& command, int style) {
         envp.push_back(s.data());
     envp.push_back(nullptr);
     std::vector<char*> argv{path.data(), nullptr};
+    // A program started while a request is pending holds its lock too, so the lock lasts while
+    // the engine runs even when this window is closed first.
+    std::vector<int> inherit;
+    for (auto& [lockPath, fd] : locks_)
+        inherit.push_back(fd);
 
-    int pipefd[2];
+    int pipefd[2], go[2];
     if (::pipe2(pipefd, O_CLOEXEC) != 0) fail(FailureCode::FileNotFound);
-    // Fork twice so the program is adopted by init: the starter never waits for it and leaves
-    // no zombie behind. The pipe carries exec's errno back when exec fails.
-    pid_t child = ::fork();
-    if (child < 0) {
+    if (::pipe2(go, O_CLOEXEC) != 0) {
         ::close(pipefd[0]);
         ::close(pipefd[1]);
         fail(FailureCode::FileNotFound);
     }
+    // Fork twice so the program is adopted by init: the starter never waits for it and leaves
+    // no zombie behind. The pipe carries the program's process id, then exec's errno when exec
+    // fails. The program waits on `go` until the starter watches it, so it cannot end (and its
+    // id be reused) before the watch begins.
+    pid_t child = ::fork();
+    if (child < 0) {
+        for (int fd : {pipefd[0], pipefd[1], go[0], go[1]})
+            ::close(fd);
+        fail(FailureCode::FileNotFound);
+    }
     if (child == 0) {
         ::close(pipefd[0]);
+        ::close(go[1]);
         pid_t grand = ::fork();
         if (grand == 0) {
             ::setsid();
+            pid_t me = ::getpid();
+            ssize_t told = ::write(pipefd[1], &me, sizeof me);
+            (void)told;
+            char byte;
+            while (::read(go[0], &byte, 1) < 0 && errno == EINTR) {
+            }
+            for (int fd : inherit)
+                ::fcntl(fd, F_SETFD, 0);
             ::execve(argv[0], argv.data(), envp.data());
             int err = errno;
             ssize_t w = ::write(pipefd[1], &err, sizeof err);
@@ -190,16 +262,86 @@ void HostServices::startProgram(const std::string& command, int style) {
         ::_exit(grand < 0 ? 1 : 0);
     }
     ::close(pipefd[1]);
+    ::close(go[0]);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
+    pid_t started = 0;
     int err = 0;
-    ssize_t n;
-    while ((n = ::read(pipefd[0], &err, sizeof err)) < 0 && errno == EINTR) {
+    ssize_t got, n = 0;
+    while ((got = ::read(pipefd[0], &started, sizeof started)) < 0 && errno == EINTR) {
     }
+    const bool told = got == static_cast<ssize_t>(sizeof started);
+    if (told) watch(command, started);
+    // Go (closing the pipe is the signal, also should this process die first).
+    ::close(go[1]);
+    if (told)
+        while ((n = ::read(pipefd[0], &err, sizeof err)) < 0 && errno == EINTR) {
+        }
     ::close(pipefd[0]);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || n == static_cast<ssize_t>(sizeof err))
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !told ||
+        n == static_cast<ssize_t>(sizeof err)) {
+        if (auto it = started_.find(command); it != started_.end()) {
+            if (it->second.pidfd >= 0) ::close(it->second.pidfd);
+            started_.erase(it);
+        }
         fail(FailureCode::FileNotFound);
+    }
+}
+
+// The started program is watched through a pidfd, which stays true to that one process (a
+// reused process id cannot fool it) and turns readable when it ends. Where the kernel has no
+// pidfds, the process id and its start time stand in.
+void HostServices::watch(const std::string& command, long pid) {
+    Watch w;
+    w.pid = pid;
+#ifdef SYS_pidfd_open
+    w.pidfd = static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
+    if (w.pidfd < 0 && errno == ESRCH) w.pid = 0; // ended already
+#endif
+    if (w.pidfd < 0 && w.pid > 0) w.startTime = startTime(pid);
+    if (auto it = started_.find(command); it != started_.end() && it->second.pidfd >= 0)
+        ::close(it->second.pidfd);
+    started_[command] = w;
+}
+
+bool HostServices::programRunning(const std::string& command) {
+    auto it = started_.find(command);
+    if (it == started_.end()) return false;
+    const Watch& w = it->second;
+    if (w.pidfd >= 0) {
+        pollfd p{w.pidfd, POLLIN, 0};
+        return ::poll(&p, 1, 0) == 0;
+    }
+    return w.pid > 0 && w.startTime >= 0 && startTime(w.pid) == w.startTime;
+}
+
+bool HostServices::lockRequest(const std::string& exchangeFile) {
+    std::string path = lockPath(exchangeFile);
+    if (locks_.count(path)) return true;
+    bool busy = false;
+    int fd = files::takeLock(path, busy);
+    if (fd >= 0) {
+        locks_[path] = fd;
+        return true;
+    }
+    if (busy) return false;
+    failFor(files::kindOf(path) == files::Kind::None ? files::Problem::Denied
+                                                     : files::Problem::NotRegular);
+}
+
+void HostServices::releaseRequest(const std::string& exchangeFile) {
+    std::string path = lockPath(exchangeFile);
+    if (auto it = locks_.find(path); it != locks_.end()) {
+        files::dropLock(it->second, path);
+        locks_.erase(it);
+    }
+}
+
+std::string HostServices::lockPath(const std::string& exchangeFile) const {
+    std::string path = hostPath(exchangeFile);
+    std::string name = nameOf(path);
+    return path.substr(0, path.size() - name.size()) + common::exchange::lockName(name);
 }
 
 void HostServices::playSound(const std::string& file) {
@@ -221,47 +363,45 @@ Date HostServices::today() {
 }
 
 void HostServices::writeLines(const std::string& file, const std::vector<std::string>& lines) {
-    std::string path = hostPath(file);
-    std::string dir = parentOf(path);
-    if (!isDir(dir)) fail(FailureCode::PathNotFound);
-    if (isDir(path)) fail(FailureCode::PermissionDenied);
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) failForErrno(errno, FailureCode::PermissionDenied);
-    bool ok = true;
-    for (const auto& l : lines) {
-        std::string b = common::toLatin1(l);
-        b += "\r\n";
-        ok = ok && std::fwrite(b.data(), 1, b.size(), f) == b.size();
-    }
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok) fail(FailureCode::DeviceUnavailable);
+    files::Wrote w = files::writeFile(hostPath(file), common::exchange::linesBytes(lines));
+    if (!w.ok()) failFor(w.problem);
 }
 
 std::string HostServices::readFirstField(const std::string& file) {
-    std::string path = hostPath(file);
-    if (!isFile(path))
-        fail(isDir(parentOf(path)) ? FailureCode::FileNotFound : FailureCode::PathNotFound);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) fail(FailureCode::PermissionDenied);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    auto field = firstField(ss.str());
+    // Only the start of the file is read: a huge file costs no more than a real answer.
+    files::Read r = files::readFile(hostPath(file), common::exchange::kResultReadBytes, false);
+    if (r.problem == files::Problem::Folder) fail(FailureCode::FileNotFound);
+    if (r.problem != files::Problem::None) failFor(r.problem);
+    auto field = common::exchange::firstField(r.bytes);
     if (!field) fail(FailureCode::InputPastEndOfFile);
-    return common::fromLatin1(*field);
+    return common::exchange::shownField(*field);
 }
 
 bool HostServices::fileExists(const std::string& file) {
     auto p = paths_.toHost(file);
-    return p && isFile(*p);
+    return p && files::kindOf(*p) == files::Kind::Regular;
 }
 
 void HostServices::deleteFile(const std::string& file) {
     std::string path = hostPath(file);
-    if (!isFile(path)) fail(FailureCode::FileNotFound);
+    files::Kind k = files::kindOf(path);
+    // A link, FIFO or device is removed itself; what it leads to is never touched.
+    if (k == files::Kind::None || k == files::Kind::Folder) fail(FailureCode::FileNotFound);
     if (::unlink(path.c_str()) != 0) failForErrno(errno, FailureCode::PermissionDenied);
 }
 
+bool HostServices::removeLeftover(const std::string& file) {
+    std::string path = hostPath(file);
+    files::removeLeftovers(path);
+    files::Kind k = files::kindOf(path);
+    if (k == files::Kind::None || k == files::Kind::Folder) return false;
+    if (::unlink(path.c_str()) != 0) failForErrno(errno, FailureCode::PermissionDenied);
+    return true;
+}
+
 std::string HostServices::dirLookup(const std::string& win) {
+    // The Startup folders are the user's autostart here.
+    if (auto name = startupFolderName(win, paths_)) return *name;
     auto p = paths_.toHost(win);
     if (!p || win.empty()) return "";
     struct stat st;
@@ -272,30 +412,20 @@ std::string HostServices::dirLookup(const std::string& win) {
 
 void HostServices::copyFile(const std::string& from, const std::string& to) {
     std::string src = hostPath(from);
-    std::string dst = hostPath(to);
+    // A program placed in a Startup folder is copied to the user's data folder and started at
+    // log-on by an autostart entry.
+    const auto startup = startupFileName(to, paths_);
+    if (startup && !isFile(src)) fail(FailureCode::FileNotFound);
+    std::string dst = startup ? startupCopyPath(*startup) : hostPath(to);
     if (!isFile(src)) fail(FailureCode::FileNotFound);
     if (!isDir(parentOf(dst))) fail(FailureCode::PathNotFound);
-    // Written beside the destination and renamed over it, so an earlier copy is replaced whole
-    // or not at all.
-    std::string tmp = dst + ".part";
-    {
-        std::ifstream in(src, std::ios::binary);
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!in) fail(FailureCode::PermissionDenied);
-        if (!out) failForErrno(errno, FailureCode::PermissionDenied);
-        out << in.rdbuf();
-        out.flush();
-        if (!out) {
-            ::unlink(tmp.c_str());
-            fail(FailureCode::DeviceUnavailable);
-        }
-    }
-    struct stat st;
-    if (::stat(src.c_str(), &st) == 0) ::chmod(tmp.c_str(), st.st_mode & 07777);
-    if (::rename(tmp.c_str(), dst.c_str()) != 0) {
-        int e = errno;
-        ::unlink(tmp.c_str());
-        failForErrno(e, FailureCode::PermissionDenied);
+    files::Wrote w = files::copyFile(src, dst);
+    if (!w.ok()) failFor(w.problem);
+    // The copy is in place; the entry that starts it at log-on follows it.
+    if (startup) {
+        const std::string entry = autostartEntryPath(*startup);
+        files::Wrote e = files::writeFile(entry, autostartEntry(dst, withoutExe(*startup)));
+        if (!e.ok()) failFor(e.problem);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The Linux host's services. Sounds go through libcanberra on a worker thread of their own, so
 // a slow audio server never delays a window.
+#include <map>
 #include <memory>
 
 #include "platform/hostpath.h"
@@ -21,6 +22,10 @@ class HostServices : public Services {
 
     void startProgram(const std::string& command, int style) override;
     bool programExists(const std::string& command) override;
+    bool programRunning(const std::string& command) override;
+    bool lockRequest(const std::string& exchangeFile) override;
+    void releaseRequest(const std::string& exchangeFile) override;
+    bool removeLeftover(const std::string& file) override;
     void playSound(const std::string& file) override;
     void beep() override;
     Date today() override;
@@ -39,7 +44,17 @@ class HostServices : public Services {
     std::string hostPath(const std::string& win) const;
 
   private:
+    struct Watch {
+        long pid = 0;
+        int pidfd = -1;
+        long long startTime = -1;
+    };
+    void watch(const std::string& command, long pid);
+    std::string lockPath(const std::string& exchangeFile) const;
+
     PathMapper paths_;
+    std::map<std::string, Watch> started_; // the last program started by each command text
+    std::map<std::string, int> locks_;     // held request locks by host path
     std::unique_ptr<SoundPlayer> sound_;
 };
 

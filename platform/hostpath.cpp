@@ -58,6 +58,10 @@ std::string PathMapper::driveRoot(char letter) const {
     return std::string("/mnt/") + static_cast<char>(std::tolower(static_cast<unsigned char>(up)));
 }
 
+bool PathMapper::rootGiven(char letter) const {
+    return roots_.count(static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))) != 0;
+}
+
 std::optional<std::string> PathMapper::toHost(std::string_view win) const {
     std::string text(win);
     for (char& c : text)
@@ -93,25 +97,6 @@ std::optional<std::string> PathMapper::toHost(std::string_view win) const {
     }
     if (path.empty()) path = ".";
     return path;
-}
-
-std::optional<std::string> firstField(std::string_view b) {
-    std::size_t i = 0;
-    while (i < b.size() && (b[i] == ' ' || b[i] == '\t' || b[i] == '\r' || b[i] == '\n'))
-        ++i;
-    if (i >= b.size()) return std::nullopt;
-    if (b[i] == '"') {
-        std::size_t end = b.find('"', i + 1);
-        if (end == std::string_view::npos) end = b.size();
-        return std::string(b.substr(i + 1, end - i - 1));
-    }
-    std::size_t end = i;
-    while (end < b.size() && b[end] != ',' && b[end] != '\r' && b[end] != '\n')
-        ++end;
-    std::string_view f = b.substr(i, end - i);
-    while (!f.empty() && (f.back() == ' ' || f.back() == '\t'))
-        f.remove_suffix(1);
-    return std::string(f);
 }
 
 } // namespace platform

@@ -19,12 +19,16 @@ class PathMapper {
     std::optional<std::string> toHost(std::string_view winPath) const;
     // The host root of a drive letter.
     std::string driveRoot(char letter) const;
+    // Whether the drive's root was given by setDriveRoot (its folders are then taken as they are).
+    bool rootGiven(char letter) const;
+    // Whether the Startup folders of the installer are the user's autostart (platform/autostart.h);
+    // the fake platform turns it off, so tests never reach the real session.
+    void setStartupIsAutostart(bool on) { startupIsAutostart_ = on; }
+    bool startupIsAutostart() const { return startupIsAutostart_; }
 
   private:
     std::map<char, std::string> roots_;
+    bool startupIsAutostart_ = true;
 };
-
-// The first field of a file's bytes, as readFirstField describes; nothing when there is none.
-std::optional<std::string> firstField(std::string_view bytes);
 
 } // namespace platform

@@ -27,6 +27,9 @@ class Services {
     // Whether startProgram would find a program to run for this command text (an executable
     // file); starts nothing.
     virtual bool programExists(const std::string& command) = 0;
+    // Whether the program this process last started by that command text still runs; false
+    // when it started none. The window needs no process id: the platform keeps it.
+    virtual bool programRunning(const std::string& command) = 0;
 
     // Plays a wave file asynchronously, replacing a sound still playing; a missing file or no
     // audio device plays the default sound instead, never an error.
@@ -35,18 +38,30 @@ class Services {
 
     virtual Date today() = 0;
 
-    // Creates or empties the file and writes each line followed by CR LF, in Latin-1
-    // (a character outside it becomes '?').
+    // Replaces the file whole with the lines, each followed by CR LF, in Latin-1 (a character
+    // outside it becomes '?'); see common/exchange.h. Written through an exclusive temporary
+    // sibling and renamed into place: a failed write leaves the earlier file or none. A folder
+    // in its place: permission denied; a link, FIFO or device: path/file access error.
     virtual void writeLines(const std::string& file, const std::vector<std::string>& lines) = 0;
-    // The first field of a file: blanks at the start skipped; a quoted field up to its closing
-    // quote; otherwise up to the first comma or the end of the line, trailing blanks dropped.
-    // Missing file: file not found; no field at all: input past end of file.
+    // The first field of a file (common::exchange::firstField, cut at 64 KB; only the start of
+    // the file is read). Missing file or a folder: file not found; a link, FIFO or device:
+    // path/file access error; no field at all: input past end of file.
     virtual std::string readFirstField(const std::string& file) = 0;
+    // Whether a regular file is there (a link, FIFO or folder is none).
     virtual bool fileExists(const std::string& file) = 0;
     // The absolute host path of the regular file that a path text names, or an empty text.
     virtual std::string hostFile(const std::string& path) = 0;
-    // Missing file: file not found.
+    // Removes a file, or a link itself (never its target). Missing file: file not found.
     virtual void deleteFile(const std::string& file) = 0;
+    // Removes what an earlier request left: the file (anything but a folder) and the
+    // temporary siblings of writers that have ended. True when the file itself was there.
+    virtual bool removeLeftover(const std::string& file) = 0;
+
+    // The lock of a pending request, named by its exchange file: taken at Next, released at
+    // Show Result; programs started meanwhile hold it too, and it goes with the last holder,
+    // also when one dies. False when another window or its engine holds it.
+    virtual bool lockRequest(const std::string& exchangeFile) = 0;
+    virtual void releaseRequest(const std::string& exchangeFile) = 0;
 
     // The name of the entry that the path names (directories included) as stored on disk, or an
     // empty text.

@@ -1,6 +1,7 @@
-// The Simpson engine: reads AREATHIRD.txt in the current directory, writes the answer to
-// AREATHIRDres.txt as one quoted field. Every failure is an answer too, so the front end always
+// The Simpson engine: reads its exchange file in the current directory, writes the answer to
+// its result file as one quoted field. Every failure is an answer too, so the front end always
 // has something to show.
+#include "common/exchange.h"
 #include "common/numrules.h"
 #include "engines/areacore/simpson.h"
 #include "expr/exchange.h"
@@ -10,8 +11,8 @@
 
 namespace {
 
-const std::string inputName = "AREATHIRD.txt";
-const std::string resultName = "AREATHIRDres.txt";
+const std::string inputName(common::exchange::kSimpson.exchange);
+const std::string resultName(common::exchange::kSimpson.result);
 
 // Counts beyond this would run for minutes; memory stays flat whatever the count.
 constexpr double maxIntervals = 1e9;

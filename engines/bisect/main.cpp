@@ -1,6 +1,7 @@
-// The bisection engine: reads BISEC.txt in the current directory, writes the answer to
-// BISECres.txt as one quoted field. Every failure is an answer too, so the front end always
+// The bisection engine: reads its exchange file in the current directory, writes the answer to
+// its result file as one quoted field. Every failure is an answer too, so the front end always
 // has something to show.
+#include "common/exchange.h"
 #include "common/numrules.h"
 #include "engines/bisect/bisection.h"
 #include "expr/exchange.h"
@@ -9,8 +10,8 @@
 
 namespace {
 
-const std::string inputName = "BISEC.txt";
-const std::string resultName = "BISECres.txt";
+const std::string inputName(common::exchange::kBisection.exchange);
+const std::string resultName(common::exchange::kBisection.result);
 
 std::string answer() {
     using num::doubleText;

@@ -85,6 +85,11 @@ frmCURVE::frmCURVE(forms::App& app) : Form(app, "frmCURVE") {
     };
     cmdPNG.events.Click = [this] { cmdEXPORT_Click(forms::ImageFormat::Png); };
     cmdSVG.events.Click = [this] { cmdEXPORT_Click(forms::ImageFormat::Svg); };
+
+    // A result window: Esc closes it, and Ctrl+C copies the coefficients as text.
+    setCancelCloses(true);
+    setCopyText([this] { return TextCOEF.text(); });
+    TextCOEF.setAccessibleName("coefficients, highest power first");
 }
 
 void frmCURVE::say(const std::string& message) {
@@ -166,7 +171,11 @@ void frmCURVE::cmdEXPORT_Click(forms::ImageFormat format) {
 }
 
 void startCURVE(forms::App& app) {
-    app.form<frmCURVE>().show();
+    // Started minimized, as the front end asks; once the file is read the result shows itself
+    // normal and in front, or Draw Curve would seem to do nothing.
+    frmCURVE& f = app.form<frmCURVE>();
+    f.show();
+    f.restore();
 }
 
 } // namespace curve

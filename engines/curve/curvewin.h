@@ -1,7 +1,7 @@
 #pragma once
-// The curve-fitting engine's window: reads "lsqpoly.txt" from the current directory, fits, and
-// shows the points with the fitted polynomial, its coefficients, the fit statistics and the
-// residuals; or says plainly why it cannot.
+// The curve-fitting engine's window: reads the curve-fit exchange file from the current directory,
+// fits, and shows the points with the fitted polynomial, its coefficients, the fit statistics and
+// the residuals; or says plainly why it cannot.
 #include <utility>
 
 #include "engines/curve/polyfit.h"

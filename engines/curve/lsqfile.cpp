@@ -1,11 +1,10 @@
 #include "engines/curve/lsqfile.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "common/failure.h"
 #include "common/numrules.h"
+#include "platform/safefile.h"
 
 namespace curve {
 
@@ -17,18 +16,9 @@ constexpr long kMaxPoints = 100000;
 constexpr std::size_t kMaxBytes = 8u << 20;
 
 std::vector<std::string> splitLines(const std::string& s) {
-    std::vector<std::string> lines;
-    std::size_t pos = 0;
-    while (pos < s.size()) {
-        std::size_t e = s.find('\n', pos);
-        std::string l = s.substr(pos, e == std::string::npos ? std::string::npos : e - pos);
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        lines.push_back(std::move(l));
-        if (e == std::string::npos) break;
-        pos = e + 1;
-    }
+    std::vector<std::string> lines = common::exchange::splitLines(s);
     // Blank lines at the end are no data.
-    while (!lines.empty() && lines.back().find_first_not_of(" \t\r") == std::string::npos)
+    while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string::npos)
         lines.pop_back();
     return lines;
 }
@@ -101,24 +91,27 @@ FitInput parseFitInput(const std::string& content) {
 }
 
 FitInput readFitInput(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        FitInput in;
+    using platform::files::Problem;
+    platform::files::Read r = platform::files::readFile(path, kMaxBytes, true);
+    FitInput in;
+    switch (r.problem) {
+    case Problem::None:
+        return parseFitInput(r.bytes);
+    case Problem::Missing:
+    case Problem::NoFolder:
         in.error = "There is no file \"" + path + "\" here to read the points from.";
-        return in;
-    }
-    std::string content;
-    char buf[65536];
-    while (f.read(buf, sizeof buf) || f.gcount() > 0) {
-        content.append(buf, static_cast<std::size_t>(f.gcount()));
-        if (content.size() > kMaxBytes) break;
-    }
-    if (f.bad()) {
-        FitInput in;
+        break;
+    case Problem::NotRegular:
+        in.error =
+            "\"" + path + "\" is a link, FIFO or device, not a list of points; it is not read.";
+        break;
+    case Problem::TooLarge:
+        in.error = "The file is too large to be a list of points.";
+        break;
+    default:
         in.error = "The file \"" + path + "\" could not be read.";
-        return in;
     }
-    return parseFitInput(content);
+    return in;
 }
 
 } // namespace curve

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/exchange.h"
+
 namespace curve {
 
 struct FitInput {
@@ -13,11 +15,12 @@ struct FitInput {
     bool ok() const { return error.empty(); }
 };
 
-inline constexpr const char* kExchangeFile = "lsqpoly.txt";
+inline const std::string kExchangeFile(common::exchange::kCurveFit.exchange);
 
 // Parses the bytes of the file.
 FitInput parseFitInput(const std::string& content);
-// Reads and parses the file at `path`; a missing or unreadable file gives a message.
+// Reads and parses the file at `path` (only a regular file, never through a link, never
+// blocking on a FIFO); a missing, unreadable or refused file gives a message.
 FitInput readFitInput(const std::string& path);
 
 } // namespace curve

@@ -46,6 +46,11 @@ frmGRAPHER::frmGRAPHER(forms::App& app) : Form(app, "frmGRAPHER") {
     cmdSVG.setText("Export SVG");
 
     cmdPLOT.events.Click = [this] { cmdPLOT_Click(); };
+    // Enter in a box plots.
+    setDefaultButtons({&cmdPLOT});
+    Textfx.setAccessibleName("f(x)");
+    TextFROM.setAccessibleName("x from");
+    TextTO.setAccessibleName("x to");
     cmdRESET.events.Click = [this] { PlotF.resetView(); };
     cmdPNG.events.Click = [this] { cmdEXPORT_Click(forms::ImageFormat::Png); };
     cmdSVG.events.Click = [this] { cmdEXPORT_Click(forms::ImageFormat::Svg); };

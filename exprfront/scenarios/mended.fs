@@ -21,7 +21,7 @@ click cmdNEXT
 click cmdRES
 > msgbox 64 "Result" "The result is not ready yet. Please wait a moment and press Show Result again."
 ls
-> ls .: BISEC.txt
+> ls .: .BISEC.txt.lock BISEC.txt
 show cmdRES Visible
 > cmdRES (button): Visible=True
 show cmdNEXT Visible
@@ -88,7 +88,7 @@ click cmdNEXT
 click cmdRES
 > msgbox 64 "Result" "The result is not ready yet. Please wait a moment and press Show Result again."
 ls
-> ls .: AREATHIRD.txt BISEC.txt
+> ls .: .AREATHIRD.txt.lock AREATHIRD.txt BISEC.txt
 show cmdRES Visible
 > cmdRES (button): Visible=True
 file AREATHIRDres.txt

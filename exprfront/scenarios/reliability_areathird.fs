@@ -49,7 +49,7 @@ click cmdNEXT
 click cmdRES
 > msgbox 64 "Result" "The result is not ready yet. Please wait a moment and press Show Result again."
 ls
-> ls .: AREATHIRD.txt
+> ls .: .AREATHIRD.txt.lock AREATHIRD.txt
 show cmdRES Visible
 > cmdRES (button): Visible=True
 

@@ -1,7 +1,9 @@
 #include "forms/qt/backend.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBitmap>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
@@ -14,13 +16,18 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
 
 #include "forms/qt/browser.h"
 #include "forms/qt/style.h"
+#include "forms/qt/table.h"
 
 namespace forms::qt {
 
@@ -52,6 +59,28 @@ QCursor cursorFor(const Control& c) {
     return QCursor(pm, c.pointerHotX(), c.pointerHotY());
 }
 
+// A control that takes the focus inside a scrolling picture is scrolled into view, the whole
+// box and a little room around it (not only its text cursor).
+void scrollIntoView(QWidget* w) {
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p)) {
+            if (!area->widget() || !area->widget()->isAncestorOf(w)) return;
+            const QPoint c = w->mapTo(area->widget(), w->rect().center());
+            area->ensureVisible(c.x(), c.y(), w->width() / 2 + 8, w->height() / 2 + 8);
+            return;
+        }
+}
+
+// What a screen reader says: the name the window gave, else a label's or button's caption, else
+// the tool tip; a box's text is its value, never its name.
+QString accessibleNameOf(const Control& c) {
+    if (!c.accessibleName().empty()) return QString::fromStdString(c.accessibleName());
+    const bool box = c.kind() == Kind::TextBox || c.kind() == Kind::ComboBox;
+    if (!box && !c.text().empty()) return QString::fromStdString(c.text());
+    if (!c.toolTip().empty()) return QString::fromStdString(c.toolTip());
+    return QString::fromStdString(c.fullName());
+}
+
 // The shared behaviour of every control's widget: mouse and focus events to the model.
 template <class Base> class ControlWidget : public Base {
   public:
@@ -61,7 +90,7 @@ template <class Base> class ControlWidget : public Base {
         // reaches the picture or window beneath (a click on a label is not a click on the form).
         Base::setAttribute(Qt::WA_NoMousePropagation);
         Base::setObjectName(QString::fromStdString(c.fullName()));
-        Base::setAccessibleName(QString::fromStdString(c.text().empty() ? c.fullName() : c.text()));
+        Base::setAccessibleName(accessibleNameOf(c));
     }
     Control& control() const { return ctrl_; }
 
@@ -92,12 +121,27 @@ template <class Base> class ControlWidget : public Base {
     }
     void focusInEvent(QFocusEvent* e) override {
         Base::focusInEvent(e);
+        scrollIntoView(this);
         if (!backend_.syncing) {
             Control* c = &ctrl_;
             backend_.app().dispatch([c] { c->form().focusTo(c); });
         }
     }
+    void wheelEvent(QWheelEvent* e) override {
+        Base::wheelEvent(e);
+        if (e->isAccepted()) return; // the control used it (a combo box, the picture itself)
+        // The wheel over a control inside a scrolling picture scrolls the picture, which the
+        // control's own refusal to pass mouse events up would otherwise prevent.
+        for (QWidget* p = Base::parentWidget(); p; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p)) {
+                QCoreApplication::sendEvent(area->viewport(), e);
+                return;
+            }
+    }
     void keyPressEvent(QKeyEvent* e) override {
+        const bool box = ctrl_.kind() == Kind::TextBox || ctrl_.kind() == Kind::ComboBox;
+        if (box && e->matches(QKeySequence::Paste) && pasteBlock()) return;
+        if (box && e->matches(QKeySequence::Copy) && copyWhole()) return;
         if (ctrl_.events.KeyPress && !e->text().isEmpty() && e->text().at(0).unicode() < 256) {
             int key = e->text().at(0).unicode();
             const int original = key;
@@ -109,7 +153,34 @@ template <class Base> class ControlWidget : public Base {
                 return;
             }
         }
+        // Enter in a box presses the window's compute button; it never adds a line.
+        if (box && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+            !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            bool used = false;
+            Control* c = &ctrl_;
+            backend_.app().dispatch(
+                [c, &used] { used = c->form().keyCommand(forms::Key::Enter, c); });
+            if (used) return;
+        }
         Base::keyPressEvent(e);
+    }
+    // A block of rows pasted into a box of a grid fills the grid from this box.
+    bool pasteBlock() {
+        const std::string text = QGuiApplication::clipboard()->text().toStdString();
+        bool used = false;
+        Control* c = &ctrl_;
+        backend_.app().dispatch([c, &text, &used] { used = c->form().pasteInto(*c, text); });
+        return used;
+    }
+    // Ctrl+C with nothing selected copies the window's result, if it has one.
+    bool copyWhole() {
+        auto* edit = qobject_cast<QLineEdit*>(this);
+        if (!edit) edit = Base::template findChild<QLineEdit*>();
+        if (edit && edit->hasSelectedText()) return false;
+        const std::string text = ctrl_.form().copyText();
+        if (text.empty()) return false;
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+        return true;
     }
 
     QtBackend& backend_;
@@ -141,6 +212,39 @@ class TextWidget : public ControlWidget<QLineEdit> {
             Control* c2 = &ctrl_;
             backend_.app().dispatch([c2, s] { c2->userTyped(s); });
         });
+        QObject::connect(this, &QLineEdit::textChanged, [this] { fitTip(); });
+    }
+    // A box without the focus shows the start of its text ("-2.5", not "2.5"), and a text too
+    // long for the box is its tool tip.
+    void showStart() {
+        if (!hasFocus()) setCursorPosition(0);
+        fitTip();
+    }
+    void fitTip() {
+        QStyleOptionFrame opt;
+        initStyleOption(&opt);
+        const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this);
+        const QMargins m = textMargins();
+        // The edit keeps a 2-pixel margin on each side inside its contents.
+        const int room = r.width() - m.left() - m.right() - 4;
+        const bool fits = fontMetrics().horizontalAdvance(text()) <= room;
+        QString tip = QString::fromStdString(ctrl_.toolTip());
+        if (!fits) tip = tip.isEmpty() ? text() : text() + "\n" + tip;
+        if (toolTip() != tip) setToolTip(tip);
+    }
+
+  protected:
+    void focusOutEvent(QFocusEvent* e) override {
+        ControlWidget::focusOutEvent(e);
+        setCursorPosition(0);
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        ControlWidget::resizeEvent(e);
+        showStart();
+    }
+    void changeEvent(QEvent* e) override {
+        ControlWidget::changeEvent(e);
+        if (e->type() == QEvent::FontChange) fitTip();
     }
 };
 
@@ -200,6 +304,47 @@ class PaintWidget : public ControlWidget<QWidget> {
     }
 };
 
+// A picture whose controls may reach beyond its edges: they lie on a content widget that
+// scrolls inside it and grows to hold every shown one.
+class ScrollWidget : public ControlWidget<QScrollArea> {
+  public:
+    ScrollWidget(QtBackend& b, Control& c, QWidget* parent)
+        : ControlWidget(b, c, parent), inner_(new QWidget) {
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setWidgetResizable(false);
+        inner_->setAutoFillBackground(true);
+        setWidget(inner_);
+    }
+    QWidget* content() const { return inner_; }
+    void fitContents() {
+        const QRect r = inner_->childrenRect();
+        inner_->resize(std::max(r.right() + 1, viewport()->width()),
+                       std::max(r.bottom() + 1, viewport()->height()));
+    }
+    // The scrolling picture whose content holds widget w, if any.
+    static ScrollWidget* holding(QWidget* w) {
+        QWidget* area = w && w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr;
+        return dynamic_cast<ScrollWidget*>(area);
+    }
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QScrollArea::resizeEvent(e);
+        fitContents();
+    }
+
+  private:
+    QWidget* inner_;
+};
+
+// Where the controls inside a picture lie.
+QWidget* contentOf(const Control& picture) {
+    QWidget* w = widgetOf(picture);
+    if (auto* s = dynamic_cast<ScrollWidget*>(w)) return s->content();
+    return w;
+}
+
 class ControlView : public forms::ControlView {
   public:
     ControlView(QtBackend& b, Control& c, QWidget* w, QTimer* t) : b_(b), c_(c), w_(w), t_(t) {}
@@ -222,9 +367,12 @@ class ControlView : public forms::ControlView {
         case Prop::Geometry:
         case Prop::LineEnds:
             applyGeometry();
+            if (c_.kind() == Kind::Button) b_.buttonsChanged(c_.form());
             break;
         case Prop::Visible:
             w->setVisible(c_.visible());
+            if (auto* s = ScrollWidget::holding(w)) s->fitContents();
+            if (c_.kind() == Kind::Button) b_.buttonsChanged(c_.form());
             break;
         case Prop::Enabled:
             w->setEnabled(c_.enabled());
@@ -241,7 +389,7 @@ class ControlView : public forms::ControlView {
             applyGeometry();
             break;
         case Prop::ToolTip:
-            w->setToolTip(QString::fromStdString(c_.toolTip()));
+            applyToolTip();
             break;
         case Prop::Items:
         case Prop::ListIndex:
@@ -268,6 +416,8 @@ class ControlView : public forms::ControlView {
         b_.syncing = true;
         w_->setFocus(Qt::OtherFocusReason);
         b_.syncing = false;
+        // Also when the window is not the active one and no focus event comes.
+        scrollIntoView(w_);
     }
 
     void applyAll() {
@@ -279,7 +429,7 @@ class ControlView : public forms::ControlView {
         applyText();
         applyColors();
         applyItems();
-        w_->setToolTip(QString::fromStdString(c_.toolTip()));
+        applyToolTip();
         if (!c_.pointerImage().empty()) w_->setCursor(cursorFor(c_));
         w_->setEnabled(c_.enabled());
         applyGeometry();
@@ -300,7 +450,7 @@ class ControlView : public forms::ControlView {
             w_->update();
             return;
         }
-        QWidget* parent = c_.container() ? widgetOf(*c_.container()) : b_.widgetOf(c_.form());
+        QWidget* parent = c_.container() ? contentOf(*c_.container()) : b_.clientOf(c_.form());
         if (parent && w_->parentWidget() != parent) {
             w_->setParent(parent);
             w_->setVisible(c_.visible());
@@ -315,6 +465,7 @@ class ControlView : public forms::ControlView {
             width = std::max(width, fm.horizontalAdvance(QString::fromStdString(c_.text())));
         }
         w_->setGeometry(px(c_.left()), px(c_.top()), width, std::max(0, px(c_.height())));
+        if (auto* s = ScrollWidget::holding(w_)) s->fitContents();
     }
     void applyText() {
         QString t = QString::fromStdString(c_.text());
@@ -325,19 +476,37 @@ class ControlView : public forms::ControlView {
                               : c_.alignment() == Align::Right ? Qt::AlignRight
                                                                : Qt::AlignLeft;
             l->setAlignment(a | Qt::AlignTop);
+            l->setTextInteractionFlags(c_.selectable() ? Qt::TextSelectableByMouse
+                                                       : Qt::NoTextInteraction);
+            if (c_.selectable()) l->setCursor(Qt::IBeamCursor);
         } else if (auto* e = qobject_cast<QLineEdit*>(w_)) {
-            if (e->text() != t) e->setText(t);
+            if (e->text() != t) {
+                e->setText(t);
+                // A text the program puts in a box shows from its start, as typing would.
+                if (!e->hasFocus()) e->setCursorPosition(0);
+            }
+            e->setReadOnly(c_.locked());
             Qt::Alignment a = c_.alignment() == Align::Center  ? Qt::AlignHCenter
                               : c_.alignment() == Align::Right ? Qt::AlignRight
                                                                : Qt::AlignLeft;
             e->setAlignment(a | Qt::AlignVCenter);
+            if (auto* tw = dynamic_cast<TextWidget*>(e)) tw->showStart();
         } else if (auto* pb = qobject_cast<QPushButton*>(w_)) {
             pb->setText(t);
         } else if (auto* cb = qobject_cast<QComboBox*>(w_)) {
             if (cb->currentText() != t) cb->setEditText(t);
         }
-        w_->setAccessibleName(t.isEmpty() ? QString::fromStdString(c_.fullName()) : t);
+        w_->setAccessibleName(accessibleNameOf(c_));
+        if (auto* cb = qobject_cast<QComboBox*>(w_); cb && cb->lineEdit())
+            cb->lineEdit()->setAccessibleName(accessibleNameOf(c_));
         if (c_.kind() == Kind::Label) applyGeometry();
+    }
+    void applyToolTip() {
+        if (auto* tw = dynamic_cast<TextWidget*>(w_))
+            tw->fitTip();
+        else
+            w_->setToolTip(QString::fromStdString(c_.toolTip()));
+        w_->setAccessibleName(accessibleNameOf(c_));
     }
     void applyColors() {
         QPalette pal = w_->palette();
@@ -370,6 +539,10 @@ class ControlView : public forms::ControlView {
         w_->update();
     }
     void applyItems() {
+        if (c_.kind() == Kind::Table) {
+            if (auto* m = dynamic_cast<ModelWidget*>(w_)) m->modelChanged(Prop::Items);
+            return;
+        }
         auto* cb = qobject_cast<QComboBox*>(w_);
         if (!cb) return;
         QSignalBlocker block(cb);
@@ -388,12 +561,51 @@ class ControlView : public forms::ControlView {
 
 } // namespace
 
+// The client area: the controls' parent, and the bare window's clicks and moves.
+class ClientWidget : public QWidget {
+  public:
+    ClientWidget(QtBackend& b, Form& f) : backend_(b), form_(f) {
+        setMouseTracking(true);
+        setObjectName(QString::fromStdString(f.name()) + "_client");
+    }
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) backend_.app().dispatch([this] { form_.Form_Click(); });
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        double x = twips(e->position().x()), y = twips(e->position().y());
+        backend_.app().dispatch([this, x, y] { form_.Form_MouseMove(x, y); });
+    }
+
+  private:
+    QtBackend& backend_;
+    Form& form_;
+};
+
 class FormWidget : public QWidget {
   public:
     FormWidget(QtBackend& b, Form& f) : backend_(b), form_(f) {
         setMouseTracking(true);
         setObjectName(QString::fromStdString(f.name()));
         setAttribute(Qt::WA_DeleteOnClose, false);
+        // The client area scrolls inside the window when the window cannot be as large as its
+        // stated size on this screen; otherwise the two are the same size and nothing scrolls.
+        scroll_ = new QScrollArea(this);
+        scroll_->setFrameShape(QFrame::NoFrame);
+        scroll_->setFocusPolicy(Qt::NoFocus);
+        scroll_->setWidgetResizable(false);
+        client_ = new ClientWidget(b, f);
+        scroll_->setWidget(client_);
+        shortcut(QKeySequence(Qt::Key_Escape), [this] {
+            if (form_.cancelCloses()) close();
+        });
+        shortcut(QKeySequence::Save, [this] { key(forms::Key::Save); });
+        shortcut(QKeySequence::Open, [this] { key(forms::Key::Open); });
+        shortcut(QKeySequence::Copy, [this] {
+            const std::string text = form_.copyText();
+            if (!text.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+        });
         applyBorder();
         // F1 anywhere in the window: the manual's page for it.
         auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -404,6 +616,7 @@ class FormWidget : public QWidget {
         });
     }
     Form& form() const { return form_; }
+    QWidget* client() const { return client_; }
 
     void applyBorder() {
         Qt::WindowFlags flags = Qt::Window;
@@ -425,25 +638,63 @@ class FormWidget : public QWidget {
         if (vis) show();
     }
     void applyGeometry() {
-        int w = std::max(1, px(form_.clientWidth()));
-        int h = std::max(1, px(form_.clientHeight()));
-        move(px(form_.left()), px(form_.top()));
-        resize(w, h);
-        if (form_.borderStyle() != BorderStyle::Sizable) setFixedSize(w, h);
+        applySize();
+        place();
+    }
+    // The stated client size, at least tall enough for the window's buttons (a window made too
+    // short must not hide the button that goes on), and no larger than the screen can show.
+    void applySize() {
+        const int cw = std::max(1, px(form_.clientWidth()));
+        int ch = std::max(1, px(form_.clientHeight()));
+        if (form_.borderStyle() != BorderStyle::None)
+            for (const Control* c : form_.controls())
+                if (c->kind() == Kind::Button && c->visible() && !c->container())
+                    ch = std::max(ch, px(c->top() + c->height()) + kButtonMargin);
+        client_->setFixedSize(cw, ch);
+        const QRect avail = available();
+        const QSize frame = frameExtent();
+        const int maxW = std::max(1, avail.width() - frame.width());
+        const int maxH = std::max(1, avail.height() - frame.height());
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        int w = cw, h = ch;
+        if (h > maxH) h = maxH, w += bar;
+        if (w > maxW) w = maxW, h = std::min(maxH, h + bar);
+        if (form_.borderStyle() != BorderStyle::Sizable)
+            setFixedSize(w, h);
+        else
+            resize(w, h);
+        scroll_->setGeometry(0, 0, w, h);
+    }
+    // The stated place, moved as little as needed for the whole window to lie on the screen
+    // (its top-left corner at least, when it is larger than the screen).
+    void place() {
+        const QRect avail = available();
+        const QSize outer = size() + frameExtent();
+        int x = px(form_.left()), y = px(form_.top());
+        x = std::max(std::min(x, avail.x() + avail.width() - outer.width()), avail.x());
+        y = std::max(std::min(y, avail.y() + avail.height() - outer.height()), avail.y());
+        move(x, y);
     }
     void applyColors() {
         QPalette pal = palette();
         pal.setColor(QPalette::Window, toQColor(form_.backColor(), QApplication::palette()));
         setPalette(pal);
         setAutoFillBackground(true);
+        client_->setAutoFillBackground(true);
     }
 
   protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        scroll_->setGeometry(rect());
+    }
+    // Events sent to the window itself (not to a widget inside it) are the bare window's too.
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton) backend_.app().dispatch([this] { form_.Form_Click(); });
     }
     void mouseMoveEvent(QMouseEvent* e) override {
-        double x = twips(e->position().x()), y = twips(e->position().y());
+        const QPointF p = client_->mapFrom(this, e->position());
+        double x = twips(p.x()), y = twips(p.y());
         backend_.app().dispatch([this, x, y] { form_.Form_MouseMove(x, y); });
     }
     void changeEvent(QEvent* e) override {
@@ -465,6 +716,7 @@ class FormWidget : public QWidget {
         if (!to) return false;
         if (QWidget* w = widgetOf(*to)) {
             w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            scroll_->ensureWidgetVisible(w);
             return true;
         }
         return false;
@@ -482,8 +734,34 @@ class FormWidget : public QWidget {
     }
 
   private:
+    static constexpr int kButtonMargin = 8; // pixels below the lowest button
+
+    template <class F> void shortcut(const QKeySequence& keys, F action) {
+        auto* s = new QShortcut(keys, this);
+        s->setContext(Qt::WindowShortcut);
+        QObject::connect(s, &QShortcut::activated, this, action);
+    }
+    void key(forms::Key k) {
+        Form* f = &form_;
+        backend_.app().dispatch([f, k] { f->keyCommand(k, f->focused()); });
+    }
+    QRect available() const {
+        QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+        return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    }
+    // Frame and title bar around the client area: the window manager's once the window is on
+    // screen, the design's 4-pixel border and 19-pixel caption before.
+    QSize frameExtent() const {
+        if (form_.borderStyle() == BorderStyle::None) return QSize(0, 0);
+        const QSize real = frameGeometry().size() - size();
+        if (isVisible() && !real.isEmpty()) return real;
+        return QSize(8, 27);
+    }
+
     QtBackend& backend_;
     Form& form_;
+    QScrollArea* scroll_;
+    ClientWidget* client_;
 };
 
 namespace {
@@ -514,8 +792,17 @@ class FormView : public forms::FormView {
             break;
         }
     }
-    void controlAdded(Control& c) override { attach(b_, c, w_); }
-    void raise() override { w_->raise(); }
+    void controlAdded(Control& c) override { attach(b_, c, w_->client()); }
+    void raise() override {
+        w_->raise();
+        w_->activateWindow();
+    }
+    void restore() override {
+        w_->setWindowState(w_->windowState() & ~Qt::WindowMinimized);
+        w_->showNormal();
+        w_->raise();
+        w_->activateWindow();
+    }
 
     static void attach(QtBackend& b, Control& c, QWidget* parent) {
         QWidget* w = nullptr;
@@ -540,7 +827,14 @@ class FormView : public forms::FormView {
             break;
         }
         case Kind::Picture:
-            w = new PaintWidget(b, c, parent);
+            if (c.scrolls())
+                w = new ScrollWidget(b, c, parent);
+            else
+                w = new PaintWidget(b, c, parent);
+            break;
+        case Kind::Table:
+            w = makeTableWidget(b, c, parent);
+            if (!w) w = new PaintWidget(b, c, parent);
             break;
         case Kind::Browser:
             w = makeBrowserWidget(b, c, parent);
@@ -582,7 +876,7 @@ void QtBackend::formLoaded(Form& form) {
     FormView* raw = view.get();
     form.attachView(std::move(view));
     for (Control* c : form.controls())
-        FormView::attach(*this, *c, raw->widget());
+        FormView::attach(*this, *c, raw->widget()->client());
     raw->widget()->setWindowTitle(QString::fromStdString(form.caption()));
     raw->widget()->applyColors();
     raw->widget()->applyGeometry();
@@ -627,6 +921,15 @@ double QtBackend::screenHeight() {
 QWidget* QtBackend::widgetOf(const Form& form) const {
     auto* v = dynamic_cast<FormView*>(form.view());
     return v ? v->widget() : nullptr;
+}
+
+QWidget* QtBackend::clientOf(const Form& form) const {
+    auto* v = dynamic_cast<FormView*>(form.view());
+    return v ? v->widget()->client() : nullptr;
+}
+
+void QtBackend::buttonsChanged(Form& form) {
+    if (auto* v = dynamic_cast<FormView*>(form.view())) v->widget()->applySize();
 }
 
 void registerWidgetFactory(Kind kind, WidgetFactory factory) {

@@ -29,6 +29,10 @@ class QtBackend : public Backend {
 
     // The widget showing a form (nullptr before it is loaded); tests look windows up by it.
     QWidget* widgetOf(const Form& form) const;
+    // The widget of its client area, the parent of its controls.
+    QWidget* clientOf(const Form& form) const;
+    // A button was shown, hidden or moved: the window keeps its buttons in view.
+    void buttonsChanged(Form& form);
     // Whether a control's widget is being moved by the model (its echo events are ignored).
     bool syncing = false;
 

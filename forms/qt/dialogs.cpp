@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <cmath>
 
 #include "forms/qt/style.h"
@@ -66,6 +70,31 @@ void QtDialogs::failureBox(const std::string& program, const common::RuntimeFail
                        .arg(f.number())
                        .arg(QString::fromStdString(f.description()));
     showBox(text, QMessageBox::Critical, QString::fromStdString(program));
+}
+
+std::string QtDialogs::chooseFile(const FileRequest& r) {
+    // The user's own folder for the kind of file (XDG), the home folder where it is missing.
+    const auto where = r.folder == FileRequest::Folder::Pictures
+                           ? QStandardPaths::PicturesLocation
+                           : QStandardPaths::DocumentsLocation;
+    QString folder = QStandardPaths::writableLocation(where);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    const QString start = r.suggestedName.empty()
+                              ? folder
+                              : QDir(folder).filePath(QString::fromStdString(r.suggestedName));
+    QFileDialog dlg(QApplication::activeWindow(), QString::fromStdString(r.title), start,
+                    QString::fromStdString(r.filter));
+    const bool save = r.mode == FileRequest::Mode::Save;
+    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // A name typed without its extension gets the filter's.
+    const QString filter = QString::fromStdString(r.filter);
+    const qsizetype dot = filter.indexOf("*.");
+    if (dot >= 0)
+        dlg.setDefaultSuffix(filter.mid(dot + 2).section(QRegularExpression("[ );]"), 0, 0));
+    if (!r.suggestedName.empty() && save) dlg.selectFile(start);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::string();
+    return dlg.selectedFiles().front().toStdString();
 }
 
 double QtMeasure::textWidth(const Font& font, const std::string& text) {

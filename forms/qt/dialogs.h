@@ -9,6 +9,7 @@ class QtDialogs : public Dialogs {
     void messageBox(const std::string& text, int style, const std::string& title) override;
     std::string inputBox(const std::string& prompt, const std::string& title) override;
     void failureBox(const std::string& program, const common::RuntimeFailure& f) override;
+    std::string chooseFile(const FileRequest& request) override;
 };
 
 class QtMeasure : public TextMeasure {

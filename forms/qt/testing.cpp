@@ -33,6 +33,17 @@ class ScreenTest::Dialogs : public forms::Dialogs {
                                 platform::FakeServices::quote(a));
         return a;
     }
+    std::string chooseFile(const FileRequest& r) override {
+        std::string a;
+        if (!t_.files.empty()) {
+            a = t_.files.front();
+            t_.files.erase(t_.files.begin());
+        }
+        t_.transcript.push_back(
+            std::string("filedialog ") + (r.mode == FileRequest::Mode::Save ? "save " : "open ") +
+            platform::FakeServices::quote(r.title) + " -> " + platform::FakeServices::quote(a));
+        return a;
+    }
     void failureBox(const std::string&, const common::RuntimeFailure& f) override {
         t_.transcript.push_back("failure " + std::to_string(f.number()) + " " +
                                 platform::FakeServices::quote(f.description()));

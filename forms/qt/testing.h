@@ -48,6 +48,8 @@ class ScreenTest {
     platform::Date today{2026, 12, 24, 5};
     // The answers the next input boxes get.
     std::vector<std::string> answers;
+    // The paths the next file dialogs give (an empty text cancels; none queued cancels).
+    std::vector<std::string> files;
     // What the user would have noticed: dialogs, starts, sounds, files.
     std::vector<std::string> transcript;
 

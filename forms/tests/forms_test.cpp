@@ -10,6 +10,7 @@
 
 #include "forms/app.h"
 #include "forms/controlset.h"
+#include "forms/table.h"
 #include "platform/fake.h"
 
 namespace {
@@ -264,6 +265,41 @@ TEST_F(FormTest, TabOrderSkipsHiddenAndDisabledAndWraps) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(w.nextInTabOrder(c.from, c.shiftTab), c.to) << c.label;
+}
+
+} // namespace
+
+namespace {
+
+struct TableWin : forms::Form {
+    explicit TableWin(forms::App& a) : Form(a, "frmTABLE") {}
+    forms::Table Work{*this, "Work"};
+};
+
+using TableTest = Fixture;
+
+TEST_F(TableTest, RowsKeepTheirCellsAndCopyAsTabSeparatedLines) {
+    TableWin& w = app.form<TableWin>();
+    w.Work.setColumns({"k", "x", "f(x)"});
+    w.Work.addRow({"0", "1.5", "-0.25"});
+    w.Work.addRow({"1", "1.41666666666667", ""});
+    w.Work.addRow({"2", "a\tb", "line\nbreak"}); // separators in a cell become blanks
+    EXPECT_EQ(w.Work.rowCount(), 3u);
+    EXPECT_EQ(w.Work.row(1), (std::vector<std::string>{"1", "1.41666666666667", ""}));
+    EXPECT_EQ(w.Work.row(2), (std::vector<std::string>{"2", "a b", "line break"}));
+    EXPECT_TRUE(w.Work.row(3).empty());
+    EXPECT_EQ(w.Work.copyText(true),
+              "k\tx\tf(x)\n0\t1.5\t-0.25\n1\t1.41666666666667\t\n2\ta b\tline break\n");
+    EXPECT_EQ(w.Work.copyText(false, 1, 1), "1\t1.41666666666667\t\n");
+
+    // A selected row is the list index, and the control's text is that row.
+    w.Work.setListIndex(0);
+    EXPECT_EQ(w.Work.text(), "0\t1.5\t-0.25");
+    EXPECT_TRUE(w.Work.canFocus());
+    w.Work.clearRows();
+    EXPECT_EQ(w.Work.rowCount(), 0u);
+    EXPECT_EQ(w.Work.listIndex(), -1);
+    EXPECT_THROW(w.Work.setListIndex(0), common::RuntimeFailure);
 }
 
 } // namespace

@@ -89,6 +89,24 @@ help
 > window frmHELP shown "MATHDESK Help"
 show frmHELP.Browser1 Page
 > Browser1 (browser): Page="install.html"
+open MATADD
+> window frmMATADD shown "Matrix Addition"
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="MATADD.html"
+open MATMUL
+> window frmMATMUL shown "Matrix Multiplication"
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="MATMUL.html"
+open MATINV
+> window frmMATINV shown "Matrix Inversion"
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="MATINV.html"
 file lsqpoly.txt 1
 open CURVE
 > window frmCURVE shown "Curve Fit"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The medium end to end on a real X server: AUTOGO in a copy of the medium starts PLACER in
 # KITFOLDER; a drive without a Startup folder leads to Install Minimum; setup installs the suite
-# for a temporary user with its desktop entry and says where; the entry starts MATHDESK.
+# for a temporary user with its desktop entry and says where; setup again keeps the user's own
+# files; the entry starts MATHDESK.
 #   e2e_install.sh MEDIUM_DIR
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tests/e2e/lib.sh"
@@ -51,9 +52,36 @@ grep -q '<svg' "$icon_line" || fail "no icon at '$icon_line'"
 [ -z "$(find "$work/medium" -newer "$work/medium/AUTOGO" -name 'DAYBOARD*' -path '*Startup*')" ] ||
     fail "a Startup copy was made"
 
-# The menu starts from the entry, in its folder.
+# The entry is clean by the desktop entry rules, hints included: one main category.
+report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $report"
+[ -z "$report" ] || fail "desktop-file-validate says: $report"
+
+# Reinstalling keeps what setup does not install, and replaces a planted link without
+# writing through it.
+echo "the user's picture" > "$installed/curve.png"
+outside="$work/outside.wav"
+echo "keep me" > "$outside"
+rm "$installed/Support/HNY.wav"
+ln -s "$outside" "$installed/Support/HNY.wav"
+(cd "$work/medium/KITFOLDER" && exec ./setup) &
+text=$(dialog_text '^Setup$' 30)
+case "$text" in
+*"1 file in that folder that setup does not install was kept: curve.png."*) ;;
+*) fail "unexpected message on reinstalling: $text" ;;
+esac
+[ "$(cat "$installed/curve.png")" = "the user's picture" ] || fail "the user's picture is gone"
+[ "$(cat "$outside")" = "keep me" ] || fail "setup wrote through the planted link"
+[ ! -L "$installed/Support/HNY.wav" ] && [ -f "$installed/Support/HNY.wav" ] ||
+    fail "the planted link is still there"
+
+# The menu starts from the entry, in its folder, and its window has the entry's class, so the
+# desktop groups the two.
 (cd "$path_line" && exec "$exec_line") &
 menu_pid=$!
-wait_window '^Form1$' 15 >/dev/null
+menu=$(wait_window '^Form1$' 15)
 kill -0 "$menu_pid" 2>/dev/null || fail "MATHDESK did not stay up"
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[ -n "$wm_class" ] || fail "the entry names no StartupWMClass"
+xprop -id "$menu" WM_CLASS | grep -q "\"$wm_class\"\$" ||
+    fail "the menu's window class is $(xprop -id "$menu" WM_CLASS), the entry says $wm_class"
 echo "1 passed, 0 failed"

@@ -107,16 +107,46 @@ TEST_F(Install, CopiesThePayloadWritesTheEntryAndTheIcon) {
     EXPECT_EQ(read(done.desktopFile), install::desktopEntry(done.folder));
 }
 
-TEST_F(Install, AgainReplacesTheEarlierCopyWhole) {
-    write(home / "MATHDESK" / "Support" / "OLD.exe", "stale");
+TEST_F(Install, AgainReplacesOnlyThePayloadsFilesAndKeepsTheRest) {
+    write(home / "MATHDESK" / "Support" / "OLD.exe", "an older version's");
     write(home / "MATHDESK" / "MATHDESK", "menu v1");
-    install::installSuite(payload, home);
+    write(home / "MATHDESK" / "curve.png", "the user's picture");
+    write(home / "MATHDESK" / "pictures" / "graph.svg", "another");
+    auto done = install::installSuite(payload, home);
     EXPECT_EQ(read(home / "MATHDESK" / "MATHDESK"), "menu v2");
-    EXPECT_FALSE(fs::exists(home / "MATHDESK" / "Support" / "OLD.exe"));
+    EXPECT_EQ(read(home / "MATHDESK" / "Support" / "HNY.wav"), "tune");
+    EXPECT_EQ(read(home / "MATHDESK" / "curve.png"), "the user's picture");
+    EXPECT_EQ(read(home / "MATHDESK" / "pictures" / "graph.svg"), "another");
+    EXPECT_EQ(read(home / "MATHDESK" / "Support" / "OLD.exe"), "an older version's");
+    EXPECT_EQ(done.kept,
+              (std::vector<fs::path>{"Support/OLD.exe", "curve.png", "pictures/graph.svg"}));
     // No staging or set-aside folders are left beside it.
     for (auto& e : fs::directory_iterator(home))
         EXPECT_TRUE(e.path().filename() == "MATHDESK" || e.path().filename() == "applications")
             << e.path();
+    EXPECT_TRUE(install::installSuite(payload, home).kept.size() == 3) << "the same again";
+}
+
+TEST_F(Install, PlantedLinksAreReplacedNeverWrittenThrough) {
+    write(tmp.path / "outside" / "file", "keep me");
+    write(tmp.path / "outside" / "folder" / "HNY.wav", "keep me too");
+    write(tmp.path / "outside" / "entry", "keep this entry");
+    fs::create_directories(home / "MATHDESK");
+    fs::create_directories(home / "applications");
+    fs::create_symlink(tmp.path / "outside" / "file", home / "MATHDESK" / "MATHDESK");
+    fs::create_symlink(tmp.path / "outside" / "folder", home / "MATHDESK" / "Support");
+    fs::create_symlink(tmp.path / "outside" / "entry", home / "applications" / "mathdesk.desktop");
+    auto done = install::installSuite(payload, home);
+    EXPECT_EQ(read(tmp.path / "outside" / "file"), "keep me");
+    EXPECT_EQ(read(tmp.path / "outside" / "folder" / "HNY.wav"), "keep me too");
+    EXPECT_EQ(read(tmp.path / "outside" / "entry"), "keep this entry");
+    EXPECT_FALSE(fs::is_symlink(home / "MATHDESK" / "MATHDESK"));
+    EXPECT_FALSE(fs::is_symlink(home / "MATHDESK" / "Support"));
+    EXPECT_EQ(read(home / "MATHDESK" / "MATHDESK"), "menu v2");
+    EXPECT_EQ(read(home / "MATHDESK" / "Support" / "HNY.wav"), "tune");
+    EXPECT_FALSE(fs::is_symlink(done.desktopFile));
+    EXPECT_EQ(read(done.desktopFile), install::desktopEntry(done.folder));
+    EXPECT_TRUE(done.kept.empty());
 }
 
 TEST_F(Install, IncompletePayloadIsRefusedAndTheEarlierCopyStays) {

@@ -5,13 +5,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/exchange.h"
 #include "common/latin1.h"
-#include "platform/hostpath.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    auto field = platform::firstField(bytes);
-    if (field) {
+    auto read = common::exchange::firstField(bytes);
+    if (read) {
+        const std::string* field = &read->latin1;
+        if (field->size() > common::exchange::kMaxFieldBytes) std::abort();
         std::size_t start = bytes.find_first_not_of(" \t\r\n");
         bool quoted = start != std::string_view::npos && bytes[start] == '"';
         if (quoted && field->find('"') != std::string::npos) std::abort();
@@ -19,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (field->size() > size) std::abort();
         std::string shown = common::fromLatin1(*field);
         if (common::toLatin1(shown) != *field) std::abort();
+        if (read->cut != (common::exchange::shownField(*read) != shown)) std::abort();
     }
     (void)common::toLatin1(bytes);
     return 0;

@@ -1,12 +1,17 @@
 // The host services: path mapping, first fields, Latin-1 files, program starts.
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
+#include "common/exchange.h"
 #include "common/failure.h"
 #include "common/latin1.h"
 #include "platform/host.h"
@@ -107,12 +112,13 @@ TEST(FirstField, AsAResultFileIsRead) {
         {"   \r\n  ", nullptr},
     };
     for (const auto& r : rows) {
-        auto got = platform::firstField(r.bytes);
+        auto got = common::exchange::firstField(r.bytes);
         if (!r.field) {
             EXPECT_FALSE(got.has_value()) << r.bytes;
         } else {
             ASSERT_TRUE(got.has_value()) << r.bytes;
-            EXPECT_EQ(*got, r.field) << r.bytes;
+            EXPECT_EQ(got->latin1, r.field) << r.bytes;
+            EXPECT_FALSE(got->cut) << r.bytes;
         }
     }
 }
@@ -176,6 +182,139 @@ TEST_F(HostTest, StartRunsTheNamedFileOnlyWithNoArgumentsInTheSameFolder) {
     EXPECT_EQ(failureOf([&] { host.startProgram("plain.txt", 1); }), 53);
     EXPECT_EQ(failureOf([&] { host.startProgram("sh", 1); }), 53);
     EXPECT_EQ(failureOf([&] { host.startProgram("Support", 1); }), 53);
+}
+
+// What stands where a file should be decides: a link, FIFO or device is never opened (so
+// nothing blocks and nothing behind a link is read or written), a folder is no file.
+TEST_F(HostTest, LinksFifosAndFoldersAreRefusedAndWhatTheyLeadToIsUntouched) {
+    std::ofstream("outside.txt") << "keep me";
+    struct Row {
+        const char* what;
+        std::function<void()> plant;
+        int writeFailure, readFailure;
+    } rows[] = {
+        {"a link", [] { fs::create_symlink("outside.txt", "x.txt"); }, 75, 75},
+        {"a dangling link", [] { fs::create_symlink("nowhere.txt", "x.txt"); }, 75, 75},
+        {"a FIFO", [] { ASSERT_EQ(::mkfifo("x.txt", 0644), 0); }, 75, 75},
+        {"a folder", [] { fs::create_directory("x.txt"); }, 70, 53},
+        {"a device", [] { fs::create_symlink("/dev/zero", "x.txt"); }, 75, 75},
+    };
+    for (const auto& r : rows) {
+        r.plant();
+        EXPECT_EQ(failureOf([&] { host.writeLines("x.txt", {"written"}); }), r.writeFailure)
+            << r.what;
+        EXPECT_EQ(failureOf([&] { host.readFirstField("x.txt"); }), r.readFailure) << r.what;
+        EXPECT_FALSE(host.fileExists("x.txt")) << r.what;
+        EXPECT_EQ(slurp("outside.txt"), "keep me") << r.what;
+        EXPECT_FALSE(fs::exists("nowhere.txt")) << r.what;
+        // A copy is refused the same way.
+        std::ofstream("src.bin") << "copied";
+        EXPECT_EQ(failureOf([&] { host.copyFile("src.bin", "x.txt"); }), r.writeFailure) << r.what;
+        EXPECT_EQ(slurp("outside.txt"), "keep me") << r.what;
+        fs::remove_all("x.txt");
+        // Nothing of the refused writes is left beside it.
+        for (const auto& e : fs::directory_iterator("."))
+            EXPECT_EQ(e.path().filename().string().find(".x.txt."), std::string::npos) << r.what;
+    }
+}
+
+TEST_F(HostTest, WritesLeaveNoTemporaryFilesAndRemoveCrashedWritersLeftovers) {
+    // 99999999 is above any process id the kernel hands out: that writer is gone.
+    std::ofstream(".BISEC.txt.99999999.abcdef") << "half";
+    std::ofstream(".BISEC.txt." + std::to_string(::getpid()) + ".inwork") << "mine";
+    host.writeLines("BISEC.txt", {"x"});
+    EXPECT_FALSE(fs::exists(".BISEC.txt.99999999.abcdef"));
+    EXPECT_TRUE(fs::exists(".BISEC.txt." + std::to_string(::getpid()) + ".inwork"))
+        << "a live writer's file stays";
+    std::ofstream("BISECres.txt") << "\"Root = 99 (left over)\"";
+    EXPECT_TRUE(host.removeLeftover("BISECres.txt"));
+    EXPECT_FALSE(fs::exists("BISECres.txt"));
+    EXPECT_FALSE(host.removeLeftover("BISECres.txt"));
+}
+
+// A write that fails part way (here a file-size limit stands in for a full disk) leaves the
+// earlier file whole and nothing beside it.
+TEST_F(HostTest, AFailedWriteLeavesTheEarlierFileAndNoPartialOne) {
+    host.writeLines("BISEC.txt", {"x^2-a", "2", "1", "2"});
+    const std::string before = slurp("BISEC.txt");
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 8;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    int failure = failureOf([&] { host.writeLines("BISEC.txt", {"x^3-b", "3", "1", "2"}); });
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(failure, 68);
+    EXPECT_EQ(slurp("BISEC.txt"), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+}
+
+TEST_F(HostTest, CopyingAnEmptyFileSucceeds) {
+    std::ofstream("empty.bin").close();
+    fs::create_directories("Startup");
+    host.copyFile("empty.bin", "Startup\\DAYBOARD.exe");
+    EXPECT_TRUE(fs::is_regular_file("Startup/DAYBOARD"));
+    EXPECT_EQ(fs::file_size("Startup/DAYBOARD"), 0u);
+    ASSERT_EQ(::mkfifo("fifo.bin", 0644), 0);
+    EXPECT_EQ(failureOf([&] { host.copyFile("fifo.bin", "Startup\\DAYBOARD.exe"); }), 53)
+        << "a FIFO is no file to copy, and never blocks";
+}
+
+TEST_F(HostTest, AHugeResultIsCutAndOnlyItsStartIsRead) {
+    {
+        std::ofstream out("BISECres.txt", std::ios::binary);
+        out << "\"" << std::string(10u << 20, 'x') << "\"\r\n";
+    }
+    std::string field = host.readFirstField("BISECres.txt");
+    EXPECT_EQ(field, std::string(common::exchange::kMaxFieldBytes, 'x') + "\xE2\x80\xA6");
+    std::ofstream("short.txt", std::ios::binary) << "\"" << std::string(65536, 'y') << "\"";
+    EXPECT_EQ(host.readFirstField("short.txt"), std::string(65536, 'y')) << "64 KB is not cut";
+}
+
+// The started program is watched: running until it ends, however it ends; a request's lock is
+// held by the program started under it, so it outlives a window that closes first.
+TEST_F(HostTest, TheStartedProgramIsWatchedAndHoldsThePendingRequestsLock) {
+    fs::create_directories("Support");
+    std::ofstream("Support/SLEEPER") << "#!/bin/sh\necho $$ > sleeper.pid\nexec sleep 60\n";
+    fs::permissions("Support/SLEEPER", fs::perms::owner_all);
+    EXPECT_FALSE(host.programRunning("Support\\SLEEPER.exe")) << "nothing started yet";
+    long pid = 0;
+    {
+        platform::HostServices window;
+        ASSERT_TRUE(window.lockRequest("BISEC.txt"));
+        EXPECT_TRUE(window.lockRequest("BISEC.txt")) << "its own lock again";
+        EXPECT_FALSE(host.lockRequest("BISEC.txt")) << "a second window in the folder waits";
+        EXPECT_TRUE(host.lockRequest("AREATHIRD.txt")) << "another program does not";
+        host.releaseRequest("AREATHIRD.txt");
+        window.startProgram("Support\\SLEEPER.exe", 2);
+        for (int i = 0; i < 500 && !(std::ifstream("sleeper.pid") >> pid); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_GT(pid, 0);
+        EXPECT_TRUE(window.programRunning("Support\\SLEEPER.exe"));
+        EXPECT_FALSE(host.programRunning("Support\\SLEEPER.exe")) << "not started by this one";
+    } // the window closes while its engine runs
+    EXPECT_FALSE(host.lockRequest("BISEC.txt")) << "the running engine still holds the lock";
+    platform::HostServices again;
+    again.startProgram("Support\\SLEEPER.exe", 2);
+    ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
+    bool free = false;
+    for (int i = 0; i < 500 && !(free = host.lockRequest("BISEC.txt")); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(free) << "a killed holder's lock goes with it";
+    host.releaseRequest("BISEC.txt");
+    EXPECT_FALSE(fs::exists(".BISEC.txt.lock")) << "released: the lock file is gone";
+    long second = 0;
+    for (int i = 0; i < 500 && (!(std::ifstream("sleeper.pid") >> second) || second == pid); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_NE(second, pid);
+    EXPECT_TRUE(again.programRunning("Support\\SLEEPER.exe"));
+    ASSERT_EQ(::kill(static_cast<pid_t>(second), SIGKILL), 0);
+    bool ended = false;
+    for (int i = 0; i < 500 && !(ended = !again.programRunning("Support\\SLEEPER.exe")); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(ended);
 }
 
 TEST_F(HostTest, SoundsNeverFail) {

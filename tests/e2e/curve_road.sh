@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The curve-fitting road after the menu has opened LSQPOLY: three points, order 2, Draw Curve;
-# "lsqpoly.txt" is written and CURVE shows the fitted curve in its own window.
+# "lsqpoly.txt" is written and CURVE shows the fitted curve in its own window, un-minimized and
+# active; a second Draw Curve brings a second CURVE window to the front.
 #   curve_road.sh SUITE_DIR LSQPOLY_WINDOW
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
@@ -32,3 +33,27 @@ colours=$(convert "$suite/curve.png" -format %k info:)
 red=$(convert "$suite/curve.png" -fuzz 25% -fill black +opaque red -fill white -opaque red \
     -format '%[fx:round(mean*w*h)]' info:)
 [ "${red:-0}" -gt 150 ] || fail "no red curve in the CURVE window ($red red pixels)"
+# It is started minimized; once it has its result it shows itself normal, in front, active.
+shown_normal() {
+    local id=$1 state=""
+    for _ in $(seq 50); do
+        state=$(xprop -id "$id" WM_STATE 2>/dev/null | sed -n 's/.*window state: *//p')
+        [ "$state" = Normal ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ] && return 0
+        sleep 0.1
+    done
+    fail "the CURVE window $id is not shown normal and active (state ${state:-none}," \
+        "active $(xdotool getactivewindow 2>/dev/null))"
+}
+shown_normal "$curve"
+# A second Draw Curve brings a new CURVE window to the front.
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+sleep 0.3
+click_twips "$win" 4100 300
+second=""
+for _ in $(seq 100); do
+    second=$(xdotool search --onlyvisible --name '^Curve Fit$' 2>/dev/null | grep -vx "$curve" | tail -1 || true)
+    [ -n "$second" ] && break
+    sleep 0.1
+done
+[ -n "$second" ] || fail "a second Draw Curve showed no second CURVE window"
+shown_normal "$second"

@@ -2,7 +2,8 @@
 # The roads through the suite, driven on a real X server as a user would: the menu starts a
 # program, the user types and clicks, the engine runs, the answer shows.
 #   roads.sh SUITE_DIR ROAD      (run under tests/xvfb-run.sh; ROAD: bisection, simpson,
-#                                 linear, curve, date, quit)
+#                                 linear, curve, date, quit, ended, unwritable,
+#                                 links, busy)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 [ $# -eq 2 ] || fail "usage: roads.sh SUITE_DIR ROAD"
@@ -68,6 +69,27 @@ expression_road() {
 }
 
 crlf() { printf '%s\r\n' "$@"; }
+
+# Show Result as a user presses it: again, a moment later, while the note says "not ready".
+result_when_ready() {
+    local win=$1 text
+    for _ in $(seq 60); do
+        click_twips "$win" 5900 900
+        text=$(dialog_text '^Result$')
+        case "$text" in *"not ready yet"*) sleep 0.5 ;; *) break ;; esac
+    done
+    echo "$text"
+}
+
+# The front end at its entry state again: Next stands where Show Result stood and asks anew.
+next_is_back() {
+    local win=$1 first_prompt=$2
+    click_twips "$win" 5900 900            # Next
+    local prompt
+    prompt=$(wait_window "^$first_prompt\$")
+    xdotool windowfocus --sync "$prompt" 2>/dev/null || true
+    key Escape
+}
 
 case "$road" in
 bisection)
@@ -135,6 +157,123 @@ quit)
     ! kill -0 "$menu_pid" 2>/dev/null || fail "Quit did not end the menu"
     pgrep -f -x "$suite/Support/BISECTION" >/dev/null || fail "BISECTION ended with the menu"
     wait_window '^Bisection Method$' >/dev/null
+    ;;
+ended)
+    # The engine is killed while it works: Show Result says so at once and Next comes back,
+    # where it used to say "not ready" for ever. A billion intervals keep AREACORE busy.
+    start_menu
+    click_entry 1800 3240
+    win=$(wait_window "^Simpson's 1/3 rd Rule\$")
+    click_twips "$win" 1500 380
+    type_into "$win" 'x'
+    click_twips "$win" 5900 900
+    for a in "Lower Limit|0" "Upper Limit|1" "Number Of Interval|1000000000"; do
+        IFS='|' read -r title text <<<"$a"
+        answer "$title" "$text"
+    done
+    for _ in $(seq 100); do running "$suite/Support/AREACORE" && break; sleep 0.1; done
+    running "$suite/Support/AREACORE" || fail "AREACORE did not start"
+    click_twips "$win" 5900 900            # Show Result while it works
+    text=$(dialog_text '^Result$')
+    case "$text" in *"not ready yet"*) ;; *) fail "while running, the Result box says: $text" ;; esac
+    engine_pid=$(pgrep -f -x "$suite/Support/AREACORE")
+    kill -KILL $engine_pid
+    for _ in $(seq 50); do running "$suite/Support/AREACORE" || break; sleep 0.1; done
+    click_twips "$win" 5900 900
+    text=$(dialog_text '^Result$')
+    [ "$text" = "The engine ended without an answer." ] || fail "after the kill: $text"
+    [ ! -e "$suite/AREATHIRD.txt" ] || fail "the exchange file is still there"
+    next_is_back "$win" "Lower Limit"
+    ;;
+unwritable)
+    # A result left from earlier is never the answer, and an engine that cannot write its answer
+    # (a folder stands where it goes) leaves a way on instead of "not ready" for ever.
+    crlf '"Root = 99 (left over)"' > "$suite/BISECres.txt"
+    start_menu
+    click_entry 4800 1080
+    win=$(wait_window '^Bisection Method$')
+    click_twips "$win" 1500 380
+    type_into "$win" 'x^2-a'
+    click_twips "$win" 5900 900
+    for a in "Give Input|2" "Left Bracket|1" "Right Bracket|2"; do
+        IFS='|' read -r title text <<<"$a"
+        answer "$title" "$text"
+    done
+    text=$(result_when_ready "$win")
+    case "$text" in "Root = 1.4142135623731 "*) ;; *) fail "the Result box says: $text" ;; esac
+    rm -f "$suite/BISECres.txt"
+    mkdir "$suite/BISECres.txt"
+    click_twips "$win" 5900 900            # Next again
+    for a in "Give Input|2" "Left Bracket|1" "Right Bracket|2"; do
+        IFS='|' read -r title text <<<"$a"
+        answer "$title" "$text"
+    done
+    text=$(result_when_ready "$win")
+    [ "$text" = "The engine ended without an answer." ] || fail "the Result box says: $text"
+    [ ! -e "$suite/BISEC.txt" ] || fail "the exchange file is still there"
+    [ -z "$(find "$suite" -maxdepth 1 -name '.BISECres.txt.*')" ] || fail "a temporary file is left"
+    next_is_back "$win" "Give Input"
+    ;;
+links)
+    # BISEC.txt planted as a link to a file outside the suite: Next refuses to write through it
+    # (the file stays as it was) and the window keeps its expression with Next in place.
+    outside=$(mktemp "${TMPDIR:-/tmp}/outside-XXXXXX")
+    echo "keep me" > "$outside"
+    ln -s "$outside" "$suite/BISEC.txt"
+    start_menu
+    click_entry 4800 1080
+    win=$(wait_window '^Bisection Method$')
+    click_twips "$win" 1500 380
+    type_into "$win" 'x^2-a'
+    click_twips "$win" 5900 900
+    for a in "Give Input|2" "Left Bracket|1" "Right Bracket|2"; do
+        IFS='|' read -r title text <<<"$a"
+        answer "$title" "$text"
+    done
+    text=$(dialog_text '^BISECTION$')
+    content=$(cat "$outside")
+    rm -f "$outside"
+    case "$text" in *"Path/File access error"*) ;; *) fail "the failure box says: $text" ;; esac
+    [ "$content" = "keep me" ] || fail "the file behind the link was overwritten: $content"
+    next_is_back "$win" "Give Input"
+    ;;
+busy)
+    # Two BISECTION windows in one folder: while A's request is pending, B's Next says Busy and
+    # keeps its expression; A shows its own root; then B's request goes through with its own.
+    (cd "$suite" && exec "$suite/Support/BISECTION") &
+    wa=$(wait_window '^Bisection Method$')
+    (cd "$suite" && exec "$suite/Support/BISECTION") &
+    for _ in $(seq 100); do
+        wb=$(xdotool search --onlyvisible --name '^Bisection Method$' | grep -vx "$wa" | tail -1 || true)
+        [ -n "$wb" ] && break
+        sleep 0.1
+    done
+    [ -n "$wb" ] || fail "no second window"
+    xdotool windowmove "$wa" 40 40
+    xdotool windowmove "$wb" 40 400
+    sleep 0.3
+    click_twips "$wa" 1500 380
+    type_into "$wa" 'x^2-a'
+    click_twips "$wa" 5900 900
+    for a in "Give Input|2" "Left Bracket|1" "Right Bracket|2"; do
+        IFS='|' read -r title text <<<"$a"
+        answer "$title" "$text"
+    done
+    click_twips "$wb" 1500 380
+    type_into "$wb" 'x^2-a'
+    click_twips "$wb" 5900 900
+    text=$(dialog_text '^Busy$')
+    [ "$text" = "Another calculation of this kind is running in this folder. Please wait for it to finish." ] ||
+        fail "B's Next says: $text"
+    text=$(result_when_ready "$wa")
+    case "$text" in "Root = 1.4142135623731 "*) ;; *) fail "A's Result box says: $text" ;; esac
+    click_twips "$wb" 5900 900
+    for a in "Give Input|3" "Left Bracket|1" "Right Bracket|2"; do
+        IFS='|' read -r title text <<<"$a"
+        answer "$title" "$text"
+    done
+    text=$(result_when_ready "$wb")
+    case "$text" in "Root = 1.73205080756888 "*) ;; *) fail "B's Result box says: $text" ;; esac
     ;;
 *) fail "no road $road" ;;
 esac

@@ -11,10 +11,10 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
 
+#include "common/exchange.h"
 #include "common/numrules.h"
 #include "engines/areacore/simpson.h"
 #include "engines/bisect/bisection.h"
@@ -30,9 +30,12 @@ bool same(double a, double b) {
     return a == b || (std::isnan(a) && std::isnan(b));
 }
 
-// The reader on a real file descriptor gives the lines the splitter gives.
+// The reader on a real file gives the lines the splitter gives. It takes only a regular file by
+// its own name (never a link such as /proc/self/fd/N), so the bytes go to a temporary file.
 void checkFileRead(std::string_view bytes, const std::vector<std::string>& lines) {
-    int fd = memfd_create("exchange.txt", MFD_CLOEXEC);
+    const char* dir = std::getenv("TMPDIR");
+    std::string name = std::string(dir && *dir ? dir : "/tmp") + "/fuzz-exchange-XXXXXX";
+    int fd = ::mkstemp(name.data());
     if (fd < 0) return;
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -40,9 +43,13 @@ void checkFileRead(std::string_view bytes, const std::vector<std::string>& lines
         check(w > 0);
         done += static_cast<std::size_t>(w);
     }
-    expr::Lines read = expr::readLines("/proc/self/fd/" + std::to_string(fd));
     ::close(fd);
-    if (bytes.size() <= (4u << 20)) check(read.ok && read.lines == lines);
+    expr::Lines read = expr::readLines(name);
+    ::unlink(name.c_str());
+    if (bytes.size() <= common::exchange::kMaxExchangeBytes)
+        check(read.ok && read.lines == lines);
+    else
+        check(!read.ok);
 }
 
 // A rough figure of a finite value is finite too: messages quote them.
@@ -54,14 +61,15 @@ void checkRough(double v) {
 
 void bisection(const expr::Program& p, const std::vector<std::string>& lines, std::size_t next,
                long long steps) {
-    expr::NumberLine left = expr::readNumber(lines, next, "The left bracketing value", "BISEC.txt");
+    expr::NumberLine left = expr::readNumber(lines, next, "The left bracketing value",
+                                             std::string(common::exchange::kBisection.exchange));
     if (!left.ok) {
         check(!left.error.empty());
         return;
     }
     check(std::isfinite(left.value));
-    expr::NumberLine right =
-        expr::readNumber(lines, next + 1, "The right bracketing value", "BISEC.txt");
+    expr::NumberLine right = expr::readNumber(lines, next + 1, "The right bracketing value",
+                                              std::string(common::exchange::kBisection.exchange));
     if (!right.ok) return;
     check(std::isfinite(right.value));
 
@@ -103,7 +111,7 @@ void bisection(const expr::Program& p, const std::vector<std::string>& lines, st
 
 void simpsonRule(const expr::Program& p, const std::vector<std::string>& lines, std::size_t next,
                  long long cap) {
-    const std::string file = "AREATHIRD.txt";
+    const std::string file(common::exchange::kSimpson.exchange);
     expr::NumberLine lower = expr::readNumber(lines, next, "The lower limit", file);
     if (!lower.ok) return;
     expr::NumberLine upper = expr::readNumber(lines, next + 1, "The upper limit", file);
@@ -148,7 +156,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const expr::RemovalOrder order =
         bisecting ? expr::RemovalOrder::Bisection : expr::RemovalOrder::Simpson;
-    const std::string file = bisecting ? "BISEC.txt" : "AREATHIRD.txt";
+    const std::string file(bisecting ? common::exchange::kBisection.exchange
+                                     : common::exchange::kSimpson.exchange);
     expr::FunctionInput f = expr::readFunction(lines, order, file);
     if (!f.ok) {
         check(!f.error.empty());

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes through what an engine does with its exchange file: the lines, the
-// function and its constants, one-value and batch evaluation, a short bisection and Simpson.
+// function and its constants, one-value and batch evaluation, a short bisection and Simpson;
+// and, for the later programs' dialect, several variables and the derivatives.
 // Only crashes, leaks and undefined behaviour count as findings.
 #include "engines/areacore/simpson.h"
 #include "engines/bisect/bisection.h"
@@ -11,9 +12,37 @@
 #include <string_view>
 #include <vector>
 
+namespace {
+
+// The later programs' dialect: ordinary numbers, x, y and z, each constant letter once; values,
+// and the derivative with respect to each variable, at a few points.
+int laterDialect(const std::uint8_t* data, std::size_t size, std::string_view bytes) {
+    expr::Dialect d;
+    d.numbers = true;
+    d.variables = data[0] & 4 ? "xyz" : "xy";
+    d.constantPerLetter = true;
+    d.order = data[0] & 1 ? expr::RemovalOrder::Simpson : expr::RemovalOrder::Bisection;
+    std::string text = expr::normalize(bytes.substr(0, bytes.find('\n')));
+    std::vector<double> constants(expr::constantsNeeded(text, d).size(), -0.75);
+    expr::CompileResult c = expr::compile(text, d, constants);
+    if (!c.ok) return 0;
+    const expr::Program& p = c.program;
+    double points[][3] = {{0, 0, 0}, {1, -2, 0.5}, {-3.5, 1e-300, 7}, {1e300, -1e300, 2}};
+    if (size >= 9) std::memcpy(&points[0][1], data + size - 8, sizeof(double));
+    for (const auto& at : points) {
+        p.evaluate(at);
+        for (std::size_t v = 0; v < d.variables.size(); ++v)
+            p.derivative(at, v);
+    }
+    return 0;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0 || size > 4096) return 0;
     std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+    if (data[0] & 2) return laterDialect(data, size, bytes);
     expr::RemovalOrder order =
         data[0] & 1 ? expr::RemovalOrder::Simpson : expr::RemovalOrder::Bisection;
     std::vector<std::string> lines = expr::splitLines(bytes);

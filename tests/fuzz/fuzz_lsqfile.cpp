@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include "engines/curve/lsqfile.h"
@@ -26,23 +25,28 @@ bool printable(const std::string& s) {
     return true;
 }
 
-// The lines the file holds once blank lines at its end are dropped.
+// The lines the file holds once blank lines at its end are dropped; a line ends in CR LF, LF
+// or CR alone.
 std::size_t dataLines(const std::string& s) {
     std::size_t lines = 0, counted = 0;
     std::size_t pos = 0;
     while (pos < s.size()) {
-        std::size_t e = s.find('\n', pos);
+        std::size_t e = s.find_first_of("\r\n", pos);
         std::string l = s.substr(pos, e == std::string::npos ? std::string::npos : e - pos);
         ++lines;
-        if (l.find_first_not_of(" \t\r") != std::string::npos) counted = lines;
+        if (l.find_first_not_of(" \t") != std::string::npos) counted = lines;
         if (e == std::string::npos) break;
-        pos = e + 1;
+        pos = e + (s[e] == '\r' && e + 1 < s.size() && s[e + 1] == '\n' ? 2 : 1);
     }
     return counted;
 }
 
+// The reader takes only a regular file by its own name (never a link such as /proc/self/fd/N),
+// so the bytes go to a temporary file.
 curve::FitInput throughFile(const std::string& content) {
-    int fd = memfd_create("lsqpoly.txt", MFD_CLOEXEC);
+    const char* dir = std::getenv("TMPDIR");
+    std::string name = std::string(dir && *dir ? dir : "/tmp") + "/fuzz-lsqpoly-XXXXXX";
+    int fd = ::mkstemp(name.data());
     if (fd < 0) return curve::parseFitInput(content);
     std::size_t done = 0;
     while (done < content.size()) {
@@ -50,8 +54,9 @@ curve::FitInput throughFile(const std::string& content) {
         check(w > 0);
         done += static_cast<std::size_t>(w);
     }
-    curve::FitInput in = curve::readFitInput("/proc/self/fd/" + std::to_string(fd));
     ::close(fd);
+    curve::FitInput in = curve::readFitInput(name);
+    ::unlink(name.c_str());
     return in;
 }
 

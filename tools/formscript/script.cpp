@@ -13,11 +13,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/exchange.h"
 #include "common/numrules.h"
 #include "forms/app.h"
 #include "forms/browser.h"
 #include "forms/plot.h"
+#include "forms/table.h"
 #include "platform/fake.h"
+#include "platform/safefile.h"
 #include "tools/formscript/programs.h"
 
 namespace formscript {
@@ -82,6 +85,18 @@ class ScriptDialogs : public forms::Dialogs {
     void failureBox(const std::string&, const common::RuntimeFailure& f) override {
         out_("failure " + std::to_string(f.number()) + " " + q(f.description()));
     }
+    // File dialogs take their path from the same queue as the input boxes.
+    std::string chooseFile(const forms::FileRequest& r) override {
+        const std::string mode = r.mode == forms::FileRequest::Mode::Save ? "save " : "open ";
+        if (answers.empty()) {
+            out_("filedialog " + mode + q(r.title) + " -> (no answer queued: cancelled)");
+            return "";
+        }
+        std::string a = answers.front();
+        answers.pop_front();
+        out_("filedialog " + mode + q(r.title) + " -> " + q(a));
+        return a;
+    }
 
   private:
     Out& out_;
@@ -125,6 +140,8 @@ const char* kindName(forms::Kind k) {
         return "timer";
     case forms::Kind::Plot:
         return "plot";
+    case forms::Kind::Table:
+        return "table";
     case forms::Kind::Browser:
         return "browser";
     }
@@ -169,6 +186,24 @@ std::string prop(const forms::Control& c, const std::string& p) {
     if (p == "Interval") return std::to_string(c.interval());
     if (p == "Pointer") return c.pointerImage().empty() ? "default" : "custom";
     if (p == "AutoSize") return c.autoSize() ? "True" : "False";
+    if (auto* table = dynamic_cast<const forms::Table*>(&c)) {
+        // Columns: the headers; Rows: the row count, then each row's cells between bars.
+        if (p == "Columns") {
+            std::string s;
+            for (const auto& h : table->columns())
+                s += (s.empty() ? "" : ",") + q(h);
+            return "[" + s + "]";
+        }
+        if (p == "Rows") {
+            std::string s = std::to_string(table->rowCount());
+            for (std::size_t i = 0; i < table->rowCount(); ++i) {
+                s += " |";
+                for (const auto& cell : table->row(i))
+                    s += " " + cell;
+            }
+            return s;
+        }
+    }
     if (auto* br = dynamic_cast<const forms::Browser*>(&c)) {
         if (p == "Page") return q(br->page());
         if (p == "History")
@@ -227,6 +262,8 @@ std::vector<std::string> defaultProps(const forms::Control& c) {
         return {"Left", "Top", "Width", "Height", "Visible", "Enabled", "Text", "Items"};
     case forms::Kind::Plot:
         return {"Left", "Top", "Width", "Height", "Visible", "Titles", "View", "Series"};
+    case forms::Kind::Table:
+        return {"Left", "Top", "Width", "Height", "Visible", "Columns", "Rows"};
     case forms::Kind::Browser:
         return {"Visible", "Page", "History"};
     default:
@@ -263,6 +300,51 @@ bool isDirectory(const std::string& p) {
     struct stat st;
     return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
+
+// The exchange road's unlucky cases, made in the folder: another window's pending request (it
+// holds the lock of the exchange file), a started program that has ended, and a link or a FIFO
+// where a file should be. True when `cmd` is one of these commands.
+class RoadFaults {
+  public:
+    ~RoadFaults() {
+        for (auto& [path, fd] : locks_)
+            platform::files::dropLock(fd, path);
+    }
+
+    bool exec(const std::string& cmd, const std::string& rest, FakeServices* services) {
+        auto [first, second] = head(rest);
+        if (cmd == "ended") {
+            if (!services) throw std::runtime_error("no program is open");
+            services->setProgramEnded(rest);
+        } else if (cmd == "lock") {
+            std::string path = common::exchange::lockName(rest);
+            bool busy = false;
+            int fd = platform::files::takeLock(path, busy);
+            if (fd < 0) throw std::runtime_error("cannot take the lock " + path);
+            locks_[path] = fd;
+        } else if (cmd == "unlock") {
+            std::string path = common::exchange::lockName(rest);
+            if (auto it = locks_.find(path); it != locks_.end()) {
+                platform::files::dropLock(it->second, path);
+                locks_.erase(it);
+            }
+        } else if (cmd == "symlink") {
+            // As ln -s: the target first, then the link's name (which may hold blanks).
+            if (first.empty() || second.empty()) throw std::runtime_error("symlink TARGET NAME");
+            if (::symlink(first.c_str(), second.c_str()) != 0)
+                throw std::runtime_error("cannot make the link " + second);
+        } else if (cmd == "fifo") {
+            if (::mkfifo(rest.c_str(), 0644) != 0)
+                throw std::runtime_error("cannot make the FIFO " + rest);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+  private:
+    std::map<std::string, int> locks_;
+};
 
 class Player {
   public:
@@ -369,6 +451,8 @@ class Player {
             {"dblclick", &Player::cmdClick},
             {"type", &Player::cmdType},
             {"key", &Player::cmdKey},
+            {"paste", &Player::cmdPaste},
+            {"press", &Player::cmdPress},
             {"select", &Player::cmdSelect},
             {"focus", &Player::cmdFocus},
             {"tab", &Player::cmdTab},
@@ -383,6 +467,11 @@ class Player {
             {"help", &Player::cmdHelp},
             {"engine", &Player::cmdEngine},
             {"link", &Player::cmdLink},
+            {"ended", &Player::cmdRoadFault},
+            {"lock", &Player::cmdRoadFault},
+            {"unlock", &Player::cmdRoadFault},
+            {"symlink", &Player::cmdRoadFault},
+            {"fifo", &Player::cmdRoadFault},
         };
         auto it = commands.find(cmd);
         if (it == commands.end()) error("unknown command " + cmd);
@@ -539,7 +628,8 @@ class Player {
         forms::App& a = app();
         auto [name, text] = head(rest);
         forms::Control& c = control(name);
-        if (!c.visible() || !c.enabled()) return out_("(" + c.fullName() + " cannot be typed in)");
+        if (!c.visible() || !c.enabled() || c.locked())
+            return out_("(" + c.fullName() + " cannot be typed in)");
         if (c.canFocus()) a.dispatch([&c] { c.form().focusTo(&c); });
         a.dispatch([&c, text = text] { c.userTyped(text); });
         return;
@@ -554,8 +644,65 @@ class Player {
         if (!c.events.KeyPress || ch.empty()) return;
         int k = static_cast<unsigned char>(ch[0]);
         a.dispatch([&c, &k] { c.events.KeyPress(k); });
-        if (k != 0) a.dispatch([&c, k] { c.userTyped(c.text() + static_cast<char>(k)); });
+        // A locked box hears the key but takes no text.
+        if (k != 0 && !c.locked())
+            a.dispatch([&c, k] { c.userTyped(c.text() + static_cast<char>(k)); });
         return;
+    }
+
+    void cmdPaste(const std::string& rest) {
+        forms::App& a = app();
+        auto [name, text] = head(rest);
+        forms::Control& c = control(name);
+        if (!c.visible() || !c.enabled() || c.locked())
+            return out_("(" + c.fullName() + " cannot be pasted into)");
+        std::string block;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\\' && i + 1 < text.size()) {
+                const char e = text[++i];
+                block += e == 't' ? '\t' : e == 'n' ? '\n' : e == 'r' ? '\r' : e;
+            } else {
+                block += text[i];
+            }
+        }
+        if (c.canFocus()) a.dispatch([&c] { c.form().focusTo(&c); });
+        bool used = false;
+        a.dispatch([&c, &block, &used] { used = c.form().pasteInto(c, block); });
+        // Not a block: the box takes the text as typed at its end.
+        if (!used) a.dispatch([&c, &block] { c.userTyped(c.text() + block); });
+    }
+
+    void cmdPress(const std::string& rest) {
+        forms::App& a = app();
+        const std::string k = trim(rest);
+        forms::Form& f = currentForm();
+        if (k == "Ctrl+C") {
+            // With nothing selected (a script selects nothing), the window's copy text.
+            const std::string t = f.copyText();
+            return out_(t.empty() ? "(Ctrl+C copies nothing here)" : "copied " + q(t));
+        }
+        forms::Key key;
+        if (k == "Enter")
+            key = forms::Key::Enter;
+        else if (k == "Esc")
+            key = forms::Key::Escape;
+        else if (k == "Ctrl+S")
+            key = forms::Key::Save;
+        else if (k == "Ctrl+O")
+            key = forms::Key::Open;
+        else
+            error("press Enter|Esc|Ctrl+C|Ctrl+S|Ctrl+O");
+        bool used = false;
+        a.dispatch([&f, key, &used] { used = f.keyCommand(key, f.focused()); });
+        if (!used) return out_("(" + k + " does nothing here)");
+        if (key == forms::Key::Escape) {
+            forms::Form* fp = &f;
+            a.dispatch([fp] { fp->unload(); });
+            bool any = false;
+            for (auto* o : a.forms())
+                any = any || o->visible();
+            if (!any) a.dispatch([&a] { a.End(); });
+        }
     }
 
     void cmdSelect(const std::string& rest) {
@@ -713,6 +860,9 @@ class Player {
         if (!followed) out_("(" + href + " is not a page of the manual: nothing happens)");
     }
 
+    // The exchange road's unlucky cases (see RoadFaults).
+    void cmdRoadFault(const std::string& rest) { faults_.exec(cmd_, rest, services_.get()); }
+
     std::string cmd_; // the command being played, for those that share a handler
     Out out_;
     ScriptDialogs dialogs_;
@@ -724,6 +874,7 @@ class Player {
     std::vector<std::string> missing_;
     std::map<char, std::string> drives_;
     std::string folder_ = ".";
+    RoadFaults faults_;
 };
 
 bool isExpected(const std::string& l) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <regex>
+#include <sys/stat.h>
 
 namespace {
 
@@ -111,6 +112,8 @@ TEST(BisectEngine, Answers) {
          "Root = 1.4142135623731 (f(root) = 4.4E-16, 52 iterations)"},
         {"LF line ends", "x^2-a\n2\n1\n2\n",
          "Root = 1.4142135623731 (f(root) = 4.4E-16, 52 iterations)"},
+        {"CR line ends", "x^2-a\r2\r1\r2\r",
+         "Root = 1.4142135623731 (f(root) = 4.4E-16, 52 iterations)"},
         {"root at a bracket", crlf({"x-1", "1", "3"}), "Root = 1 (f(root) = 0, 0 iterations)"},
         {"root met exactly", crlf({"x-1", "0", "4"}), "Root = 1 (f(root) = 0, 2 iterations)"},
         {"one step", crlf({"x-1", "0", "2"}), "Root = 1 (f(root) = 0, 1 iteration)"},
@@ -170,6 +173,45 @@ TEST(BisectEngine, WritesAReasonWhenTheFileIsMissing) {
     EXPECT_EQ(field(folder.read("BISECres.txt")),
               "Cannot read BISEC.txt: No such file or directory");
     EXPECT_EQ(folder.entries(), 1u);
+}
+
+// What stands in place of the files is never read through, written through nor blocked on: the
+// engine copies no text of a file that is not its exchange file, and writes no answer over a
+// link (it ends with status 1; the front end then says the engine ended without an answer).
+TEST(BisectEngine, NeverReadsOrWritesThroughLinksOrFifos) {
+    struct Row {
+        const char* what;
+        const char* answer; // nullptr: no answer written
+        bool linkInput, fifoInput, linkResult;
+    } rows[] = {
+        {"a link as the exchange file",
+         "BISEC.txt is a link, FIFO or device, not an exchange file; it is not read", true, false,
+         false},
+        {"a FIFO as the exchange file",
+         "BISEC.txt is a link, FIFO or device, not an exchange file; it is not read", false, true,
+         false},
+        {"a link as the result file", nullptr, false, false, true},
+    };
+    for (const Row& r : rows) {
+        Folder folder;
+        folder.write("secret.txt", crlf({"x-1", "0", "2"}));
+        const auto input = folder.path() / "BISEC.txt";
+        if (r.linkInput) {
+            std::filesystem::create_symlink("secret.txt", input);
+        } else if (r.fifoInput) {
+            ASSERT_EQ(::mkfifo(input.c_str(), 0644), 0);
+        } else {
+            folder.write("BISEC.txt", crlf({"x-1", "0", "2"}));
+        }
+        if (r.linkResult)
+            std::filesystem::create_symlink("secret.txt", folder.path() / "BISECres.txt");
+        EXPECT_EQ(folder.run(engine), r.answer ? 0 : 1) << r.what;
+        EXPECT_EQ(std::filesystem::is_symlink(folder.path() / "BISECres.txt"), !r.answer) << r.what;
+        if (r.answer) {
+            EXPECT_EQ(field(folder.read("BISECres.txt")), r.answer) << r.what;
+        }
+        EXPECT_EQ(folder.read("secret.txt"), crlf({"x-1", "0", "2"})) << r.what;
+    }
 }
 
 TEST(BisectEngine, SurvivesArbitraryBytes) {

@@ -13,6 +13,10 @@ TEST(FitFile, ReadsTheFrontEndsLayout) {
     EXPECT_EQ(in.order, 2);
     // Bare line feeds and trailing blank lines are accepted too.
     EXPECT_TRUE(curve::parseFitInput("1\n4\n5\n0\n\n\n").ok());
+    // And lines ending in CR alone.
+    curve::FitInput cr = curve::parseFitInput("2\r1\r2\r3\r4\r1\r");
+    ASSERT_TRUE(cr.ok()) << cr.error;
+    EXPECT_EQ(cr.x, (std::vector<double>{1, 3}));
 }
 
 TEST(FitFile, MalformedContentGivesAMessage) {

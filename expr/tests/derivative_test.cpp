@@ -1,0 +1,161 @@
+#include "expr/program.h"
+
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using expr::Fault;
+
+expr::Dialect later(std::string variables = "xyz") {
+    expr::Dialect d;
+    d.numbers = true;
+    d.variables = std::move(variables);
+    d.constantPerLetter = true;
+    return d;
+}
+
+expr::Program compiled(const std::string& text, std::vector<double> constants = {},
+                       const expr::Dialect& d = later()) {
+    expr::CompileResult r = expr::compile(text, d, constants);
+    EXPECT_TRUE(r.ok) << text << ": " << expr::describe(r.error);
+    return std::move(r.program);
+}
+
+// Forward-mode derivatives are exact up to the rounding of the few operations of each rule.
+void expectClose(double actual, double expected, const std::string& label) {
+    double tolerance =
+        16 * std::numeric_limits<double>::epsilon() * std::max(1.0, std::fabs(expected));
+    EXPECT_NEAR(actual, expected, tolerance) << label;
+}
+
+TEST(Derivative, EveryFunctionAgainstItsExactDerivative) {
+    struct Case {
+        const char* text;
+        std::function<double(double)> exact;
+        std::vector<double> at;
+    } cases[] = {
+        {"x", [](double) { return 1.0; }, {-2, 0, 3}},
+        {"7", [](double) { return 0.0; }, {1}},
+        {"-x", [](double) { return -1.0; }, {2}},
+        {"3x+2", [](double) { return 3.0; }, {0.5}},
+        {"2-x", [](double) { return -1.0; }, {0.5}},
+        {"x/4", [](double) { return 0.25; }, {0.5}},
+        {"4/x", [](double x) { return -4 / (x * x); }, {0.5, -3}},
+        {"x^2", [](double x) { return 2 * x; }, {-1.5, 0, 2}},
+        {"x^3", [](double x) { return 3 * x * x; }, {-1.5, 0, 2}},
+        {"x^5", [](double x) { return 5 * std::pow(x, 4); }, {-1.5, 0, 2}},
+        {"x^-2", [](double x) { return -2 / (x * x * x); }, {-1.5, 2}},
+        {"x^0.5", [](double x) { return 0.5 / std::sqrt(x); }, {0.25, 4}},
+        {"2^x", [](double x) { return std::pow(2, x) * std::log(2.0); }, {-1, 0, 3}},
+        {"x^x", [](double x) { return std::pow(x, x) * (std::log(x) + 1); }, {0.5, 2}},
+        {"sinx", [](double x) { return std::cos(x); }, {-1, 0, 2}},
+        {"cosx", [](double x) { return -std::sin(x); }, {-1, 0, 2}},
+        {"tanx", [](double x) { return 1 / (std::cos(x) * std::cos(x)); }, {-1, 0, 1.2}},
+        {"logx", [](double x) { return 1 / (x * std::log(10.0)); }, {0.1, 5}},
+        {"lnx", [](double x) { return 1 / x; }, {0.1, 5}},
+        {"expx", [](double x) { return std::exp(x); }, {-3, 0, 2}},
+        {"modx", [](double x) { return x > 0 ? 1.0 : -1.0; }, {-2, 3}},
+        {"mod(x^2-4)", [](double x) { return (x * x > 4 ? 2 : -2) * x; }, {-3, 1, 3}},
+        {"x*sinx", [](double x) { return std::sin(x) + x * std::cos(x); }, {0.7}},
+        {"sinx/x", [](double x) { return (x * std::cos(x) - std::sin(x)) / (x * x); }, {0.7}},
+        {"sin(x)*exp(x)",
+         [](double x) { return std::exp(x) * (std::sin(x) + std::cos(x)); },
+         {1, 1.5}},
+        {"ln(cos(x))", [](double x) { return -std::tan(x); }, {0.3}},
+        {"exp(x^2)", [](double x) { return 2 * x * std::exp(x * x); }, {0.3}},
+        {"(x+1)^(x-1)",
+         [](double x) { return std::pow(x + 1, x - 1) * (std::log(x + 1) + (x - 1) / (x + 1)); },
+         {0.5, 2}},
+        {"sin(sin(x))", [](double x) { return std::cos(std::sin(x)) * std::cos(x); }, {0.4}},
+        {"1.5e-3*x^2", [](double x) { return 3e-3 * x; }, {10}},
+    };
+    for (const Case& c : cases) {
+        expr::Program p = compiled(c.text);
+        for (double x : c.at) {
+            std::string label = std::string(c.text) + " at " + std::to_string(x);
+            expr::Slope s = p.derivative(x);
+            ASSERT_EQ(s.fault, Fault::None) << label;
+            EXPECT_EQ(s.value, p.evaluate(x).value) << label; // the same arithmetic for the value
+            expectClose(s.slope, c.exact(x), label);
+            EXPECT_FALSE(s.kink) << label;
+        }
+    }
+}
+
+TEST(Derivative, PartialsWithRespectToEachVariable) {
+    struct Case {
+        const char* text;
+        double at[3];
+        double partials[3];
+    } cases[] = {
+        {"x*y+z", {2, 3, 5}, {3, 2, 1}},
+        {"cos(y)/2", {0.3, 0.4, 0}, {0, -std::sin(0.4) / 2, 0}},
+        {"sin(x)/2+0.5", {0.3, 0.4, 0}, {std::cos(0.3) / 2, 0, 0}},
+        {"x^y", {2, 3, 0}, {12, 8 * std::log(2.0), 0}},
+        {"x/y", {3, 2, 0}, {0.5, -0.75, 0}},
+        // y^(1/2) has an infinite slope at 0, yet plays no part in the slope in x.
+        {"x+y^0.5", {1, 0, 0}, {1, INFINITY, 0}},
+        {"x*0+z^3", {1, 2, 2}, {0, 0, 12}},
+    };
+    for (const Case& c : cases) {
+        expr::Program p = compiled(c.text);
+        for (std::size_t v = 0; v < 3; ++v) {
+            std::string label = std::string(c.text) + " d/d" + "xyz"[v];
+            expr::Slope s = p.derivative(c.at, v);
+            ASSERT_EQ(s.fault, Fault::None) << label;
+            if (std::isinf(c.partials[v]))
+                EXPECT_EQ(s.slope, c.partials[v]) << label;
+            else
+                expectClose(s.slope, c.partials[v], label);
+        }
+    }
+}
+
+TEST(Derivative, CornersAndPlacesWithoutASlope) {
+    // mod at a zero argument: the mean of the one-sided slopes, flagged as a corner.
+    expr::Slope corner = compiled("mod(x-1)").derivative(1);
+    EXPECT_EQ(corner.fault, Fault::None);
+    EXPECT_TRUE(corner.kink);
+    EXPECT_EQ(corner.slope, 0);
+    // A zero argument that does not move is no corner: mod(y) at y = 0 in x.
+    double at[] = {1, 0};
+    expr::Slope flat = compiled("x+mod(y)").derivative(at, 0);
+    EXPECT_FALSE(flat.kink);
+    EXPECT_EQ(flat.slope, 1);
+    // The square root's slope at 0 is infinite; a power of a negative base in its exponent is
+    // not real.
+    EXPECT_TRUE(std::isinf(compiled("x^0.5").derivative(0).slope));
+    EXPECT_EQ(compiled("x^2").derivative(0).slope, 0);
+    EXPECT_TRUE(std::isnan(compiled("(0-2)^x").derivative(2).slope));
+    EXPECT_EQ(compiled("0^x").derivative(2).slope, 0);
+}
+
+TEST(Derivative, FaultsAreTheValuesFaults) {
+    struct Case {
+        const char* text;
+        double x;
+        Fault fault;
+    } cases[] = {
+        {"ln(x)", 0, Fault::LnDomain},      {"log(x)", -1, Fault::LogDomain},
+        {"1/x", 0, Fault::DivisionByZero},  {"x/0", 1, Fault::DivisionByZero},
+        {"x^-1", 0, Fault::DivisionByZero}, {"x^0.5", -1, Fault::PowerDomain},
+        {"exp(x)", 1000, Fault::Overflow},  {"x^x", -0.5, Fault::PowerDomain},
+    };
+    for (const Case& c : cases) {
+        expr::Program p = compiled(c.text);
+        EXPECT_EQ(p.derivative(c.x).fault, c.fault) << c.text;
+        EXPECT_EQ(p.evaluate(c.x).fault, c.fault) << c.text;
+    }
+}
+
+TEST(Derivative, TheSeedDialectDifferentiatesToo) {
+    expr::CompileResult r =
+        expr::compile("a*x^2+3*x-5", expr::RemovalOrder::Bisection, std::vector<double>{2});
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.program.derivative(2).slope, 11);
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+# Simpson's 3/8 rule: the front end's window and steps, a multiple of 3 intervals, the answer
+# at once.
+open AREA38
+> window frmAREA38 shown "Simpson's 3/8 Rule"
+show frmAREA38 Caption ClientWidth ClientHeight
+> frmAREA38: Caption="Simpson's 3/8 Rule" ClientWidth=6615 ClientHeight=1695
+controls
+> frmAREA38 controls: Labelfx Textfx cmdNEXT cmdHELP cmdRES
+
+# Exact for cubics; both other rules compared where 6 allows them.
+type Textfx x^3-2*x+1
+answer -1
+answer 3
+answer 6
+click cmdNEXT
+> inputbox "Lower Limit" "Enter the Lower Limit of Integration. Write only integer or fractional number." -> "-1"
+> inputbox "Upper Limit" "Enter the Upper Limit of Integration. Write only integer or fraction number." -> "3"
+> inputbox "Number Of Interval" "Enter the number of interval. Write only positive integer." -> "6"
+> msgbox 0 "Result" "Integral = 16 (n = 6, estimated error 5.4E-15)\nCompare: trapezoidal rule 16.8888888888889; Simpson's 1/3 rule 16"
+ls
+> ls .: (empty)
+
+# The count must be a multiple of 3.
+type Textfx x^2
+answer 0
+answer 1
+answer 4
+click cmdNEXT
+> inputbox "Lower Limit" "Enter the Lower Limit of Integration. Write only integer or fractional number." -> "0"
+> inputbox "Upper Limit" "Enter the Upper Limit of Integration. Write only integer or fraction number." -> "1"
+> inputbox "Number Of Interval" "Enter the number of interval. Write only positive integer." -> "4"
+> msgbox 48 "Value Range Error" "The number of intervals must be a multiple of 3 for Simpson's 3/8 rule."
+answer 0
+answer 1
+answer 10
+click cmdNEXT
+> inputbox "Lower Limit" "Enter the Lower Limit of Integration. Write only integer or fractional number." -> "0"
+> inputbox "Upper Limit" "Enter the Upper Limit of Integration. Write only integer or fraction number." -> "1"
+> inputbox "Number Of Interval" "Enter the number of interval. Write only positive integer." -> "10"
+> msgbox 48 "Value Range Error" "The number of intervals must be a multiple of 3 for Simpson's 3/8 rule."
+
+# 9 intervals: the 1/3 rule needs an even count and is left out.
+answer 0
+answer 1
+answer 9
+click cmdNEXT
+> inputbox "Lower Limit" "Enter the Lower Limit of Integration. Write only integer or fractional number." -> "0"
+> inputbox "Upper Limit" "Enter the Upper Limit of Integration. Write only integer or fraction number." -> "1"
+> inputbox "Number Of Interval" "Enter the number of interval. Write only positive integer." -> "9"
+> msgbox 0 "Result" "Integral = 0.333333333333333 (n = 9, estimated error 8.1E-17)\nCompare: trapezoidal rule 0.335390946502058; Simpson's 1/3 rule needs an even n"
+
+# The finite limit at an end.
+type Textfx sin(x)/x
+answer 0
+answer 1
+answer 3000
+click cmdNEXT
+> inputbox "Lower Limit" "Enter the Lower Limit of Integration. Write only integer or fractional number." -> "0"
+> inputbox "Upper Limit" "Enter the Upper Limit of Integration. Write only integer or fraction number." -> "1"
+> inputbox "Number Of Interval" "Enter the number of interval. Write only positive integer." -> "3000"
+> msgbox 0 "Result" "Integral = 0.946083070367183 (n = 3000, estimated error 2.6E-16)\n(f at 0 taken as its limit 1)\nCompare: trapezoidal rule 0.946083067578584; Simpson's 1/3 rule 0.946083070367183"
+
+click cmdHELP
+> window frmAREA38HELP shown "Simpson's 3/8 Rule - Help"
+show frmAREA38HELP Caption
+> frmAREA38HELP: Caption="Simpson's 3/8 Rule - Help"
+close frmAREA38HELP
+> window frmAREA38HELP hidden
+close frmAREA38
+> end

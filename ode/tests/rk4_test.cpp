@@ -1,0 +1,139 @@
+#include "common/numrules.h"
+#include "ode/rk4.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+expr::Program program(const std::string& text, std::vector<double> constants = {}) {
+    const expr::Dialect d{expr::RemovalOrder::Bisection, true, "xy", true};
+    expr::CompileResult c = expr::compile(expr::normalize(text), d, constants);
+    EXPECT_TRUE(c.ok) << text << ": " << expr::describe(c.error);
+    return std::move(c.program);
+}
+
+// Against closed forms: the method's own error at these steps is far below the tolerances,
+// so a wrong stage weight or midpoint fails them by orders of magnitude.
+TEST(Rk4, AgainstClosedForms) {
+    struct Case {
+        const char* f;
+        double x0, y0, xEnd;
+        long long n;
+        double (*exact)(double);
+        double tolerance;
+    } cases[] = {
+        {"y", 0, 1, 1, 1000, [](double x) { return std::exp(x); }, 1e-12},
+        {"y", 1, std::exp(1.0), 0, 1000, [](double x) { return std::exp(x); }, 1e-12},
+        {"-2x*y", 0, 1, 2, 1000, [](double x) { return std::exp(-x * x); }, 1e-12},
+        {"x+y", 0, 1, 1, 1000, [](double x) { return 2 * std::exp(x) - x - 1; }, 1e-11},
+        {"cos(x)", 0, 0, 10, 10000, [](double x) { return std::sin(x); }, 1e-13},
+        {"3", -1, 2, 1, 1, [](double x) { return 2 + 3 * (x + 1); }, 1e-15},
+    };
+    for (const Case& c : cases) {
+        ode::Run r = ode::solve(program(c.f), c.x0, c.y0, c.xEnd, c.n);
+        ASSERT_EQ(r.kind, ode::Run::Done) << c.f;
+        EXPECT_EQ(r.steps, c.n);
+        EXPECT_EQ(r.x, c.xEnd) << "the last point is the end x exactly";
+        EXPECT_NEAR(r.y, c.exact(c.xEnd), c.tolerance * std::max(1.0, std::fabs(r.y))) << c.f;
+        ASSERT_FALSE(r.rows.empty());
+        EXPECT_EQ(r.rows.front().x, c.x0);
+        EXPECT_EQ(r.rows.back().y, r.y);
+    }
+}
+
+// Halving h divides the error by 16, and the Richardson figure from the two runs is the error.
+TEST(Rk4, OrderFourAndRichardsonFromHAndHalfH) {
+    struct Case {
+        const char* f;
+        double y0, xEnd;
+        double (*exact)(double);
+    } cases[] = {
+        {"y", 1, 1, [](double x) { return std::exp(x); }},
+        {"-2x*y", 1, 2, [](double x) { return std::exp(-x * x); }},
+        {"x+y", 1, 1, [](double x) { return 2 * std::exp(x) - x - 1; }},
+    };
+    for (const Case& c : cases) {
+        expr::Program f = program(c.f);
+        const double yH = ode::solve(f, 0, c.y0, c.xEnd, 40).y;
+        const double yHalf = ode::solve(f, 0, c.y0, c.xEnd, 80).y;
+        const double eH = yH - c.exact(c.xEnd), eHalf = yHalf - c.exact(c.xEnd);
+        EXPECT_NEAR(std::log2(std::fabs(eH / eHalf)), 4, 0.15) << c.f;
+        EXPECT_NEAR(ode::richardson(yH, yHalf), eH, 0.1 * std::fabs(eH)) << c.f;
+    }
+}
+
+TEST(Rk4, StopsWithTheLastGoodStepNamed) {
+    // y' = y^2 from 1 is 1/(1 - x): past x = 1 the values leave the Double range.
+    ode::Run blow = ode::solve(program("y^2"), 0, 1, 2, 2000);
+    ASSERT_EQ(blow.kind, ode::Run::Overflow);
+    EXPECT_GT(blow.x, 0.99);
+    EXPECT_LT(blow.x, 1.1);
+    EXPECT_EQ(blow.rows.back().x, blow.x);
+    EXPECT_EQ(blow.rows.back().step, blow.steps);
+    EXPECT_EQ(ode::stopText(blow), "The solution leaves the Double range in the step after x = " +
+                                       num::doubleText(blow.x) +
+                                       " (y = " + num::doubleText(blow.y) +
+                                       "); the table ends at x = " + num::doubleText(blow.x) + ".");
+
+    // f has a pole at the point x = 0.5 that a step reaches.
+    ode::Run pole = ode::solve(program("1/(x-0.5)"), 0, 0, 1, 10);
+    ASSERT_EQ(pole.kind, ode::Run::Undefined);
+    EXPECT_EQ(pole.steps, 4);
+    EXPECT_EQ(pole.faultX, 0.5);
+    EXPECT_EQ(ode::stopText(pole).substr(0, 33), "f(x, y) is undefined at x = 0.5, ");
+    EXPECT_NE(ode::stopText(pole).find("(division by zero); the table ends at x = 0.4."),
+              std::string::npos)
+        << ode::stopText(pole);
+
+    // Undefined at the start: no step is taken, the table holds the start alone.
+    ode::Run start = ode::solve(program("ln(y)"), 0, 0, 1, 10);
+    ASSERT_EQ(start.kind, ode::Run::Undefined);
+    EXPECT_EQ(start.steps, 0);
+    EXPECT_EQ(start.rows.size(), 1u);
+}
+
+// Long runs keep the first and last 1000 rows and every k-th between, in order, without
+// repeats; short runs keep every row.
+TEST(Rk4, TableThinsLongRuns) {
+    for (long long n : {10LL, 2999LL, 3000LL, 100000LL, 1000000LL}) {
+        ode::Run r = ode::solve(program("0"), 0, 1, 1, n);
+        ASSERT_EQ(r.kind, ode::Run::Done);
+        const auto& rows = r.rows;
+        ASSERT_EQ(rows.front().step, 0);
+        ASSERT_EQ(rows.back().step, n);
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            ASSERT_LT(rows[i - 1].step, rows[i].step) << "n=" << n;
+        if (n + 1 <= 3 * ode::kEdgeRows) {
+            EXPECT_EQ(static_cast<long long>(rows.size()), n + 1) << "n=" << n;
+            continue;
+        }
+        EXPECT_EQ(rows[999].step, 999);
+        EXPECT_EQ(rows[rows.size() - 1000].step, n - 999);
+        EXPECT_GT(r.stride, 1);
+        EXPECT_LE(static_cast<long long>(rows.size()), 3 * ode::kEdgeRows + 2) << "n=" << n;
+        for (const ode::Row& row : rows)
+            if (row.step >= 1000 && row.step <= n - 1000) {
+                EXPECT_EQ(row.step % r.stride, 0);
+            }
+    }
+}
+
+TEST(Rk4, StepsForAStep) {
+    struct Case {
+        double x0, xEnd, h;
+        long long n;
+    } cases[] = {
+        {0, 1, 0.1, 10}, {0, 1, 0.3, 4}, {0, 1, 1e-3, 1000}, {1, 0, 0.25, 4},       {0, 1, -0.5, 2},
+        {0, 1, 2, 1},    {0, 1, 0, 0},   {0, 1, 1e-7, 0},    {0, 1, 1e-6, 1000000}, {2, 2, 0.1, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ode::stepsFor(c.x0, c.xEnd, c.h), c.n) << c.x0 << " " << c.xEnd << " " << c.h;
+}
+
+TEST(Rk4, TableAsTabSeparatedText) {
+    ode::Run r = ode::solve(program("1"), 0, 0, 1, 2);
+    EXPECT_EQ(ode::tableText(r.rows), "x\ty\r\n0\t0\r\n0.5\t0.5\r\n1\t1\r\n");
+}
+
+} // namespace

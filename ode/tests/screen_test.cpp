@@ -1,0 +1,64 @@
+// RKSTEP on screen: the solution's curve is drawn in its colour across the plot, and the table
+// shows every step and copies as tab-separated rows.
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QKeyEvent>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include "forms/qt/plot/plotwidget.h"
+#include "forms/qt/testing.h"
+#include "ode/rkwin.h"
+
+namespace {
+
+TEST(RkstepScreen, DrawsTheSolutionAndShowsTheTable) {
+    forms::qt::registerPlotWidget();
+    forms::qt::ScreenTest t;
+    t.open("RKSTEP", &ode::startRKSTEP);
+    t.typeInto(t.control("frmRKSTEP", "Textfx"), "-2x*y");
+    t.typeInto(t.control("frmRKSTEP", "TextX0"), "-2");
+    t.typeInto(t.control("frmRKSTEP", "TextY0"), "0.0183156388887342");
+    t.typeInto(t.control("frmRKSTEP", "TextXEND"), "2");
+    t.typeInto(t.control("frmRKSTEP", "TextN"), "100");
+    t.click(t.control("frmRKSTEP", "cmdSOLVE"));
+    EXPECT_EQ(t.control("frmRKSTEP", "LabelRESULT").text().substr(0, 10), "y(2) = 0.0");
+
+    auto& plot = static_cast<forms::Plot&>(t.control("frmRKSTEP", "PlotY"));
+    QWidget* w = t.widget(plot);
+    ASSERT_NE(dynamic_cast<forms::qt::PlotWidget*>(w), nullptr) << "Qt Charts view expected";
+    t.settle(200);
+    QImage img = w->grab().toImage();
+    // The bell of exp(-x^2) in dark blue, spread over most of the plot's width.
+    int left = img.width(), right = 0, blue = 0, top = img.height(), bottom = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            QColor p = img.pixelColor(x, y);
+            if (p.blue() > 150 && p.red() < 60 && p.green() < 60) {
+                ++blue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    EXPECT_GT(blue, 100);
+    EXPECT_GT(right - left, img.width() / 2);
+    EXPECT_GT(bottom - top, img.height() / 3) << "a bell, not a flat line";
+
+    auto* table = qobject_cast<QTableWidget*>(t.widget(t.control("frmRKSTEP", "TableXY")));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 101);
+    EXPECT_EQ(table->item(0, 1)->text(), "-2");
+    EXPECT_EQ(table->item(100, 1)->text(), "2");
+    table->clearSelection();
+    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    QApplication::sendEvent(table, &copy);
+    const QString text = QApplication::clipboard()->text();
+    EXPECT_TRUE(text.startsWith("step\tx\ty\n0\t-2\t0.0183156388887342\n1\t-1.96\t"))
+        << text.left(80).toStdString();
+    EXPECT_EQ(text.count('\n'), 102);
+}
+
+} // namespace
