@@ -225,6 +225,12 @@ void Grid::save() {
     const std::string path = form_.app().ChooseFile(
         csvRequest(FileRequest::Mode::Save, "Save the grid", spec_.fileName));
     if (path.empty()) return;
+    // Never over a FIFO or a device: opening one to write could block for good.
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+        form_.app().MsgBox("The grid could not be written to \"" + path + "\".", 48, "Save");
+        return;
+    }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << toCsv(rows);
     out.close();

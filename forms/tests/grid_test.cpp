@@ -261,6 +261,16 @@ TEST_F(GridTest, LoadingReadsOnlyASmallRegularFile) {
     }
 }
 
+TEST_F(GridTest, SavingOverAFifoIsRefusedUnopened) {
+    // Opening a FIFO with no reader to write would block the window for good.
+    ASSERT_EQ(mkfifo(path("fifo.csv").c_str(), 0600), 0);
+    GridWin& b = built(2);
+    dialogs.files = {path("fifo.csv")};
+    app.dispatch([&] { b.keyCommand(forms::Key::Save, nullptr); });
+    EXPECT_EQ(dialogs.log.back(),
+              "msgbox 48 Save: The grid could not be written to \"" + path("fifo.csv") + "\".");
+}
+
 TEST_F(GridTest, SavingBeforeTakeInputSaysThereIsNothingToSave) {
     GridWin& w = app.form<GridWin>();
     w.show();
