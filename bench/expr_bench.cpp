@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <muParser.h>
+#include <string>
 
 namespace {
 
@@ -41,11 +42,29 @@ void perEvaluation(benchmark::State& state) {
                                                         benchmark::Counter::kInvert);
 }
 
+// The second argument of the batch benchmarks is the vector width: 2, 4 or 8 doubles.
+const char* widthName(long w) {
+    return w == 8 ? "avx512" : w == 4 ? "avx2" : "sse2";
+}
+
+// Runs the evaluator at this width; false (and the benchmark skipped) where the processor
+// cannot.
+bool useWidth(benchmark::State& state) {
+    const auto w = static_cast<expr::VectorWidth>(state.range(1));
+    if (expr::setVectorWidth(w)) return true;
+    state.SkipWithError("the processor lacks this vector width");
+    return false;
+}
+
 void Floor(benchmark::State& state) {
     const Case& c = cases[state.range(0)];
-    state.SetLabel(c.ours);
+    state.SetLabel(std::string(c.ours) + " " + widthName(state.range(1)));
+    if (!useWidth(state)) return;
+    const auto block = state.range(1) == 8   ? floorbench::avx512::floorBlock
+                       : state.range(1) == 4 ? floorbench::avx2::floorBlock
+                                             : floorbench::sse2::floorBlock;
     for (auto _ : state)
-        benchmark::DoNotOptimize(floorbench::sweep(start, h, points, floorbench::floorBlock, &c.e));
+        benchmark::DoNotOptimize(floorbench::sweep(start, h, points, block, &c.e));
     perEvaluation(state);
 }
 
@@ -56,7 +75,8 @@ struct BatchContext {
 
 void Batch(benchmark::State& state) {
     const Case& c = cases[state.range(0)];
-    state.SetLabel(c.ours);
+    state.SetLabel(std::string(c.ours) + " " + widthName(state.range(1)));
+    if (!useWidth(state)) return;
     expr::Program p = program(c);
     expr::Workspace ws(p);
     BatchContext context{&p, &ws};
@@ -137,6 +157,7 @@ void Muparser(benchmark::State& state) {
 }
 
 void SimpsonSinExp(benchmark::State& state) {
+    expr::setVectorWidth(expr::bestVectorWidth());
     expr::Program p = program(cases[0]);
     const double exact = (std::exp(2.0) * (std::sin(2.0) - std::cos(2.0)) -
                           std::exp(1.0) * (std::sin(1.0) - std::cos(1.0))) /
@@ -152,8 +173,9 @@ void SimpsonSinExp(benchmark::State& state) {
 }
 
 #define EXPRESSIONS DenseRange(0, 3)->Unit(benchmark::kMillisecond)
-BENCHMARK(Floor)->EXPRESSIONS;
-BENCHMARK(Batch)->EXPRESSIONS;
+#define WIDTHS ArgsProduct({{0, 1, 2, 3}, {2, 4, 8}})->Unit(benchmark::kMillisecond)
+BENCHMARK(Floor)->WIDTHS;
+BENCHMARK(Batch)->WIDTHS;
 BENCHMARK(FloorOne)->EXPRESSIONS;
 BENCHMARK(One)->EXPRESSIONS;
 BENCHMARK(Derivative)->EXPRESSIONS;

@@ -10,9 +10,18 @@ namespace floorbench {
 using Block = void (*)(const void* context, const double* xs, double* ys, std::size_t len);
 double sweep(double a, double h, long long n, Block block, const void* context);
 
-// The four expressions as vectorised C++ over a block, and one value at a time.
+// The four expressions as vectorised C++ over a block, for each vector width (built with that
+// width's options, as the evaluator's kernels are), and one value at a time.
 enum class Expression { SinExp, Square, Quadratic, LnCos };
+namespace sse2 {
 void floorBlock(const void* expression, const double* xs, double* ys, std::size_t len);
+}
+namespace avx2 {
+void floorBlock(const void* expression, const double* xs, double* ys, std::size_t len);
+}
+namespace avx512 {
+void floorBlock(const void* expression, const double* xs, double* ys, std::size_t len);
+}
 double floorOne(Expression e, double x);
 
 } // namespace floorbench

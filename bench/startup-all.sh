@@ -25,11 +25,16 @@ mkdir -p "$XDG_DATA_HOME"
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-support=(PIVOTSOL Determinant STEPDIFF DIVIDED LAGRANGE TAILDIFF LSQPOLY BISECTION AREATHIRD
-         CURVE GRAPHER)
-support+=(MATADD MATMUL MATINV)
+# Every program in Support that shows a window, so programs added to the suite are timed too;
+# the engines that only turn an exchange file into a result file show none.
+windowless=" AREACORE BISECT "
 programs=("$suite/MATHDESK" "$suite/DAYBOARD")
-for p in "${support[@]}"; do programs+=("$suite/Support/$p"); done
+for p in "$suite"/Support/*; do
+    name=$(basename "$p")
+    [ -f "$p" ] && [ -x "$p" ] || continue
+    case "$windowless" in *" $name "*) continue ;; esac
+    programs+=("$p")
+done
 # AUTOGO shows no window of its own (it starts PLACER and ends), so it is not timed.
 programs+=("$kit/PLACER" "$kit/setup")
 "$root/tests/xvfb-run.sh" "$build/bench/firstframe" "$runs" "$build/bench/minimal_window" "${programs[@]}"

@@ -7,15 +7,29 @@ namespace common {
 
 using ColorRef = std::uint32_t;
 
-constexpr bool isSystemColor(ColorRef c) { return (c & 0x80000000u) != 0; }
-constexpr int systemColorIndex(ColorRef c) { return static_cast<int>(c & 0xFFu); }
-constexpr int redOf(ColorRef c) { return static_cast<int>(c & 0xFFu); }
-constexpr int greenOf(ColorRef c) { return static_cast<int>((c >> 8) & 0xFFu); }
-constexpr int blueOf(ColorRef c) { return static_cast<int>((c >> 16) & 0xFFu); }
+constexpr bool isSystemColor(ColorRef c) {
+    return (c & 0x80000000u) != 0;
+}
+constexpr int systemColorIndex(ColorRef c) {
+    return static_cast<int>(c & 0xFFu);
+}
+constexpr int redOf(ColorRef c) {
+    return static_cast<int>(c & 0xFFu);
+}
+constexpr int greenOf(ColorRef c) {
+    return static_cast<int>((c >> 8) & 0xFFu);
+}
+constexpr int blueOf(ColorRef c) {
+    return static_cast<int>((c >> 16) & 0xFFu);
+}
 constexpr ColorRef rgb(int r, int g, int b) {
     return static_cast<ColorRef>(r) | (static_cast<ColorRef>(g) << 8) |
            (static_cast<ColorRef>(b) << 16);
 }
+
+// The suite's own colour that several windows share: a focused PIVOTSOL box, the date and
+// greeting windows, the menu's help entry.
+constexpr ColorRef kLightBlue = 0x00FFC0C0;
 
 // System colours the suite's windows use.
 namespace sys {

@@ -7,7 +7,6 @@
 namespace date {
 
 namespace {
-constexpr common::ColorRef kBack = 0x00FFC0C0;
 constexpr common::ColorRef kBlack = 0x00000000;
 // The look-alike of the design's light extended face; any clean sans reads the same.
 const char* const kNumberFont = "DejaVu Sans";
@@ -17,7 +16,7 @@ FormDate::FormDate(forms::App& app) : Form(app, "FormDate") {
     setCaption("Form1");
     setBorderStyle(forms::BorderStyle::None);
     setClientSize(6150, 2655);
-    setBackColor(kBack);
+    setBackColor(common::kLightBlue);
     setStartPosition(forms::StartPosition::CenterScreen);
 
     struct Design {
@@ -41,10 +40,10 @@ FormDate::FormDate(forms::App& app) : Form(app, "FormDate") {
          570,
          {"Arial Black", 20.25, true, true},
          text,
-         kBack},
-        {Label2, "Day", 3000, 120, 540, 240, caption, text, kBack},
-        {Label3, "Month", 3600, 120, 735, 240, caption, text, kBack},
-        {Label4, "Year", 4560, 120, 615, 240, caption, text, kBack},
+         common::kLightBlue},
+        {Label2, "Day", 3000, 120, 540, 240, caption, text, common::kLightBlue},
+        {Label3, "Month", 3600, 120, 735, 240, caption, text, common::kLightBlue},
+        {Label4, "Year", 4560, 120, 615, 240, caption, text, common::kLightBlue},
         {Labeld, "", 2880, 360, 150, 525, number, 0x00800000, 0x00FFFFC0},
         {Labelm, "", 3600, 360, 150, 525, number, 0x00800000, 0x00FFFFC0},
         {Labely, "", 4320, 360, 150, 525, number, 0x00800000, 0x00FFFFC0},
@@ -65,7 +64,7 @@ FormDate::FormDate(forms::App& app) : Form(app, "FormDate") {
          285,
          {"Times New Roman", 12, false, true},
          text,
-         kBack},
+         common::kLightBlue},
         {Labelclick,
          "MATHDESK",
          3600,

@@ -8,7 +8,6 @@ namespace date {
 
 namespace {
 
-constexpr common::ColorRef kBack = 0x00FFC0C0;
 constexpr common::ColorRef kFestivalColor = 0x00C00000;
 
 const GreetingDesign kXMAS{
@@ -71,7 +70,7 @@ GreetingWindow::GreetingWindow(forms::App& app, const GreetingDesign& g) : Form(
     setCancelCloses(true);
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setClientSize(g.clientWidth, g.clientHeight);
-    setBackColor(kBack);
+    setBackColor(common::kLightBlue);
     Label1.move(120, g.festivalTop);
     Label1.setFont({"Comic Sans MS", g.festivalPoints, true, false});
     Label1.setForeColor(kFestivalColor);
@@ -110,7 +109,7 @@ frmHNY::frmHNY(forms::App& app) : Form(app, "frmHNY") {
     setCancelCloses(true);
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setClientSize(8010, 1110);
-    setBackColor(kBack);
+    setBackColor(common::kLightBlue);
     struct Part {
         forms::Label& label;
         const char* text;

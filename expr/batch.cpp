@@ -1,132 +1,177 @@
-// Batch evaluation: one loop per instruction over the whole batch. This file is compiled with
-// the vector-maths options (see CMakeLists.txt); nothing here may rely on strict IEEE ordering
-// beyond single operations, and faults are found by letting every non-finite value poison a
-// check sum, so no per-value branch is needed.
+// Batch evaluation: the program's instructions run one pass each over the whole batch (two
+// instructions in one pass where the first one's value feeds only the second), with kernels
+// compiled for the processor's vector width (batch_kernels.h). Faults are found by letting
+// non-finite values poison a check sum: the result's, and those of values that a division could
+// turn finite again; no per-value branch is needed.
+#include "expr/batch_table.h"
 #include "expr/program.h"
-#include "expr/vecmath.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace expr {
 
+struct BatchPlan {
+    struct Step {
+        bool fused;
+        int single;        // kernel index (an Op) when not fused
+        int first, second; // pair kernel indices when fused
+        std::uint16_t dst, a, b, other;
+        double k1, k2;
+        bool check;
+    };
+    const Program* program;
+    std::vector<Step> steps;
+};
+
 void Workspace::Free::operator()(double* p) const {
     std::free(p);
-}
-
-Workspace::Workspace(const Program& program) {
-    std::size_t bytes = program.registerCount() * Program::batchSize * sizeof(double);
-    data_.reset(static_cast<double*>(std::aligned_alloc(64, bytes)));
-    if (!data_) throw std::bad_alloc();
 }
 
 namespace {
 
 constexpr std::size_t B = Program::batchSize;
 
-// Each kernel writes d[i] = f(a[i], b[i]) (d may be a or b: every step is element-wise) and returns
-// the sum of d[i] * 0, which is 0 unless some d[i] is infinite or NaN.
-#define EXPR_KERNEL(name, expression)                                                              \
-    double name(double* d, const double* a, const double* b, double k, std::size_t n) {            \
-        (void)a;                                                                                   \
-        (void)b;                                                                                   \
-        (void)k;                                                                                   \
-        double poison = 0;                                                                         \
-        _Pragma("omp simd reduction(+ : poison)") for (std::size_t i = 0; i < n; ++i) {            \
-            double v = (expression);                                                               \
-            d[i] = v;                                                                              \
-            poison += v * 0.0;                                                                     \
-        }                                                                                          \
-        return poison;                                                                             \
-    }
+int fusedFirstIndex(Op op) {
+    for (int i = 0; i < kFusedFirstCount; ++i)
+        if (kFusedFirst[i] == op) return i;
+    return -1;
+}
 
-EXPR_KERNEL(kConst, k)
-EXPR_KERNEL(kCopy, a[i])
-EXPR_KERNEL(kNeg, -a[i])
-EXPR_KERNEL(kAdd, a[i] + b[i])
-EXPR_KERNEL(kSub, a[i] - b[i])
-EXPR_KERNEL(kMul, a[i] * b[i])
-EXPR_KERNEL(kDiv, a[i] / b[i])
-EXPR_KERNEL(kPow, pow(a[i], b[i]))
-EXPR_KERNEL(kAddK, a[i] + k)
-EXPR_KERNEL(kSubK, a[i] - k)
-EXPR_KERNEL(kKSub, k - a[i])
-EXPR_KERNEL(kMulK, a[i] * k)
-EXPR_KERNEL(kDivK, a[i] / k)
-EXPR_KERNEL(kKDiv, k / a[i])
-EXPR_KERNEL(kPowK, pow(a[i], k))
-EXPR_KERNEL(kKPow, pow(k, a[i]))
-EXPR_KERNEL(kSquare, a[i] * a[i])
-EXPR_KERNEL(kCube, a[i] * a[i] * a[i])
-EXPR_KERNEL(kSin, sin(a[i]))
-EXPR_KERNEL(kCos, cos(a[i]))
-EXPR_KERNEL(kTan, tan(a[i]))
-EXPR_KERNEL(kLog, log10(a[i]))
-EXPR_KERNEL(kLn, log(a[i]))
-EXPR_KERNEL(kExp, exp(a[i]))
-EXPR_KERNEL(kAbs, std::fabs(a[i]))
+int fusedSecondIndex(Op op, int side) {
+    for (int i = 0; i < kFusedSecondCount; ++i)
+        if (kFusedSecond[i].op == op && kFusedSecond[i].side == side) return i;
+    return -1;
+}
 
-#undef EXPR_KERNEL
+bool binary(Op op) {
+    return op == Op::Add || op == Op::Sub || op == Op::Mul || op == Op::Div || op == Op::Pow;
+}
 
-using Kernel = double (*)(double*, const double*, const double*, double, std::size_t);
-
-Kernel kernel(Op op) {
+// Whether an instruction can turn a non-finite operand into a finite value (1/inf is 0,
+// exp(-inf) is 0, 2^-inf is 0): its operands' faults would be lost without a check.
+bool hides(Op op) {
     switch (op) {
-    case Op::Const:
-        return kConst;
-    case Op::CopyX:
-        return kCopy;
-    case Op::Neg:
-        return kNeg;
-    case Op::Add:
-        return kAdd;
-    case Op::Sub:
-        return kSub;
-    case Op::Mul:
-        return kMul;
     case Op::Div:
-        return kDiv;
-    case Op::Pow:
-        return kPow;
-    case Op::AddK:
-        return kAddK;
-    case Op::SubK:
-        return kSubK;
-    case Op::KSub:
-        return kKSub;
-    case Op::MulK:
-        return kMulK;
-    case Op::DivK:
-        return kDivK;
     case Op::KDiv:
-        return kKDiv;
+    case Op::DivK:
+    case Op::Pow:
     case Op::PowK:
-        return kPowK;
     case Op::KPow:
-        return kKPow;
-    case Op::Square:
-        return kSquare;
-    case Op::Cube:
-        return kCube;
-    case Op::Sin:
-        return kSin;
-    case Op::Cos:
-        return kCos;
-    case Op::Tan:
-        return kTan;
-    case Op::Log:
-        return kLog;
-    case Op::Ln:
-        return kLn;
     case Op::Exp:
-        return kExp;
-    case Op::Abs:
-        return kAbs;
+        return true;
+    default:
+        return false;
     }
-    return kConst;
+}
+
+// Whether register r is read by any instruction from `from` on (before or after a rewrite:
+// reads are counted either way, which only keeps a value longer than needed).
+bool readFrom(std::span<const Instr> code, std::size_t from, std::uint16_t r) {
+    for (std::size_t j = from; j < code.size(); ++j) {
+        const Instr& in = code[j];
+        if (in.op == Op::Const) continue;
+        if (in.a == r || (binary(in.op) && in.b == r)) return true;
+        if (in.dst == r) return false; // overwritten before any further read
+    }
+    return false;
 }
 
 } // namespace
+
+Workspace::Workspace(const Program& program) {
+    std::size_t bytes = program.registerCount() * Program::batchSize * sizeof(double);
+    data_.reset(static_cast<double*>(std::aligned_alloc(64, bytes)));
+    if (!data_) throw std::bad_alloc();
+    plan_ = std::make_unique<BatchPlan>();
+    plan_->program = &program;
+    const std::span<const Instr> code = program.code();
+    // A value is checked when an instruction that could hide its fault reads it; the result
+    // register is checked at the end of every batch.
+    auto checked = [&](std::size_t i) {
+        const std::uint16_t r = code[i].dst;
+        for (std::size_t j = i + 1; j < code.size(); ++j) {
+            const Instr& in = code[j];
+            const bool reads = in.op != Op::Const && (in.a == r || (binary(in.op) && in.b == r));
+            if (reads && hides(in.op)) return true;
+            if (in.dst == r && !reads) break;
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const Instr& in = code[i];
+        BatchPlan::Step s{
+            false, static_cast<int>(in.op), -1, -1, in.dst, in.a, in.b, 0, in.k, 0, checked(i)};
+        // Fuse with the next instruction when it reads this value once and nothing later does.
+        if (i + 1 < code.size() && in.dst != 0) {
+            const Instr& nx = code[i + 1];
+            const int first = fusedFirstIndex(in.op);
+            const bool leftUse = nx.a == in.dst, rightUse = binary(nx.op) && nx.b == in.dst;
+            const int side = leftUse && !rightUse ? 0 : rightUse && !leftUse ? 1 : -1;
+            const int second = side < 0 ? -1 : fusedSecondIndex(nx.op, side);
+            const bool deadAfter = nx.dst == in.dst || !readFrom(code, i + 2, in.dst);
+            if (first >= 0 && second >= 0 && deadAfter) {
+                s.fused = true;
+                s.first = first;
+                s.second = second;
+                s.dst = nx.dst;
+                s.other = side == 0 ? nx.b : nx.a;
+                s.k2 = nx.k;
+                s.check = checked(i + 1);
+                ++i;
+            }
+        }
+        plan_->steps.push_back(s);
+    }
+}
+
+Workspace::~Workspace() = default;
+Workspace::Workspace(Workspace&&) noexcept = default;
+Workspace& Workspace::operator=(Workspace&&) noexcept = default;
+
+namespace {
+
+struct Dispatch {
+    VectorWidth best = VectorWidth::Sse2;
+    VectorWidth current = VectorWidth::Sse2;
+    const BatchTable* table = nullptr;
+    Dispatch() {
+        __builtin_cpu_init();
+        if (__builtin_cpu_supports("x86-64-v4"))
+            best = VectorWidth::Avx512;
+        else if (__builtin_cpu_supports("x86-64-v3"))
+            best = VectorWidth::Avx2;
+        use(best);
+    }
+    void use(VectorWidth w) {
+        current = w;
+        table = w == VectorWidth::Avx512 ? &avx512::table()
+                : w == VectorWidth::Avx2 ? &avx2::table()
+                                         : &sse2::table();
+    }
+};
+
+Dispatch& dispatch() {
+    static Dispatch d;
+    return d;
+}
+
+} // namespace
+
+VectorWidth bestVectorWidth() {
+    return dispatch().best;
+}
+
+VectorWidth vectorWidth() {
+    return dispatch().current;
+}
+
+bool setVectorWidth(VectorWidth w) {
+    if (static_cast<int>(w) > static_cast<int>(dispatch().best)) return false;
+    dispatch().use(w);
+    return true;
+}
 
 bool Program::evaluateBatch(const double* x, double* out, std::size_t n, Workspace& ws) const {
     n = std::min(n, B);
@@ -139,14 +184,29 @@ bool Program::evaluateBatch(const double* x, double* out, std::size_t n, Workspa
         if (out != x) std::copy(x, x + n, out);
         return true;
     }
-    double poison = 0;
+    const BatchPlan* plan = ws.plan();
+    if (!plan || plan->program != this) return false; // a workspace made for another program
+    const BatchTable& t = *dispatch().table;
     auto src = [&](std::uint16_t r) -> const double* { return r == 0 ? x : ws.reg(r); };
-    for (const Instr& in : code_) {
-        // CopyX reads x through its a operand, which is register 0.
-        poison += kernel(in.op)(ws.reg(in.dst), src(in.a), src(in.b), in.k, n);
+    double poison = 0;
+    const std::size_t last = plan->steps.size() - 1;
+    for (std::size_t i = 0; i <= last; ++i) {
+        const BatchPlan::Step& s = plan->steps[i];
+        // The last step writes the result straight into out (each step is element-wise, so
+        // out may be x itself), and checks it.
+        const bool final = i == last && s.dst == result_;
+        double* d = final ? out : ws.reg(s.dst);
+        const bool check = s.check || final;
+        if (s.fused)
+            poison += t.pair[s.first][s.second](d, src(s.a), src(s.b), s.k1, src(s.other), s.k2, n,
+                                                check);
+        else
+            poison += t.single[s.single](d, src(s.a), src(s.b), s.k1, n, check);
+        if (i == last && !final) {
+            const double* result = ws.reg(result_);
+            poison += t.single[static_cast<int>(Op::CopyX)](out, result, result, 0, n, true);
+        }
     }
-    const double* result = ws.reg(result_);
-    std::copy(result, result + n, out);
     return poison == 0;
 }
 

@@ -128,17 +128,34 @@ class Program {
 };
 
 // Scratch registers for batch evaluation of one program at a time.
+struct BatchPlan;
+
+// The registers of a batch evaluation, and the program's instructions as the batch runs them
+// (fused where one value feeds only the next instruction). Made for one program.
 class Workspace {
   public:
     explicit Workspace(const Program& program);
+    ~Workspace();
+    Workspace(Workspace&&) noexcept;
+    Workspace& operator=(Workspace&&) noexcept;
     double* reg(std::size_t r) { return data_.get() + r * Program::batchSize; }
+    const BatchPlan* plan() const { return plan_.get(); }
 
   private:
     struct Free {
         void operator()(double* p) const;
     };
     std::unique_ptr<double[], Free> data_;
+    std::unique_ptr<BatchPlan> plan_;
 };
+
+// The vector widths the batch path is built for; it runs the widest the processor has.
+enum class VectorWidth { Sse2 = 2, Avx2 = 4, Avx512 = 8 };
+VectorWidth bestVectorWidth();
+VectorWidth vectorWidth();
+// For tests and benchmarks: the batch path runs this width from now on (in this process).
+// False, and nothing changed, when the processor cannot run it.
+bool setVectorWidth(VectorWidth w);
 
 struct ParseError {
     std::size_t position = 0; // 1-based index in the normalized text; length + 1 for its end

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "forms/app.h"
 
 namespace forms {
 
@@ -160,6 +164,25 @@ bool Plot::exportImage(const std::string& path, ImageFormat format) const {
     return exporter_ && exporter_->exportImage(path, format);
 }
 
+void exportPlotDialog(App& app, const Plot& plot, ImageFormat format, const std::string& baseName) {
+    const bool png = format == ImageFormat::Png;
+    FileRequest r;
+    r.mode = FileRequest::Mode::Save;
+    r.title = png ? "Export PNG" : "Export SVG";
+    r.suggestedName = baseName + (png ? ".png" : ".svg");
+    r.filter = png ? "PNG images (*.png)" : "SVG drawings (*.svg)";
+    r.folder = FileRequest::Folder::Pictures;
+    const std::string chosen = app.ChooseFile(r);
+    if (chosen.empty()) return;
+    std::error_code ec;
+    std::filesystem::path full = std::filesystem::absolute(chosen, ec);
+    const std::string shown = ec ? chosen : full.lexically_normal().string();
+    if (plot.exportImage(shown, format))
+        app.MsgBox("The picture was written to \"" + shown + "\".", 64, "Export");
+    else
+        app.MsgBox("The picture could not be written to \"" + shown + "\".", 48, "Export");
+}
+
 std::vector<std::vector<std::pair<double, double>>> lineSegments(const PlotSeries& s) {
     std::vector<std::vector<std::pair<double, double>>> out(1);
     const std::size_t n = std::min(s.xs.size(), s.ys.size());
@@ -171,6 +194,109 @@ std::vector<std::vector<std::pair<double, double>>> lineSegments(const PlotSerie
         }
     }
     if (out.back().empty()) out.pop_back();
+    return out;
+}
+
+namespace {
+
+// Data to pixels for one area; pixel coordinates are clamped to a band of a thousand areas
+// about it, where a line's slope across the visible part no longer changes by a pixel, and
+// painters keep their precision.
+struct PixelMap {
+    double x0, sx, y1, sy, xLimit, yLimit;
+    PixelMap(const PlotView& v, int w, int h)
+        : x0(v.xMin), sx(w / (v.xMax - v.xMin)), y1(v.yMax), sy(h / (v.yMax - v.yMin)),
+          xLimit(1000.0 * std::max(w, 1)), yLimit(1000.0 * std::max(h, 1)) {}
+    double px(double x) const { return std::clamp((x - x0) * sx, -xLimit, xLimit); }
+    double py(double y) const { return std::clamp((y1 - y) * sy, -yLimit, yLimit); }
+};
+
+} // namespace
+
+std::vector<std::vector<PixelPoint>> linePixels(const PlotSeries& s, const PlotView& view,
+                                                int width, int height) {
+    std::vector<std::vector<PixelPoint>> out;
+    if (width <= 0 || height <= 0) return out;
+    const PixelMap m(view, width, height);
+    const std::size_t n = std::min(s.xs.size(), s.ys.size());
+    // The run of points in the current column: its first, lowest, highest and last.
+    long column = 0;
+    bool inRun = false;
+    PixelPoint first{}, low{}, high{}, last{};
+    std::size_t lowAt = 0, highAt = 0;
+    auto flush = [&] {
+        if (!inRun) return;
+        auto& seg = out.back();
+        seg.push_back(first);
+        // The extremes in the order the line meets them.
+        if (lowAt <= highAt) {
+            seg.push_back(low);
+            seg.push_back(high);
+        } else {
+            seg.push_back(high);
+            seg.push_back(low);
+        }
+        seg.push_back(last);
+        inRun = false;
+    };
+    bool open = false; // a piece is being drawn
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!std::isfinite(s.xs[i]) || !std::isfinite(s.ys[i])) {
+            flush();
+            open = false;
+            continue;
+        }
+        const PixelPoint p{m.px(s.xs[i]), m.py(s.ys[i])};
+        // Everything left of the area is one column, and everything right of it another: a line
+        // between two points on the same side never crosses into the area.
+        const long c = p.x < 0 ? -1 : p.x >= width ? width : static_cast<long>(p.x);
+        if (!open) {
+            out.emplace_back();
+            open = true;
+        }
+        if (inRun && c == column) {
+            if (p.y < low.y) low = p, lowAt = i;
+            if (p.y > high.y) high = p, highAt = i;
+            last = p;
+            continue;
+        }
+        flush();
+        column = c;
+        inRun = true;
+        first = low = high = last = p;
+        lowAt = highAt = i;
+    }
+    flush();
+    // Runs of one point repeat it four times; drop repeats so short series stay short.
+    for (auto& seg : out)
+        seg.erase(std::unique(seg.begin(), seg.end(),
+                              [](const PixelPoint& a, const PixelPoint& b) {
+                                  return a.x == b.x && a.y == b.y;
+                              }),
+                  seg.end());
+    return out;
+}
+
+std::vector<std::pair<int, int>> pointPixels(const PlotSeries& s, const PlotView& view, int width,
+                                             int height, int margin) {
+    std::vector<std::pair<int, int>> out;
+    if (width <= 0 || height <= 0) return out;
+    const PixelMap m(view, width, height);
+    const int w = width + 2 * margin, h = height + 2 * margin;
+    std::vector<bool> seen(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    const std::size_t n = std::min(s.xs.size(), s.ys.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!std::isfinite(s.xs[i]) || !std::isfinite(s.ys[i])) continue;
+        const double fx = std::floor(m.px(s.xs[i])) + margin,
+                     fy = std::floor(m.py(s.ys[i])) + margin;
+        if (fx < 0 || fy < 0 || fx >= w || fy >= h) continue;
+        const auto x = static_cast<int>(fx), y = static_cast<int>(fy);
+        const std::size_t at =
+            static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
+        if (seen[at]) continue;
+        seen[at] = true;
+        out.emplace_back(x - margin, y - margin);
+    }
     return out;
 }
 

@@ -11,6 +11,8 @@
 
 namespace forms {
 
+class App;
+
 struct PlotSeries {
     enum class Style { Points, Line };
     std::string name;
@@ -95,6 +97,11 @@ class Plot : public Control {
     PlotExporter* exporter_ = nullptr;
 };
 
+// The Export buttons of a plot window: asks for a file through the App's file dialog (starting
+// in the user's Pictures folder, offering `baseName` with the format's ending), writes the
+// picture and says where it went, by its full path, or that it could not be written.
+void exportPlotDialog(App& app, const Plot& plot, ImageFormat format, const std::string& baseName);
+
 // A tick mark of an axis: where it stands, in data units, and the text written by it.
 struct AxisTick {
     double value;
@@ -108,5 +115,22 @@ std::vector<AxisTick> axisTicks(double lo, double hi, int target);
 
 // A series' points split where a coordinate is not finite: the pieces a line joins.
 std::vector<std::vector<std::pair<double, double>>> lineSegments(const PlotSeries& s);
+
+// Where a series lands in a drawing area of width by height pixels showing `view` (pixel x to
+// the right, pixel y downwards, both from the area's top-left corner). Drawing costs follow the
+// area, not the number of points, so a million points draw as fast as a thousand.
+struct PixelPoint {
+    double x, y;
+};
+// The pieces of a line series in pixels, reduced per pixel column to the first, lowest, highest
+// and last point of each run of points in the column, which draws the same picture as every
+// point joined (a line's ink in one column spans exactly its extremes there). Points far outside
+// the area collapse likewise; pixel coordinates are kept within a wide band about the area.
+std::vector<std::vector<PixelPoint>> linePixels(const PlotSeries& s, const PlotView& view,
+                                                int width, int height);
+// The pixels that hold at least one point of a point series, each once, inside the area widened
+// by `margin` pixels (a marker centred just outside still shows its edge).
+std::vector<std::pair<int, int>> pointPixels(const PlotSeries& s, const PlotView& view, int width,
+                                             int height, int margin);
 
 } // namespace forms

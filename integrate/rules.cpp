@@ -41,7 +41,7 @@ bool allows(Rule rule, long long n) {
 namespace {
 
 constexpr double kUnit = std::numeric_limits<double>::epsilon() / 2;
-constexpr std::size_t B = expr::Program::batchSize;
+constexpr std::size_t kBatch = expr::Program::batchSize;
 
 // Neumaier's variant of Kahan summation: the correction also survives terms larger than the sum.
 struct Sum {
@@ -72,10 +72,10 @@ struct Samples {
 bool sampleInterior(const expr::Program& f, double lower, double width, long long n, double scale,
                     Samples& s, Outcome& out) {
     expr::Workspace ws(f);
-    std::vector<double> xs(B), ys(B);
+    std::vector<double> xs(kBatch), ys(kBatch);
     const double count = static_cast<double>(n);
-    for (long long start = 1; start < n; start += static_cast<long long>(B)) {
-        const std::size_t len = static_cast<std::size_t>(std::min<long long>(B, n - start));
+    for (long long start = 1; start < n; start += static_cast<long long>(kBatch)) {
+        const std::size_t len = static_cast<std::size_t>(std::min<long long>(kBatch, n - start));
         for (std::size_t j = 0; j < len; ++j) {
             const double i = static_cast<double>(start + static_cast<long long>(j));
             // Each point rounds on its own, so the rounding errors of the abscissae do not drift.

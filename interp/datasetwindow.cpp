@@ -14,10 +14,10 @@ namespace interp {
 namespace {
 
 // The window's outer width as designed; Take Input grows it evenly around this width.
-constexpr double DesignWidth = 5085;
-constexpr int MaxPoints = 15;
+constexpr double kDesignWidth = 5085;
+constexpr int kMaxPoints = 15;
 
-const char* const FieldTitle = "Type Mismatch Error";
+const char* const kFieldTitle = "Type Mismatch Error";
 
 } // namespace
 
@@ -90,7 +90,7 @@ void frmDataSet::cmdINPUT_Click() {
     // The magnitude is what counts: -3 gives 3 points, so -16 is refused like 16.
     // A number beyond the Double range is infinite here, and refused by the range message.
     const double magnitude = std::fabs(num::rangedValue(t));
-    if (magnitude > MaxPoints) {
+    if (magnitude > kMaxPoints) {
         app().MsgBox("Order should be less than 16.", 48, " Value Range Error");
         return;
     }
@@ -104,8 +104,8 @@ void frmDataSet::cmdINPUT_Click() {
 
     setHeight(8 * Text1[0].height() + 500);
     setWidth(num::toSingle(n * (Text1[0].width() + 250)));
-    if (width() < DesignWidth) setWidth(DesignWidth);
-    setLeft(left() - (width() - DesignWidth) / 2);
+    if (width() < kDesignWidth) setWidth(kDesignWidth);
+    setLeft(left() - (width() - kDesignWidth) / 2);
 
     const double boxWidth = Text1[0].width();
     for (int i = 1; i <= n; ++i) {
@@ -150,7 +150,7 @@ void frmDataSet::cmdFIND_Click() {
         if (!num::isNumeric(t)) {
             app().MsgBox("Field number " + num::doubleText(i) +
                              " of 'x-set' is empty or required integer or fraction number.",
-                         48, FieldTitle);
+                         48, kFieldTitle);
             return;
         }
         data.x.push_back(storeValue(num::textValue(t)));
@@ -160,7 +160,7 @@ void frmDataSet::cmdFIND_Click() {
         if (!num::isNumeric(t)) {
             app().MsgBox("Field number " + num::doubleText(i - n) +
                              " of 'y-set' is empty or required integer or fraction number.",
-                         48, FieldTitle);
+                         48, kFieldTitle);
             return;
         }
         data.y.push_back(storeValue(num::textValue(t)));
@@ -174,7 +174,7 @@ void frmDataSet::cmdFIND_Click() {
     if (!num::isNumeric(xText)) {
         app().MsgBox(
             "The value of 'x' for interpolation is empty or required integer or fraction number.",
-            48, FieldTitle);
+            48, kFieldTitle);
         return;
     }
     const Outcome out = method_.find(data, num::textValue(xText));
@@ -194,7 +194,7 @@ void frmDataSet::showResult(const std::string& text) {
     Label4.setVisible(true);
     Label4.setTop(xBox.top() + xBox.height() + 200);
     setHeight(3390);
-    setWidth(cmdEXIT.width() + DesignWidth);
+    setWidth(cmdEXIT.width() + kDesignWidth);
     Label5.setText(text);
     Label5.move(Label4.left() + Label4.width() + 80, Label4.top());
     Label5.setVisible(true);

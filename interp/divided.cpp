@@ -19,7 +19,7 @@ Outcome dividedFind(const DataSet& data, double x) {
     // The comparison is on the stored Singles: those are what the table divides by.
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j)
-            if (X[i] == X[j]) return refused(EqualXMessage);
+            if (X[i] == X[j]) return refused(kEqualXMessage);
 
     for (int c = 2; c <= n; ++c) {
         d[c].resize(n - c + 1);

@@ -11,7 +11,7 @@ Outcome lagrangeFind(const DataSet& data, double x) {
     const std::size_t n = X.size();
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = i + 1; j < n; ++j)
-            if (X[i] == X[j]) return refused(EqualXMessage);
+            if (X[i] == X[j]) return refused(kEqualXMessage);
 
     float y = 0;
     for (std::size_t i = 0; i < n; ++i) {

@@ -6,7 +6,7 @@
 
 namespace interp {
 
-const char* const EqualXMessage = "Two x-data points are equal. Every x value must be different.";
+const char* const kEqualXMessage = "Two x-data points are equal. Every x value must be different.";
 
 double storeSingle(double value) {
     return num::toSingle(value);

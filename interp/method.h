@@ -55,6 +55,6 @@ inline Outcome shown(std::string text) {
 }
 
 // Shared by the divided-difference and Lagrange methods, which divide by differences of x.
-extern const char* const EqualXMessage;
+extern const char* const kEqualXMessage;
 
 } // namespace interp

@@ -9,13 +9,13 @@
 
 namespace interp {
 
-const char* const NotEquidistantMessage =
+const char* const kNotEquidistantMessage =
     "x-data points are not equidistant. For this type of values you will have to call "
     "Lagrange's Interpolation.";
-const char* const OutOfRangeMessage =
+const char* const kOutOfRangeMessage =
     "The given value of 'x' for interpolation is out of range. Now it becomes Extrapolation, "
     "Which is not supported here.";
-const char* const StartNeighbourhoodMessage =
+const char* const kStartNeighbourhoodMessage =
     "In Newton's Forward Interpolation the interpolated value of x must be in the starting "
     "neighbourhood of x-set. To interpolate this value of 'x' you will have to call Newton's "
     "Backward Interpolation or Lagrange Interpolation.";
@@ -33,7 +33,7 @@ namespace {
 std::optional<Refusal> checkSteps(const DataSet& data, std::size_t held) {
     const auto& x = data.x;
     if (x.size() < 2) return std::nullopt;
-    const Refusal refusal{NotEquidistantMessage, "Range Error", 64};
+    const Refusal refusal{kNotEquidistantMessage, "Range Error", 64};
     // The held step is stored first: beyond the Single range it is the overflow failure, before
     // the x box is looked at.
     const double heldStep = num::checked(x[held] - x[held + 1]);
@@ -71,16 +71,16 @@ Outcome stepdiffFind(const DataSet& data, double x) {
     // x(0) minus the empty cell below it, 0, which refuses x(0) itself for a positive x(0) and
     // answers the one y value over a range below a negative one.
     if (n == 1) {
-        if (x < X[0]) return refused(OutOfRangeMessage);
-        if (x > X[0]) return refused(StartNeighbourhoodMessage);
+        if (x < X[0]) return refused(kOutOfRangeMessage);
+        if (x > X[0]) return refused(kStartNeighbourhoodMessage);
         return shown(num::doubleText(data.y[0]));
     }
 
     // The step is held as a Single, here and in the phase below.
     const double h = num::toSingle(num::checked(X[0] - X[1]));
-    if (x < num::checked(X[0] + h)) return refused(OutOfRangeMessage);
+    if (x < num::checked(X[0] + h)) return refused(kOutOfRangeMessage);
     const int m = num::toLong((n - 1) / 2.0);
-    if (x > X[m]) return refused(StartNeighbourhoodMessage);
+    if (x > X[m]) return refused(kStartNeighbourhoodMessage);
 
     // d[c][r]: differences of order c - 1 at row r, for r from 0 to n - c.
     std::vector<std::vector<double>> d(n + 1);

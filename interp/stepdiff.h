@@ -9,9 +9,9 @@
 
 namespace interp {
 
-extern const char* const NotEquidistantMessage;
-extern const char* const OutOfRangeMessage;
-extern const char* const StartNeighbourhoodMessage;
+extern const char* const kNotEquidistantMessage;
+extern const char* const kOutOfRangeMessage;
+extern const char* const kStartNeighbourhoodMessage;
 
 // k! for k from 0 to 20; any other k is the overflow failure. 64 bits, so that the series of
 // 15 points (up to 14!) computes.

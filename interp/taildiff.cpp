@@ -6,7 +6,7 @@
 
 namespace interp {
 
-const char* const EndNeighbourhoodMessage =
+const char* const kEndNeighbourhoodMessage =
     "In Newton's Backward Interpolation the interpolated value of x must be in the ending "
     "neighbourhood of x-set. To interpolate this value of 'x' you will have to call Newton's "
     "Forward Interpolation or Lagrange Interpolation.";
@@ -16,16 +16,16 @@ Outcome taildiffFind(const DataSet& data, double x) {
     const int n = static_cast<int>(X.size());
     const int last = n - 1;
     if (n == 1) {
-        if (x > X[0]) return refused(OutOfRangeMessage);
-        if (x < X[0]) return refused(EndNeighbourhoodMessage);
+        if (x > X[0]) return refused(kOutOfRangeMessage);
+        if (x < X[0]) return refused(kEndNeighbourhoodMessage);
         return shown(num::doubleText(data.y[0]));
     }
 
     // The step is held as a Single, as in the forward method.
     const double a = num::toSingle(num::checked(X[last] - X[last - 1]));
-    if (x > num::checked(X[last] + a)) return refused(OutOfRangeMessage);
+    if (x > num::checked(X[last] + a)) return refused(kOutOfRangeMessage);
     const int m = num::toLong((n - 1) / 2.0);
-    if (x < X[last - m]) return refused(EndNeighbourhoodMessage);
+    if (x < X[last - m]) return refused(kEndNeighbourhoodMessage);
 
     // d[c][r]: backward differences of order c - 1 at row r, for r from c - 1 to n - 1.
     std::vector<std::vector<double>> d(n + 1, std::vector<double>(n, 0.0));

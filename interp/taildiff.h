@@ -7,7 +7,7 @@
 
 namespace interp {
 
-extern const char* const EndNeighbourhoodMessage;
+extern const char* const kEndNeighbourhoodMessage;
 
 // Range test one step above the last x, ending-neighbourhood test, the backward-difference
 // table, the starting row nearest x counted from the end and the backward series; double text.

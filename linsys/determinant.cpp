@@ -27,7 +27,7 @@ int largestFrom(const DeterminantMatrix& Mat, int k, int n) {
 
 // A pivot this small beside its column is what Single cancellation leaves of an exact zero:
 // dividing by it multiplies rounding noise into every later row.
-constexpr float LostPivotRatio = 1.0f / 4096.0f;
+constexpr float kLostPivotRatio = 1.0f / 4096.0f;
 
 } // namespace
 
@@ -43,7 +43,7 @@ DeterminantResult eliminateDeterminant(DeterminantMatrix& Mat, int n) {
             if (r == 0) break; // the column is zero from the diagonal down: the product is 0
         } else {
             const int big = largestFrom(Mat, k, n);
-            if (std::fabs(Mat[k][k]) <= LostPivotRatio * std::fabs(Mat[big][k])) r = big;
+            if (std::fabs(Mat[k][k]) <= kLostPivotRatio * std::fabs(Mat[big][k])) r = big;
         }
         if (r != 0) {
             for (int j = 1; j <= n; ++j)

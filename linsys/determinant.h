@@ -10,7 +10,7 @@
 namespace linsys {
 
 // The highest order the window accepts.
-constexpr int MaxDeterminantOrder = 15;
+constexpr int kMaxDeterminantOrder = 15;
 
 // The working matrix of one evaluation: Singles, both indices 0 to 16, the first index the row;
 // rows and columns 1 to n are used.

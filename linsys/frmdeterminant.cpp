@@ -13,9 +13,9 @@ namespace {
 
 // The window's outer height as designed (client 960 plus frame and caption); a taller grid
 // grows the window evenly up and down from it.
-constexpr double DesignHeight = 1365;
+constexpr double kDesignHeight = 1365;
 // Space kept right of the last column when the window widens for the grid, in twips.
-constexpr double RightMargin = 500;
+constexpr double kRightMargin = 500;
 
 } // namespace
 
@@ -28,7 +28,7 @@ Determinant::Determinant(forms::App& app) : Form(app, "Determinant") {
     Label1.setText("Enter the order of the determinant");
 
     ComboORDER.setGeometry(3240, 120, 615, 315);
-    for (int i = 1; i <= MaxDeterminantOrder; ++i)
+    for (int i = 1; i <= kMaxDeterminantOrder; ++i)
         ComboORDER.addItem(std::to_string(i));
     ComboORDER.setToolTip("Input the ORDER of the determinant.");
 
@@ -86,7 +86,7 @@ void Determinant::cmdINPUT_Click() {
     }
     // A number beyond the Double range is infinite here, and refused by the range message.
     const double v = num::rangedValue(t);
-    if (std::fabs(v) > MaxDeterminantOrder) {
+    if (std::fabs(v) > kMaxDeterminantOrder) {
         app().MsgBox("Order should be less than 16.", 48, " Value Range Error");
         return;
     }
@@ -96,7 +96,7 @@ void Determinant::cmdINPUT_Click() {
 
     const float h = num::toSingle((Text1[0].height() + 700) * n + 500);
     setHeight(h);
-    if (h > DesignHeight) setTop(top() - (h - DesignHeight) / 2);
+    if (h > kDesignHeight) setTop(top() - (h - kDesignHeight) / 2);
 
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
@@ -112,7 +112,7 @@ void Determinant::cmdINPUT_Click() {
     // the window to hold them, growing evenly to both sides.
     if (n > 0) {
         const auto& last = Text1[n];
-        const float w = num::toSingle(last.left() + last.width() + RightMargin);
+        const float w = num::toSingle(last.left() + last.width() + kRightMargin);
         if (w > width()) {
             const double growth = w - width();
             setWidth(w);

@@ -9,16 +9,15 @@ namespace linsys {
 
 namespace {
 
-constexpr common::ColorRef Red = 0x000000FF;
-constexpr common::ColorRef FocusBlue = 0x00FFC0C0;
-constexpr common::ColorRef Normal = common::sys::Window;
+constexpr common::ColorRef kRed = 0x000000FF;
+constexpr common::ColorRef kNormal = common::sys::Window;
 
 // The design sizes of the whole window, frame and caption included.
-constexpr double DesignHeight = 2025;
-constexpr double DesignWidth = 5085;
+constexpr double kDesignHeight = 2025;
+constexpr double kDesignWidth = 5085;
 
-const char* const RangeText = "Order should be less than 10 and greater than 0.";
-const char* const RangeTitle = " Value Range Error";
+const char* const kRangeText = "Order should be less than 10 and greater than 0.";
+const char* const kRangeTitle = " Value Range Error";
 
 } // namespace
 
@@ -101,12 +100,12 @@ void frmPIVOTSOL::cmdINPUT_Click() {
     // A number beyond the Double range is infinite here, and refused by the range message.
     const double v = num::rangedValue(t);
     if (v >= 10 || v <= 0) {
-        app().MsgBox(RangeText, 48, RangeTitle);
+        app().MsgBox(kRangeText, 48, kRangeTitle);
         return;
     }
     const std::int16_t order = num::integerRounding(std::fabs(num::textValue(t)));
     if (order == 0 || order == 10) {
-        app().MsgBox(RangeText, 48, RangeTitle);
+        app().MsgBox(kRangeText, 48, kRangeTitle);
         return;
     }
     n = order;
@@ -156,14 +155,14 @@ void frmPIVOTSOL::cmdINPUT_Click() {
 
     // The window grows evenly up and down, and left and right, around the grid.
     const std::int16_t h = num::add16(num::add16(num::mul16(700, n), 915), 600);
-    if (h > DesignHeight) {
+    if (h > kDesignHeight) {
         setHeight(h);
-        setTop(top() - (h - DesignHeight) / 2);
+        setTop(top() - (h - kDesignHeight) / 2);
     }
     const double w = num::toSingle(Text4[n].left() + Text4[n].width() + 500);
-    if (w > DesignWidth) {
+    if (w > kDesignWidth) {
         setWidth(w);
-        setLeft(left() - (w - DesignWidth) / 2);
+        setLeft(left() - (w - kDesignWidth) / 2);
     }
 
     Label1.setEnabled(false);
@@ -179,7 +178,7 @@ bool frmPIVOTSOL::ValidateFields() {
     bool bad = false;
     auto check = [&bad](forms::Control& box) {
         if (!num::isNumeric(box.text())) {
-            box.setBackColor(Red);
+            box.setBackColor(kRed);
             bad = true;
         }
     };
@@ -220,14 +219,14 @@ void frmPIVOTSOL::cmdFIND_Click() {
 
 void frmPIVOTSOL::Box_GotFocus(forms::Control& box) {
     box.setLeft(box.left() - 500.0 / 2);
-    box.setBackColor(FocusBlue);
+    box.setBackColor(common::kLightBlue);
     box.setWidth(box.width() + 500);
     box.setTop(box.top() + box.height() + 20);
 }
 
 void frmPIVOTSOL::Box_LostFocus(forms::Control& box) {
     box.setLeft(box.left() + 500.0 / 2);
-    box.setBackColor(Normal);
+    box.setBackColor(kNormal);
     box.setWidth(box.width() - 500);
     box.setTop(box.top() - box.height() - 20);
 }

@@ -16,7 +16,6 @@ namespace {
 using forms::Font;
 
 constexpr common::ColorRef kPink = 0x00C0C0FF;     // most entries
-constexpr common::ColorRef kLilac = 0x00FFC0C0;    // the help entry
 constexpr common::ColorRef kPaleCyan = 0x00FFFFC0; // the date entry
 constexpr common::ColorRef kSection = 0x00C0E0FF;  // section labels and their marks
 constexpr common::ColorRef kPanel = 0x00FAF0E6;    // the background panel: a light linen blue
@@ -134,7 +133,8 @@ Form1::Form1(forms::App& app) : Form(app, "Form1") {
          "Support\\LAGRANGE.exe", 3570, 2520, 915, 240, kPink, 9.75},
         {&LabelBACKINT, " Newton's Backward", "Used for equidistant data points", A::Start,
          "Support\\TAILDIFF.exe", 4560, 2520, 1755, 240, kPink, 9.75},
-        {&LabelHELP, "Show HELP File", "", A::Help, "", 120, 2880, 1590, 255, kLilac, 11.25},
+        {&LabelHELP, "Show HELP File", "", A::Help, "", 120, 2880, 1590, 255, common::kLightBlue,
+         11.25},
         {&LabelFORINT, " Newton's Forward", "Used for equidistant data points", A::Start,
          "Support\\STEPDIFF.exe", 1800, 2880, 1590, 240, kPink, 9.75},
         {&LabelDIVIDED, "Divided Difference", "It's a highly efficient interpolation technique",

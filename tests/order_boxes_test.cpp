@@ -15,16 +15,16 @@ struct Window {
     const char* message; // the line the refusal prints
 };
 
-const char* const Order16 = R"(msgbox 48 " Value Range Error" "Order should be less than 16.")";
+const char* const kOrder16 = R"(msgbox 48 " Value Range Error" "Order should be less than 16.")";
 
 const Window windows[] = {
     {"PIVOTSOL", "Text1(0)",
      R"(msgbox 48 " Value Range Error" "Order should be less than 10 and greater than 0.")"},
-    {"Determinant", "ComboORDER", Order16},
-    {"STEPDIFF", "Text1(0)", Order16},
-    {"TAILDIFF", "Text1(0)", Order16},
-    {"DIVIDED", "Text1(0)", Order16},
-    {"LAGRANGE", "Text1(0)", Order16},
+    {"Determinant", "ComboORDER", kOrder16},
+    {"STEPDIFF", "Text1(0)", kOrder16},
+    {"TAILDIFF", "Text1(0)", kOrder16},
+    {"DIVIDED", "Text1(0)", kOrder16},
+    {"LAGRANGE", "Text1(0)", kOrder16},
     {"LSQPOLY", "Text1(0)",
      R"(msgbox 0 "Range Error" "Number of data points can't be more than 21.")"},
 };

@@ -57,8 +57,17 @@ std::string answer() {
     case simpson::Outcome::Value:
         break;
     }
-    return "Integral = " + doubleText(o.integral) + " (n = " + doubleText(n) +
-           ", estimated error " + expr::roughText(o.estimate) + ")";
+    std::string text = "Integral = " + doubleText(o.integral) + " (n = " + doubleText(n) +
+                       ", estimated error " + expr::roughText(o.estimate);
+    if (o.wild) text += ", but the samples vary so wildly that the estimate means little";
+    text += ")";
+    if (o.lowerIsLimit)
+        text += " (f at " + doubleText(lower.value) + " taken as its limit " +
+                doubleText(o.lowerLimit) + ")";
+    if (o.upperIsLimit)
+        text += " (f at " + doubleText(upper.value) + " taken as its limit " +
+                doubleText(o.upperLimit) + ")";
+    return text;
 }
 
 } // namespace

@@ -1,128 +1,329 @@
-// Compiled without the vector-maths options on purpose: they would let the compiler drop the
-// correction terms of the compensated sums.
+// Compiled without the vector-maths options of the evaluator on purpose: an option that lets the
+// compiler reassociate would drop the correction terms of the compensated sums. The loops here
+// are written to vectorise under the ordinary flags.
 #include "engines/areacore/simpson.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace simpson {
 
 namespace {
 
-// Neumaier's variant of Kahan summation: the correction also survives terms larger than the sum.
-struct Sum {
-    double hi = 0;
-    double lo = 0;
-    void add(double v) {
-        double t = hi + v;
-        lo += std::fabs(hi) >= std::fabs(v) ? (hi - t) + v : (v - t) + hi;
-        hi = t;
-    }
-    long double value() const { return static_cast<long double>(hi) + lo; }
-};
-
-struct Sampler {
-    const expr::Program& f;
-    expr::Workspace ws;
-    std::vector<double> xs, ys;
-    explicit Sampler(const expr::Program& f)
-        : f(f), ws(f), xs(expr::Program::batchSize), ys(expr::Program::batchSize) {}
-
-    // Evaluates xs[0..len); on a fault, tells the first point where f is undefined.
-    bool run(std::size_t len, Outcome& out) {
-        if (f.evaluateBatch(xs.data(), ys.data(), len, ws)) return true;
-        for (std::size_t i = 0; i < len; ++i) {
-            expr::Checked c = f.evaluate(xs[i]);
-            if (c.fault != expr::Fault::None) {
-                out.kind = Outcome::Undefined;
-                out.faultX = xs[i];
-                out.fault = c.fault;
-                return false;
-            }
-        }
-        return true; // the batch path flagged a value the checked path computes finitely
-    }
-};
-
 constexpr std::size_t B = expr::Program::batchSize;
+// Sums are kept per class of the point's index modulo 8: the rules on n, n/2 and n/4 intervals
+// are all combinations of the classes, so the estimate needs no second pass.
+constexpr std::size_t K = 8;
+static_assert(B % K == 0, "blocks keep the class of a point by its index");
 
-// The rule with every sample multiplied by scale (a power of two, so exactly) and the results
-// divided by it again in long double.
+// Knuth's two-sum per lane: hi + lo holds the running sum with the rounding of every addition
+// kept in lo. Branch-free, so the eight lanes run as one vector operation.
+struct Sums {
+    double hi[K] = {}, lo[K] = {};
+    double abs[2] = {}; // |f| at the even and the odd points, for the rounding bound
+    void add(const double* y, std::size_t len) {
+        std::size_t j = 0;
+        for (; j + K <= len; j += K)
+            for (std::size_t c = 0; c < K; ++c) {
+                const double v = y[j + c];
+                const double s = hi[c] + v;
+                const double bb = s - hi[c];
+                lo[c] += (hi[c] - (s - bb)) + (v - bb);
+                hi[c] = s;
+            }
+        for (std::size_t c = 0; j < len; ++j, ++c) {
+            const double v = y[j];
+            const double s = hi[c] + v;
+            const double bb = s - hi[c];
+            lo[c] += (hi[c] - (s - bb)) + (v - bb);
+            hi[c] = s;
+        }
+        // Plain sums suffice for a bound; pairs of lanes keep one vector register busy.
+        std::size_t i = 0;
+        for (; i + 2 <= len; i += 2) {
+            abs[0] += std::fabs(y[i]);
+            abs[1] += std::fabs(y[i + 1]);
+        }
+        if (i < len) abs[0] += std::fabs(y[i]);
+    }
+    long double value(std::size_t c) const { return static_cast<long double>(hi[c]) + lo[c]; }
+};
+
+struct Ends {
+    bool lowerIsLimit = false, upperIsLimit = false;
+    double lower = 0, upper = 0; // the limits standing for f at the ends
+};
+
+// Evaluates xs[0..len) into ys; points i0 + j that are ends standing for their limits get those.
+// On a fault elsewhere, tells the first point where f is undefined.
+bool sample(const expr::Program& f, expr::Workspace& ws, const double* xs, double* ys,
+            std::size_t len, long long i0, long long n, const Ends& ends, Outcome& out) {
+    const bool hasEnd = (i0 == 0 && ends.lowerIsLimit) ||
+                        (i0 + static_cast<long long>(len) == n + 1 && ends.upperIsLimit);
+    if (!hasEnd && f.evaluateBatch(xs, ys, len, ws)) return true;
+    for (std::size_t j = 0; j < len; ++j) {
+        const long long i = i0 + static_cast<long long>(j);
+        if (i == 0 && ends.lowerIsLimit) {
+            ys[j] = ends.lower;
+            continue;
+        }
+        if (i == n && ends.upperIsLimit) {
+            ys[j] = ends.upper;
+            continue;
+        }
+        expr::Checked c = f.evaluate(xs[j]);
+        if (c.fault != expr::Fault::None) {
+            out.kind = Outcome::Undefined;
+            out.faultX = xs[j];
+            out.fault = c.fault;
+            return false;
+        }
+        ys[j] = c.value;
+    }
+    return true;
+}
+
+struct Richardson {
+    long double truncation = 0; // the estimate of the fine rule's error
+    long double raw = 0;        // |S(m) - S(m/2)| itself
+    long double rate = 16;      // the error's ratio per halving of the step, 2 to 16
+};
+
+// Over a range of m fine intervals (m a multiple of 4) whose points' sums by class of their
+// index in the range modulo 8 are cl, with end values fL and fR: the fine rule against the rule
+// on every other point. Where m/4 is even too, the multiples of 4 give a third rule, and the
+// three tell the rate at which the error falls (16 per halving for smooth f, slower for
+// end-point behaviour such as sqrt(x)); otherwise the rate given, or that of smooth f.
+Richardson richardson(const long double* cl, long double fL, long double fR, long long m,
+                      long double h, long double given) {
+    const long double ends = fL + fR;
+    const long double odd = cl[1] + cl[3] + cl[5] + cl[7];
+    const long double even = cl[0] + cl[2] + cl[4] + cl[6];
+    const long double s1 = h / 3 * (4 * odd + 2 * even - ends);
+    const long double s2 = 2 * h / 3 * (4 * (cl[2] + cl[6]) + 2 * (cl[0] + cl[4]) - ends);
+    const long double d1 = s2 - s1;
+    long double rate = given > 0 ? given : 16;
+    if (m % 8 == 0 && d1 != 0) {
+        const long double s4 = 4 * h / 3 * (4 * cl[4] + 2 * cl[0] - ends);
+        const long double q = (s4 - s2) / d1;
+        rate = !(q >= 2) ? 2 : std::min<long double>(q, 16);
+    }
+    return {std::fabs(d1) / (rate - 1), std::fabs(d1), rate};
+}
+
 Outcome integrateScaled(const expr::Program& f, double lower, double upper, long long n,
-                        double scale) {
+                        double scale, const Ends& ends) {
     Outcome out;
     const double width = upper - lower;
+    // The step as hi + lo: lo carries what hi's rounding lost, so the points do not drift by
+    // the rounding of the step times their index. n * hi in two parts by Dekker's product.
     const double count = static_cast<double>(n);
-    Sampler s(f);
-
-    // classes[k]: the values at the points i with i % 4 == k, ends included.
-    Sum classes[4];
-    double f0 = 0, fn = 0;
-    static_assert(B % 4 == 0, "blocks keep the class of a point by its index");
+    const double step = width / count;
+    double stepLo;
+    {
+        constexpr double split = 134217729.0; // 2^27 + 1
+        const double p = count * step;
+        const double cs = split * count, ss = split * step;
+        const double ch = cs - (cs - count), cl = count - ch;
+        const double sh = ss - (ss - step), sl = step - sh;
+        const double e = ((ch * sh - p) + ch * sl + cl * sh) + cl * sl;
+        stepLo = std::isfinite(e) ? ((width - p) - e) / count : 0.0;
+    }
+    expr::Workspace ws(f);
+    std::vector<double> xs(B), ys(B);
+    Sums sums;
+    // The points the estimate needs by name: both ends and, for n/2 odd, the last coarse points.
+    // The first and last eight samples by name: the estimate's ranges leave a few of them out.
+    double head[K] = {}, tail[K] = {}; // tail[k] is f at point n - k
     for (long long start = 0; start <= n; start += static_cast<long long>(B)) {
-        std::size_t len = static_cast<std::size_t>(std::min<long long>(B, n - start + 1));
-        for (std::size_t j = 0; j < len; ++j) {
-            long long i = start + static_cast<long long>(j);
-            // Each point rounds once or twice on its own, so the rounding errors do not drift.
-            s.xs[j] = i == n ? upper : lower + (static_cast<double>(i) * width) / count;
+        const std::size_t len = static_cast<std::size_t>(std::min<long long>(B, n - start + 1));
+        // Each point is made on its own from its index, so the rounding errors do not drift
+        // along the interval; the loop has no division and vectorises.
+        const double base = static_cast<double>(start);
+        const int blockLength = static_cast<int>(len);
+        for (int j = 0; j < blockLength; ++j) {
+            // From an int, which converts to a Double in vector registers; exact below 2^53.
+            const double i = base + static_cast<double>(j);
+            xs[static_cast<std::size_t>(j)] = lower + (i * step + i * stepLo);
         }
-        if (!s.run(len, out)) return out;
+        if (start + static_cast<long long>(len) == n + 1) xs[len - 1] = upper;
+        if (!sample(f, ws, xs.data(), ys.data(), len, start, n, ends, out)) return out;
         if (scale != 1)
             for (std::size_t j = 0; j < len; ++j)
-                s.ys[j] *= scale;
-        if (start == 0) f0 = s.ys[0];
-        if (start + static_cast<long long>(len) == n + 1) fn = s.ys[len - 1];
-        std::size_t j = 0;
-        for (; j + 4 <= len; j += 4) {
-            classes[0].add(s.ys[j]);
-            classes[1].add(s.ys[j + 1]);
-            classes[2].add(s.ys[j + 2]);
-            classes[3].add(s.ys[j + 3]);
+                ys[j] *= scale;
+        auto at = [&](long long i, double& v) {
+            if (i >= start && i < start + static_cast<long long>(len))
+                v = ys[static_cast<std::size_t>(i - start)];
+        };
+        for (std::size_t k = 0; k < K; ++k) {
+            at(static_cast<long long>(k), head[k]);
+            at(n - static_cast<long long>(k), tail[k]);
         }
-        for (; j < len; ++j)
-            classes[j % 4].add(s.ys[j]);
+        sums.add(ys.data(), len);
     }
 
     const long double h = static_cast<long double>(width) / n;
-    const long double ends = static_cast<long double>(f0) + fn;
-    const long double odd = classes[1].value() + classes[3].value();
-    const long double even = classes[0].value() + classes[2].value();
-    const long double sn = h / 3 * (4 * odd + 2 * even - ends);
+    long double c[K];
+    for (std::size_t k = 0; k < K; ++k)
+        c[k] = sums.value(k);
+    const double f0 = head[0], fn = tail[0];
+    const long double endSum = static_cast<long double>(f0) + fn;
+    const long double odd = c[1] + c[3] + c[5] + c[7];
+    const long double even = c[0] + c[2] + c[4] + c[6];
+    const long double sn = h / 3 * (4 * odd + 2 * even - endSum);
+    // The integral of |f| as the rule sees it: what the rounding of the samples scales with.
+    const long double mass = std::fabs(h) / 3 *
+                             (4 * static_cast<long double>(sums.abs[1]) + 2 * sums.abs[0] -
+                              std::fabs(f0) - std::fabs(fn));
 
-    long double estimate;
-    if (n % 4 == 0) {
-        // The even points alone form the rule with n/2 intervals.
-        long double half = 2 * h / 3 * (4 * classes[2].value() + 2 * classes[0].value() - ends);
-        estimate = std::fabs(sn - half) / 15;
-    } else {
-        // n/2 is odd, so compare with the rule on 2n intervals: the midpoints join in.
-        Sum mids;
-        for (long long start = 0; start < n; start += static_cast<long long>(B)) {
-            std::size_t len = static_cast<std::size_t>(std::min<long long>(B, n - start));
-            for (std::size_t j = 0; j < len; ++j) {
-                double k = 2 * static_cast<double>(start + static_cast<long long>(j)) + 1;
-                s.xs[j] = lower + (k * width) / (2 * count);
-            }
-            if (!s.run(len, out)) return out;
-            for (std::size_t j = 0; j < len; ++j)
-                mids.add(s.ys[j] * scale);
+    // The truncation estimate from the samples alone: Richardson's comparison with the rule on
+    // every other point, over the whole range where n is a multiple of 4, otherwise over the two
+    // ranges that leave out the first or the last two intervals (the larger of the two, scaled
+    // to the whole range).
+    // Sums by class for the range of points lo..n - hi (lo, hi below 8), classes counted from lo.
+    auto range = [&](long long lo, long long hi, long double* out) {
+        for (std::size_t k = 0; k < K; ++k)
+            out[k] = c[(k + static_cast<std::size_t>(lo)) % K];
+        for (long long i = 0; i < lo; ++i)
+            out[static_cast<std::size_t>(((i - lo) % 8 + 8) % 8)] -= head[i];
+        for (long long i = 0; i < hi; ++i)
+            out[static_cast<std::size_t>((n - i - lo) % 8)] -= tail[i];
+    };
+    auto estimateRange = [&](long long lo, long long hi) {
+        long double cl[K];
+        range(lo, hi, cl);
+        const long long m = n - lo - hi;
+        long double rate = 0; // from the range itself where m/4 is even
+        if (m % 8 != 0 && m >= 12) {
+            // The rate from the two ranges four intervals shorter, the slower of the two.
+            long double a[K], b[K];
+            range(lo, hi + 4, a);
+            range(lo + 4, hi, b);
+            rate = std::min(richardson(a, head[lo], tail[hi + 4], m - 4, h, 0).rate,
+                            richardson(b, head[lo + 4], tail[hi], m - 4, h, 0).rate);
         }
-        long double doubled = h / 6 * (4 * mids.value() + 2 * (odd + even) - ends);
-        estimate = std::fabs(doubled - sn) * 16 / 15;
+        return richardson(cl, head[lo], tail[hi], m, h, rate);
+    };
+    Richardson r;
+    if (n % 4 == 0) {
+        r = estimateRange(0, 0);
+    } else if (n >= 6) {
+        const Richardson a = estimateRange(0, 2), b = estimateRange(2, 0);
+        const long double share = static_cast<long double>(n) / (n - 2);
+        r.truncation = std::max(a.truncation, b.truncation) * share;
+        r.raw = std::max(a.raw, b.raw) * share;
+    } else {
+        // Two intervals: only the trapezoid rule on the same three points to compare with, whose
+        // difference from Simpson measures the trapezoid's error, far above Simpson's own.
+        const long double trapezoid = h / 2 * (endSum + 2 * c[1]);
+        r.truncation = r.raw = std::fabs(sn - trapezoid);
     }
+    // Samples that vary by a large share of the integral of |f| between the two rules are not in
+    // the range where the error falls at a steady rate: the raw difference stands.
+    const bool wild = r.raw > mass / 20;
+    const long double truncation = wild ? r.raw : r.truncation;
+    // Richardson's estimate is asymptotically exact, so it falls either side of the error about
+    // equally; a factor of 3.5 puts it above where the higher terms still count.
+    constexpr long double safety = 3.5;
+    // Each sample carries its own rounding, about an ulp of |f| or a few for a composed f, and the
+    // sums their own; the bound scales with the integral of |f|.
+    const long double rounding = mass * 0x1p-52L + std::fabs(sn) * 0x1p-53L;
+    // Where the samples vary wildly the raw difference is already far above the error's rate.
+    const long double estimate = std::max(wild ? truncation : safety * truncation, rounding);
+
     out.integral = static_cast<double>(sn / scale);
     out.estimate = static_cast<double>(estimate / scale);
+    out.truncation = static_cast<double>((wild ? truncation : safety * truncation) / scale);
+    out.rounding = static_cast<double>(rounding / scale);
+    out.wild = wild;
     if (!std::isfinite(out.integral) || !std::isfinite(out.estimate)) out.kind = Outcome::Overflow;
     return out;
 }
 
 } // namespace
 
+double oneSidedLimit(const expr::Program& f, double end, double inside) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double span = inside - end;
+    if (!(span != 0) || !std::isfinite(span)) return nan;
+    // Values at end + span 2^-k, until they fault or the point reaches the end.
+    std::vector<double> v, upTo; // upTo[k]: the largest |v| so far, the size the limit is judged by
+    double size = 0;
+    for (int k = 4; k <= 60; ++k) {
+        const double x = end + std::ldexp(span, -k);
+        if (x == end) break;
+        expr::Checked c = f.evaluate(x);
+        if (c.fault != expr::Fault::None || !std::isfinite(c.value)) break;
+        v.push_back(c.value);
+        size = std::max(size, std::fabs(c.value));
+        upTo.push_back(size);
+    }
+    // Two readings of the limit, each with its uncertainty; the surer one is taken. Richardson's
+    // w_k = 2 v_k - v_(k-1) removes a term linear in the distance (an f smooth up to the end);
+    // a geometric tail sums what steps that shrink by a steady ratio still add (sqrt-like ends).
+    double best = std::numeric_limits<double>::infinity(), limit = nan, scale = 0;
+    for (std::size_t k = 2; k < v.size(); ++k) {
+        const double w1 = 2 * v[k - 1] - v[k - 2], w2 = 2 * v[k] - v[k - 1];
+        if (std::fabs(w2 - w1) < best) {
+            best = std::fabs(w2 - w1);
+            limit = w2;
+            scale = upTo[k];
+        }
+    }
+    for (std::size_t k = 4; k < v.size(); ++k) {
+        const double d = v[k] - v[k - 1];
+        double ratio = 0;
+        bool steady = true;
+        for (std::size_t j = k - 2; j <= k; ++j) {
+            const double r = std::fabs((v[j] - v[j - 1]) / (v[j - 1] - v[j - 2]));
+            steady = steady && r < 0.95;
+            ratio = std::max(ratio, r);
+        }
+        if (!steady) continue;
+        const double tail = std::fabs(d) * ratio / (1 - ratio);
+        if (tail < best) {
+            best = tail;
+            limit = v[k] + d * ratio / (1 - ratio);
+            scale = upTo[k];
+        }
+    }
+    // Judged by the values up to where they agree, so a pole's growth beyond cannot excuse it.
+    if (!(best <= 1e-6 * scale) || !std::isfinite(limit)) return nan;
+    // Used and shown to the digits the agreement supports.
+    if (best > 0 && std::fabs(limit) <= 10 * best) {
+        limit = 0;
+    } else if (best > 0) {
+        const int digits = static_cast<int>(
+            std::clamp(std::floor(-std::log10(best / std::fabs(limit))), 1.0, 15.0));
+        const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(limit))) - digits + 1);
+        const double rounded = std::round(limit / unit) * unit;
+        if (std::isfinite(rounded) && unit > 0) limit = rounded; // not for subnormal limits
+    }
+    return limit;
+}
+
 Outcome integrate(const expr::Program& f, double lower, double upper, long long n) {
-    Outcome out = integrateScaled(f, lower, upper, n, 1);
+    Ends ends;
+    // An end where f is undefined stands for its one-sided limit when the values approaching
+    // it converge; where they grow or wander, the end is refused as undefined.
+    for (int side = 0; side < 2; ++side) {
+        const double x = side == 0 ? lower : upper;
+        if (f.evaluate(x).fault == expr::Fault::None || lower == upper) continue;
+        const double limit = oneSidedLimit(f, x, side == 0 ? upper : lower);
+        if (std::isnan(limit)) continue; // met as a fault by the sampling
+        (side == 0 ? ends.lowerIsLimit : ends.upperIsLimit) = true;
+        (side == 0 ? ends.lower : ends.upper) = limit;
+    }
+    Outcome out = integrateScaled(f, lower, upper, n, 1, ends);
     // Sums of many large finite samples can pass the Double range while the integral, times h,
     // lies well inside it: the rare case pays for a second pass on scaled-down samples.
-    if (out.kind == Outcome::Overflow) out = integrateScaled(f, lower, upper, n, 0x1p-600);
+    if (out.kind == Outcome::Overflow) out = integrateScaled(f, lower, upper, n, 0x1p-600, ends);
+    out.lowerIsLimit = ends.lowerIsLimit;
+    out.upperIsLimit = ends.upperIsLimit;
+    out.lowerLimit = ends.lower;
+    out.upperLimit = ends.upper;
     return out;
 }
 

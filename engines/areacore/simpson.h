@@ -1,6 +1,6 @@
 #pragma once
-// Simpson's 1/3 rule on a compiled function, with compensated sums and an error estimate from
-// the rule with half (or, when that count is odd, twice) the intervals. Does no file input.
+// Simpson's 1/3 rule on a compiled function, with compensated sums and an error estimate made
+// only from the rule's own samples. Does no file input.
 #include "expr/program.h"
 
 namespace simpson {
@@ -12,12 +12,25 @@ struct Outcome {
         Overflow,  // the sums leave the Double range
     } kind = Value;
     double integral = 0;
+    // The larger of the truncation estimate and the rounding bound of the sums.
     double estimate = 0;
+    double truncation = 0; // the estimate from the rule's samples alone
+    double rounding = 0;   // bound on the rounding of the samples' weighted sum
+    // The samples vary so much that the truncation estimate is a large share of the integral of
+    // |f|: a singularity between samples, or far too few intervals.
+    bool wild = false;
+    // An end where f is undefined but has a finite one-sided limit, which stands for f there.
+    bool lowerIsLimit = false, upperIsLimit = false;
+    double lowerLimit = 0, upperLimit = 0;
     double faultX = 0;
     expr::Fault fault = expr::Fault::None;
 };
 
 // n must be even and positive; lower > upper integrates backwards (a negative width).
 Outcome integrate(const expr::Program& f, double lower, double upper, long long n);
+
+// The one-sided limit of f at `end`, approached from the side of `inside`, when the values
+// there converge; NaN when they do not (a pole, an oscillation, a fault on the way).
+double oneSidedLimit(const expr::Program& f, double end, double inside);
 
 } // namespace simpson

@@ -41,11 +41,21 @@ std::string centredVariable(double center, double scale) {
     return scale == 1 ? shifted : shifted + "/" + g(scale);
 }
 
-std::string coefficientLine(const std::vector<double>& p) {
+std::string coefficientLine(const std::vector<double>& p, const std::vector<int>& digits) {
     std::string s;
-    for (double c : p)
-        s += (s.empty() ? "" : " ") + g(c);
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const int d = i < digits.size() ? digits[i] : 15;
+        s += (s.empty() ? "" : " ") + g(d < 15 ? roundToDigits(p[i], d) : p[i]);
+    }
     return s;
+}
+
+std::string statisticsLine(const PolyFit& fit) {
+    return "R\xc2\xb2 = " +
+           (std::isnan(fit.r2) ? std::string("undefined (every y is the same)") : g(fit.r2)) +
+           "    RSS = " + g(fit.rss) + " with " + std::to_string(fit.dof) + " degree" +
+           (fit.dof == 1 ? "" : "s") + " of freedom    residual standard deviation = " +
+           (std::isnan(fit.sd) ? std::string("undefined") : g(fit.sd));
 }
 
 frmCURVE::frmCURVE(forms::App& app) : Form(app, "frmCURVE") {
@@ -64,11 +74,13 @@ frmCURVE::frmCURVE(forms::App& app) : Form(app, "frmCURVE") {
     LabelCOEF.setGeometry(120, 6825, 2400, 255);
     LabelCOEF.setText("Coefficients, highest power first:");
     TextCOEF.setGeometry(2520, 6780, 6600, 315);
-    LabelSTATS.setGeometry(120, 7200, 9000, 255);
-    LabelSCALED.setGeometry(120, 7500, 9000, 660);
+    // Two lines: R², RSS and the residual standard deviation together pass the window's width.
+    LabelSTATS.setGeometry(120, 7170, 9000, 480);
+    LabelSTATS.setWordWrap(true);
+    LabelSCALED.setGeometry(120, 7680, 9000, 585);
     LabelSCALED.setWordWrap(true);
     LabelSCALED.setVisible(false);
-    LabelMSG.setGeometry(120, 7500, 5400, 1020);
+    LabelMSG.setGeometry(120, 7680, 5400, 1020);
     LabelMSG.setWordWrap(true);
     LabelMSG.setForeColor(0x000000C0);
     LabelMSG.setVisible(false); // shares its place with LabelSCALED; shown with a message
@@ -112,8 +124,8 @@ void frmCURVE::Form_Load() {
         break;
     case PolyFit::Status::TooFewPoints:
         say("A polynomial of order " + std::to_string(in.order) + " needs at least " +
-            std::to_string(in.order + 1) + " different x values; the file has " +
-            std::to_string(fit_.distinctX) + ". Nothing is drawn.");
+            std::to_string(in.order + 1) + " different x value" + (in.order == 0 ? "" : "s") +
+            "; the file has " + std::to_string(fit_.distinctX) + ". Nothing is drawn.");
         return;
     case PolyFit::Status::RankDeficient:
         say("Warning: the fit is not unique. The x values are too close together for order " +
@@ -140,8 +152,9 @@ void frmCURVE::Form_Load() {
         {"residuals", forms::PlotSeries::Style::Points, kResidualColor, in.x, fit_.residuals});
     PlotRES.addSeries({"zero", forms::PlotSeries::Style::Line, 0x00808080, {a, b}, {0, 0}});
 
-    TextCOEF.setText(coefficientLine(fit_.powers));
-    // Where the shift to powers of x cancels digits, the centred form is the one to trust.
+    TextCOEF.setText(coefficientLine(fit_.powers, fit_.powersDigits));
+    // Where the shift to powers of x amplifies the fit's own error into shown digits, the
+    // centred form is the one to trust.
     if (!fit_.powersAccurate) {
         std::string scaled;
         for (std::size_t k = fit_.scaled.size(); k-- > 0;)
@@ -151,23 +164,11 @@ void frmCURVE::Form_Load() {
                             ", highest power first: " + scaled);
         LabelSCALED.setVisible(true);
     }
-    LabelSTATS.setText(
-        "R\xc2\xb2 = " +
-        (std::isnan(fit_.r2) ? std::string("undefined (every y is the same)") : g(fit_.r2)) +
-        "    RSS = " + g(fit_.rss) + " with " + std::to_string(fit_.dof) +
-        " degrees of freedom    residual RMS = " + g(fit_.rms));
+    LabelSTATS.setText(statisticsLine(fit_));
 }
 
 void frmCURVE::cmdEXPORT_Click(forms::ImageFormat format) {
-    const bool png = format == forms::ImageFormat::Png;
-    std::string name = app().InputBox(std::string("Save the picture as (a ") +
-                                          (png ? ".png" : ".svg") + " file name):",
-                                      "Export");
-    if (name.empty()) return;
-    if (PlotFIT.exportImage(name, format))
-        app().MsgBox("The picture was written to \"" + name + "\".", 64, "Export");
-    else
-        app().MsgBox("The picture could not be written to \"" + name + "\".", 48, "Export");
+    forms::exportPlotDialog(app(), PlotFIT, format, "curve-fit");
 }
 
 void startCURVE(forms::App& app) {

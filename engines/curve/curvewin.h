@@ -40,9 +40,13 @@ inline constexpr common::ColorRef kPointColor = 0x00000000;
 inline constexpr common::ColorRef kCurveColor = 0x000000FF; // red
 inline constexpr common::ColorRef kResidualColor = 0x00FF0000;
 
-// The displayed coefficient line: each coefficient to 15 significant digits, highest power
-// first, separated by blanks.
-std::string coefficientLine(const std::vector<double>& powersHighestFirst);
+// The displayed coefficient line, highest power first, separated by blanks: each coefficient to
+// its significant digits (at most 15; 0 where it lies below its uncertainty).
+std::string coefficientLine(const std::vector<double>& powersHighestFirst,
+                            const std::vector<int>& digits);
+
+// The statistics line under the coefficients.
+std::string statisticsLine(const PolyFit& fit);
 
 // The variable of the centred form, t = (x - c)/s, as shown: "(x \u2212 1010)/10", "(x + 3)/2",
 // "x" for c = 0 and s = 1.

@@ -1,6 +1,7 @@
 #include "engines/curve/lsqfile.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "common/failure.h"
 #include "common/numrules.h"
@@ -10,20 +11,46 @@ namespace curve {
 
 namespace {
 
-// The front end writes at most 21 points; a larger count is still read, up to a limit that
-// keeps a corrupt count from asking for gigabytes.
-constexpr long kMaxPoints = 100000;
-constexpr std::size_t kMaxBytes = 8u << 20;
+// The front end writes at most 21 points; files of other origin may hold many more. A million
+// points fit in memory and draw fast; a count beyond that is refused before anything is read.
+constexpr long kMaxPoints = 1000000;
+// A line is one number as typed in a box; no typed number is longer than this.
+constexpr std::size_t kMaxLine = 1000;
 
-std::vector<std::string> splitLines(const std::string& s) {
-    std::vector<std::string> lines = common::exchange::splitLines(s);
-    // Blank lines at the end are no data.
-    while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string::npos)
+// The most bytes a file of n points can hold: 2n + 2 lines, each at most kMaxLine characters
+// and its CR LF. Reading stops there, so a corrupt file cannot ask for more memory than its own
+// count allows.
+std::size_t byteLimit(long n) {
+    return static_cast<std::size_t>(2 * n + 2) * (kMaxLine + 2);
+}
+
+// The lines of the content, split as the exchange contract splits them (CR LF, LF or CR), as
+// views: a million points would otherwise be two million strings. Blank lines at the end are no
+// data.
+std::vector<std::string_view> splitLines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.push_back(bytes.substr(start));
+            break;
+        }
+        lines.push_back(bytes.substr(start, end - start));
+        start =
+            end + (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1);
+    }
+    while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string_view::npos)
         lines.pop_back();
     return lines;
 }
 
-std::string shown(const std::string& s) {
+std::string tooLarge(long n) {
+    return "The file is too large to be a list of " + std::to_string(n) +
+           (n == 1 ? " point." : " points.");
+}
+
+std::string shown(std::string_view s) {
     std::string out;
     for (unsigned char c : s.substr(0, 40))
         out += (c >= 32 && c < 127) ? static_cast<char>(c) : '?';
@@ -31,8 +58,8 @@ std::string shown(const std::string& s) {
 }
 
 // The value of a line, or false when it is not a number in the Double range.
-bool number(const std::string& line, double& v) {
-    if (!num::isNumeric(line)) return false;
+bool number(std::string_view line, double& v) {
+    if (line.size() > kMaxLine || !num::isNumeric(line)) return false;
     try {
         v = num::strictValue(line);
     } catch (const common::RuntimeFailure&) {
@@ -51,8 +78,7 @@ FitInput parseFitInput(const std::string& content) {
         in.y.clear();
         return in;
     };
-    if (content.size() > kMaxBytes) return refuse("The file is too large to be a list of points.");
-    std::vector<std::string> lines = splitLines(content);
+    std::vector<std::string_view> lines = splitLines(content);
     if (lines.empty())
         return refuse("The file is empty: it should start with the number of points.");
     double count = 0;
@@ -61,13 +87,16 @@ FitInput parseFitInput(const std::string& content) {
                       shown(lines[0]) + "\".");
     if (count > kMaxPoints)
         return refuse("Line 1 asks for " + num::doubleText(count) +
-                      " points; at most 100000 can be fitted.");
+                      " points; at most 1000000 can be fitted.");
     const long n = static_cast<long>(count);
+    if (content.size() > byteLimit(n)) return refuse(tooLarge(n));
     const std::size_t expected = static_cast<std::size_t>(2 * n + 2);
     if (lines.size() != expected)
         return refuse("The file should hold " + std::to_string(expected) + " lines for " +
                       std::to_string(n) + (n == 1 ? " point" : " points") + ", but it holds " +
                       std::to_string(lines.size()) + ".");
+    in.x.reserve(static_cast<std::size_t>(n));
+    in.y.reserve(static_cast<std::size_t>(n));
     for (long i = 0; i < n; ++i) {
         double xv = 0, yv = 0;
         const std::size_t lx = static_cast<std::size_t>(2 * i + 1), ly = lx + 1;
@@ -81,7 +110,7 @@ FitInput parseFitInput(const std::string& content) {
         in.y.push_back(yv);
     }
     double order = 0;
-    const std::string& last = lines.back();
+    const std::string_view last = lines.back();
     if (!number(last, order) || order != std::floor(order) || order < 0 || order > 10)
         return refuse(
             "The last line should be the order, a whole number from 0 to 10, but it is \"" +
@@ -92,7 +121,19 @@ FitInput parseFitInput(const std::string& content) {
 
 FitInput readFitInput(const std::string& path) {
     using platform::files::Problem;
-    platform::files::Read r = platform::files::readFile(path, kMaxBytes, true);
+    // The count line first: it sets how much the rest may hold. A count that does not read
+    // leaves the smallest limit, and the parse of what was read says what is wrong.
+    platform::files::Read r = platform::files::readFile(path, kMaxLine + 2, false);
+    long n = 0;
+    if (r.problem == Problem::None) {
+        const std::vector<std::string_view> first = splitLines(r.bytes);
+        double count = 0;
+        if (first.empty() || !number(first[0], count) || count < 0 || count != std::floor(count) ||
+            count > kMaxPoints)
+            return parseFitInput(r.bytes);
+        n = static_cast<long>(count);
+        r = platform::files::readFile(path, byteLimit(n), true);
+    }
     FitInput in;
     switch (r.problem) {
     case Problem::None:
@@ -106,7 +147,7 @@ FitInput readFitInput(const std::string& path) {
             "\"" + path + "\" is a link, FIFO or device, not a list of points; it is not read.";
         break;
     case Problem::TooLarge:
-        in.error = "The file is too large to be a list of points.";
+        in.error = tooLarge(n);
         break;
     default:
         in.error = "The file \"" + path + "\" could not be read.";

@@ -1,6 +1,8 @@
 #pragma once
 // Least-squares polynomial fitting by Householder QR with column pivoting on x centred and
-// scaled to [-1, 1]. Pure computation: reads no files, shows nothing.
+// scaled to [-1, 1], refined in double-double against the residual and the normal equations so
+// the power form keeps the digits the scaled fit has. Pure computation: reads no files, shows
+// nothing.
 #include <string>
 #include <vector>
 
@@ -21,14 +23,21 @@ struct PolyFit {
     double center = 0, scale = 1;
     // The fit in t, lowest power first: p = sum a[k] t^k (stable to evaluate).
     std::vector<double> scaled;
-    // The same polynomial in powers of x, highest power first (may lose digits far from 0).
+    // The same polynomial in powers of x, highest power first.
     std::vector<double> powers;
-    // Whether the powers, evaluated in Doubles at the data's x, agree with the fit to 1E-9 of
-    // the data's size; false where the shift to powers of x cancels most digits.
+    // A bound on each power coefficient's computing error, highest first: the conversion's
+    // amplification (the absolute values of its matrix) times the scaled fit's own error.
+    std::vector<double> powersError;
+    // Significant digits of each power coefficient (0: below its uncertainty, shown as 0; at
+    // most 15, what the display shows anyway).
+    std::vector<int> powersDigits;
+    // Whether every power coefficient keeps all 15 shown digits; false where the conversion from
+    // the scaled form amplifies the fit's own error into a digit that is shown.
     bool powersAccurate = false;
     double rss = 0;                // residual sum of squares
     int dof = 0;                   // points minus coefficients
     double rms = 0;                // sqrt(rss / points)
+    double sd = 0;                 // residual standard deviation sqrt(rss / dof); NaN for dof 0
     double r2 = 0;                 // 1 - rss / total sum of squares; NaN when every y is the same
     std::vector<double> residuals; // y - p(x), by point
 
@@ -41,5 +50,8 @@ PolyFit fitPolynomial(const std::vector<double>& x, const std::vector<double>& y
 
 // Coefficients of sum a[k] ((x - c) / s)^k in powers of x, highest first.
 std::vector<double> toPowers(const std::vector<double>& a, double c, double s);
+
+// v rounded to `digits` significant decimal digits (1 to 17); 0 for digits below 1.
+double roundToDigits(double v, int digits);
 
 } // namespace curve

@@ -1,6 +1,7 @@
 #include "engines/grapher/grapherwin.h"
 
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "common/failure.h"
@@ -46,6 +47,10 @@ frmGRAPHER::frmGRAPHER(forms::App& app) : Form(app, "frmGRAPHER") {
     cmdSVG.setText("Export SVG");
 
     cmdPLOT.events.Click = [this] { cmdPLOT_Click(); };
+    // An emptied function box forgets the constants' values: the next plot asks for them.
+    Textfx.events.Change = [this] {
+        if (Textfx.text().find_first_not_of(' ') == std::string::npos) known_.clear();
+    };
     // Enter in a box plots.
     setDefaultButtons({&cmdPLOT});
     Textfx.setAccessibleName("f(x)");
@@ -57,7 +62,12 @@ frmGRAPHER::frmGRAPHER(forms::App& app) : Form(app, "frmGRAPHER") {
 }
 
 void frmGRAPHER::cmdPLOT_Click() {
-    const auto order = expr::RemovalOrder::Bisection;
+    // The plotter is ours beyond the front ends' checker: ordinary numbers (1.5, x^2/10), and
+    // each constant letter one value.
+    expr::Dialect dialect;
+    dialect.order = expr::RemovalOrder::Bisection;
+    dialect.numbers = true;
+    dialect.constantPerLetter = true;
     // The notation reads one byte a character, as the engines read their Latin-1 files; a
     // character outside Latin-1 becomes '?', which is then a constant like any other.
     const std::string text = expr::normalize(common::toLatin1(Textfx.text()));
@@ -66,10 +76,10 @@ void frmGRAPHER::cmdPLOT_Click() {
         return;
     }
     // The form is checked before any constant is asked for: its errors do not depend on them.
-    const std::size_t count = expr::constantCount(text, order);
+    const std::size_t count = expr::constantsNeeded(text, dialect).size();
     {
         std::vector<double> ones(count, 1.0);
-        expr::CompileResult trial = expr::compile(text, order, ones);
+        expr::CompileResult trial = expr::compile(text, dialect, ones);
         if (!trial.ok) {
             app().MsgBox("Error in f(x) = " + common::fromLatin1(text) + " at " +
                              common::fromLatin1(expr::describe(trial.error)),
@@ -108,10 +118,19 @@ void frmGRAPHER::cmdPLOT_Click() {
         return;
     }
 
-    const std::string chars = expr::constantChars(expr::reduce(text, order).text);
+    const std::string chars = expr::constantsNeeded(text, dialect);
+    // Values given for an earlier plot are used again: only a letter not seen before is asked.
     std::vector<double> values;
+    std::map<char, double> given;
+    std::string reused;
     for (char ch : chars) {
         const std::string c = common::fromLatin1(std::string(1, ch));
+        if (auto it = known_.find(ch); it != known_.end()) {
+            values.push_back(it->second);
+            given[ch] = it->second;
+            reused += (reused.empty() ? "" : ", ") + c + " = " + num::doubleText(it->second);
+            continue;
+        }
         const std::string answer = app().InputBox(
             "Enter the value of '" + c +
                 "'. You should input an integer or fraction number, otherwise you will get an "
@@ -133,8 +152,12 @@ void frmGRAPHER::cmdPLOT_Click() {
             return;
         }
         values.push_back(v);
+        given[ch] = v;
     }
-    expr::CompileResult f = expr::compile(text, order, values);
+    // Kept only once every value was given: a cancelled plot leaves the memory as it was.
+    for (const auto& [ch, v] : given)
+        known_[ch] = v;
+    expr::CompileResult f = expr::compile(text, dialect, values);
     if (!f.ok) {
         app().MsgBox("Error in f(x) = " + text + " at " + expr::describe(f.error), 48, "Grapher");
         return;
@@ -161,19 +184,14 @@ void frmGRAPHER::cmdPLOT_Click() {
     if (s.poles > 0)
         note += std::string(note.empty() ? "" : " ") + "The curve is broken at " +
                 std::to_string(s.poles) + (s.poles == 1 ? " pole." : " poles.");
+    if (!reused.empty())
+        note = "As before: " + reused + " (empty the f(x) box to give new values)." +
+               (note.empty() ? "" : " ") + note;
     LabelMSG.setText(note);
 }
 
 void frmGRAPHER::cmdEXPORT_Click(forms::ImageFormat format) {
-    const bool png = format == forms::ImageFormat::Png;
-    std::string name = app().InputBox(std::string("Save the picture as (a ") +
-                                          (png ? ".png" : ".svg") + " file name):",
-                                      "Export");
-    if (name.empty()) return;
-    if (PlotF.exportImage(name, format))
-        app().MsgBox("The picture was written to \"" + name + "\".", 64, "Export");
-    else
-        app().MsgBox("The picture could not be written to \"" + name + "\".", 48, "Export");
+    forms::exportPlotDialog(app(), PlotF, format, "graph");
 }
 
 void startGRAPHER(forms::App& app) {

@@ -1,6 +1,8 @@
 #pragma once
 // The plotter: the user types f(x) in the suite's notation and an x range, gives the values of
 // its constants, and the curve is drawn with gaps where f is undefined.
+#include <map>
+
 #include "forms/app.h"
 #include "forms/plot.h"
 
@@ -25,6 +27,10 @@ class frmGRAPHER : public forms::Form {
 
     void cmdPLOT_Click();
     void cmdEXPORT_Click(forms::ImageFormat format);
+
+  private:
+    // The constants' values given so far, by letter (kept between plots).
+    std::map<char, double> known_;
 };
 
 inline constexpr common::ColorRef kCurveColor = 0x00C00000; // dark blue

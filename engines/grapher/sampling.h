@@ -19,8 +19,9 @@ struct Samples {
 // n + 1 equally spaced samples over [a, b] (a < b, both finite, b - a finite).
 Samples sample(const expr::Program& f, double a, double b, int n);
 
-// A y range that shows the curve's shape: the central 96% of the finite values, widened by a
-// tenth, so values close to a pole do not flatten everything else.
+// A y range that shows the curve's real extremes, widened by a twentieth on each side; only
+// the samples that rise towards a break (a pole, or where f is undefined) are left out, so a
+// pole does not flatten everything else. False when no value is finite.
 bool robustRange(const std::vector<double>& ys, double& lo, double& hi);
 
 } // namespace grapher

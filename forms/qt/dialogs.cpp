@@ -72,27 +72,33 @@ void QtDialogs::failureBox(const std::string& program, const common::RuntimeFail
     showBox(text, QMessageBox::Critical, QString::fromStdString(program));
 }
 
-std::string QtDialogs::chooseFile(const FileRequest& r) {
-    // The user's own folder for the kind of file (XDG), the home folder where it is missing.
-    const auto where = r.folder == FileRequest::Folder::Pictures
-                           ? QStandardPaths::PicturesLocation
-                           : QStandardPaths::DocumentsLocation;
-    QString folder = QStandardPaths::writableLocation(where);
-    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-    const QString start = r.suggestedName.empty()
-                              ? folder
-                              : QDir(folder).filePath(QString::fromStdString(r.suggestedName));
-    QFileDialog dlg(QApplication::activeWindow(), QString::fromStdString(r.title), start,
-                    QString::fromStdString(r.filter));
-    const bool save = r.mode == FileRequest::Mode::Save;
+std::string startFolder(FileRequest::Folder folder) {
+    const auto kind = folder == FileRequest::Folder::Pictures ? QStandardPaths::PicturesLocation
+                                                              : QStandardPaths::DocumentsLocation;
+    QString dir = QStandardPaths::writableLocation(kind);
+    if (dir.isEmpty()) dir = QDir::homePath();
+    QDir().mkpath(dir);
+    return dir.toStdString();
+}
+
+std::string QtDialogs::chooseFile(const FileRequest& request) {
+    QFileDialog dlg(QApplication::activeWindow(), QString::fromStdString(request.title));
+    // Qt's own dialog: the same on every desktop, and reachable by the tests' X tools.
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    const bool save = request.mode == FileRequest::Mode::Save;
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    // A name typed without its extension gets the filter's.
-    const QString filter = QString::fromStdString(r.filter);
-    const qsizetype dot = filter.indexOf("*.");
-    if (dot >= 0)
-        dlg.setDefaultSuffix(filter.mid(dot + 2).section(QRegularExpression("[ );]"), 0, 0));
-    if (!r.suggestedName.empty() && save) dlg.selectFile(start);
+    dlg.setDirectory(QString::fromStdString(startFolder(request.folder)));
+    if (!request.filter.empty()) {
+        const QString filter = QString::fromStdString(request.filter);
+        dlg.setNameFilter(filter);
+        // A name typed without its ending gets the filter's.
+        const auto m = QRegularExpression(R"(\*\.(\w+))").match(filter);
+        if (m.hasMatch()) dlg.setDefaultSuffix(m.captured(1));
+    }
+    if (!request.suggestedName.empty())
+        dlg.selectFile(QString::fromStdString(request.suggestedName));
+    dlg.setAccessibleName(QString::fromStdString(request.title));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::string();
     return dlg.selectedFiles().front().toStdString();
 }

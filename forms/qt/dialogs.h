@@ -12,6 +12,10 @@ class QtDialogs : public Dialogs {
     std::string chooseFile(const FileRequest& request) override;
 };
 
+// The folder a file dialog starts in: the user's XDG folder of that kind, made if missing (never
+// the program's own folder, which is the install folder).
+std::string startFolder(FileRequest::Folder folder);
+
 class QtMeasure : public TextMeasure {
   public:
     double textWidth(const Font& font, const std::string& text) override;

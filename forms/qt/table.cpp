@@ -34,6 +34,15 @@ class TableWidget : public QTableWidget, public ModelWidget {
     void modelChanged(Prop) override { reload(); }
 
   protected:
+    // A focused table copies its own rows: it claims Ctrl+C before the window's shortcut does.
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(e)->matches(QKeySequence::Copy)) {
+            e->accept();
+            return true;
+        }
+        return QTableWidget::event(e);
+    }
     void keyPressEvent(QKeyEvent* e) override {
         if (e->matches(QKeySequence::Copy)) {
             copySelection();

@@ -107,6 +107,24 @@ help
 > window frmHELP shown "MATHDESK Help"
 show frmHELP.Browser1 Page
 > Browser1 (browser): Page="MATINV.html"
+open AREATRAP
+> window frmAREATRAP shown "Trapezoidal Rule"
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="AREATRAP.html"
+open AREA38
+> window frmAREA38 shown "Simpson's 3/8 Rule"
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="AREA38.html"
+open RKSTEP
+> window frmRKSTEP shown "RK4 Method"
+help
+> window frmHELP shown "MATHDESK Help"
+show frmHELP.Browser1 Page
+> Browser1 (browser): Page="RKSTEP.html"
 file lsqpoly.txt 1
 open CURVE
 > window frmCURVE shown "Curve Fit"

@@ -5,6 +5,8 @@ say no payload beside the program
 > no payload beside the program
 folder medium
 open setup
+> window frmSETUP shown "MATHDESK Setup"
+tick tmrINSTALL
 > msgbox 16 "Setup" "MATHDESK could not be installed: the installation files are incomplete: medium/suite/MATHDESK is missing"
 > end
 say a payload without the menu program
@@ -12,5 +14,7 @@ say a payload without the menu program
 mkdir medium/suite/Support
 folder medium
 open setup
+> window frmSETUP shown "MATHDESK Setup"
+tick tmrINSTALL
 > msgbox 16 "Setup" "MATHDESK could not be installed: the installation files are incomplete: medium/suite/MATHDESK is missing"
 > end

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "forms/qt/plot/plotwidget.h"
@@ -59,6 +60,15 @@ TEST(RkstepScreen, DrawsTheSolutionAndShowsTheTable) {
     EXPECT_TRUE(text.startsWith("step\tx\ty\n0\t-2\t0.0183156388887342\n1\t-1.96\t"))
         << text.left(80).toStdString();
     EXPECT_EQ(text.count('\n'), 102);
+
+    // Ctrl+C typed in the focused table copies its selected rows: the table's own copy comes
+    // before the window's, which copies the whole table.
+    table->setFocus();
+    table->selectRow(2);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    const QString rows = QApplication::clipboard()->text();
+    EXPECT_TRUE(rows.startsWith("2\t-1.92\t")) << rows.left(80).toStdString();
+    EXPECT_EQ(rows.count('\n'), 1);
 }
 
 } // namespace

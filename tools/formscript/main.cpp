@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     std::filesystem::path work = buf.data();
     std::filesystem::current_path(work);
 
+    formscript::setSourceFolder(path.parent_path().string());
     auto steps = formscript::play(lines);
     std::string actual = formscript::render(steps);
 

@@ -27,6 +27,11 @@ namespace formscript {
 
 namespace {
 
+std::string& sourceFolder() {
+    static std::string folder;
+    return folder;
+}
+
 using platform::FakeServices;
 std::string q(const std::string& s) {
     return FakeServices::quote(s);
@@ -541,11 +546,28 @@ class Player {
     }
 
     void cmdFile(const std::string& rest) {
-        // file NAME TEXT: the text and CR LF; file NAME alone: an empty file.
+        // file NAME TEXT: the text and CR LF; file NAME alone: an empty file; file NAME < PATH: a
+        // copy of PATH's bytes, a relative PATH taken from the scenario's own folder.
         auto [name, text] = head(rest);
+        const bool copy = text.size() > 2 && text.compare(0, 2, "< ") == 0;
+        std::string source;
+        if (copy) {
+            const std::string written = trim(text.substr(2));
+            if (written.empty()) error("file NAME < PATH");
+            std::string path = written;
+            if (path[0] != '/' && !sourceFolder().empty()) path = sourceFolder() + "/" + path;
+            std::ifstream in(path, std::ios::binary);
+            if (!in) error("cannot read " + written);
+            std::stringstream all;
+            all << in.rdbuf();
+            source = all.str();
+        }
         std::ofstream f(name, std::ios::binary | std::ios::trunc);
         if (!f) error("cannot write " + name);
-        if (rest.find(' ') != std::string::npos) f << text << "\r\n";
+        if (copy)
+            f << source;
+        else if (rest.find(' ') != std::string::npos)
+            f << text << "\r\n";
         return;
     }
 
@@ -886,6 +908,10 @@ bool isCommand(const std::string& l) {
 }
 
 } // namespace
+
+void setSourceFolder(const std::string& folder) {
+    sourceFolder() = folder;
+}
 
 std::vector<Step> play(const std::vector<std::string>& lines) {
     Player player;

@@ -16,6 +16,9 @@ struct Step {
 // each line with its output. Runs in the current directory.
 std::vector<Step> play(const std::vector<std::string>& lines);
 
+// The folder that `file NAME < PATH` takes a relative PATH from: the scenario file's own.
+void setSourceFolder(const std::string& folder);
+
 // The scenario text with each command followed by its output as "> " lines.
 std::string render(const std::vector<Step>& steps);
 

@@ -30,11 +30,11 @@ open CURVE
 show frmCURVE Caption
 > frmCURVE: Caption="Curve Fit"
 show TextCOEF Text
-> TextCOEF (textbox): Text="1 -5.92082806394334E-16 1"
+> TextCOEF (textbox): Text="1 0 1"
 show LabelSCALED Visible Text
 > LabelSCALED (label): Visible=False Text=""
 show LabelSTATS Text
-> LabelSTATS (label): Text="R² = 1    RSS = 9.86076131526265E-31 with 1 degrees of freedom    residual RMS = 4.96506830649455E-16"
+> LabelSTATS (label): Text="R² = 1    RSS = 0 with 1 degree of freedom    residual standard deviation = 0"
 show LabelMSG Text
 > LabelMSG (label): Text=""
 show PlotFIT
@@ -42,7 +42,7 @@ show PlotFIT
 show PlotFIT Points:data
 > PlotFIT (plot): Points:data=[(0, 1) (1, 2) (2, 5) (3, 10)]
 show PlotRES Series
-> PlotRES (plot): Series=["residuals" points &H00FF0000& n=4 (0, -8.88178419700125E-16)..(3, 0), "zero" line &H00808080& n=2 pieces=1 (-0.15, 0)..(3.15, 0)]
+> PlotRES (plot): Series=["residuals" points &H00FF0000& n=4 (0, 0)..(3, 0), "zero" line &H00808080& n=2 pieces=1 (-0.15, 0)..(3.15, 0)]
 say zoom and pan by keys through the model, then reset
 > zoom and pan by keys through the model, then reset
 key PlotFIT +
@@ -56,13 +56,13 @@ show PlotFIT View
 > PlotFIT (plot): View=x -0.315..3.315 y 0.503875..11.418625 (auto)
 say export needs the on-screen view
 > export needs the on-screen view
-answer fit.png
+answer /no/such/folder/fit.png
 click cmdPNG
-> inputbox "Export" "Save the picture as (a .png file name):" -> "fit.png"
-> msgbox 48 "Export" "The picture could not be written to "fit.png"."
+> filedialog save "Export PNG" -> "/no/such/folder/fit.png"
+> msgbox 48 "Export" "The picture could not be written to "/no/such/folder/fit.png"."
 answer cancel
 click cmdSVG
-> inputbox "Export" "Save the picture as (a .svg file name):" -> ""
+> filedialog save "Export SVG" -> ""
 
 say noisy data: the least-squares line, its R² and residuals
 > noisy data: the least-squares line, its R² and residuals
@@ -99,11 +99,11 @@ click cmdDRAW
 open CURVE
 > window frmCURVE shown "Curve Fit"
 show TextCOEF Text
-> TextCOEF (textbox): Text="0.99 0.0499999999999995"
+> TextCOEF (textbox): Text="0.99 0.0500000000000002"
 show LabelSTATS Text
-> LabelSTATS (label): Text="R² = 0.989200645942673    RSS = 0.107 with 3 degrees of freedom    residual RMS = 0.146287388383278"
+> LabelSTATS (label): Text="R² = 0.989200645942673    RSS = 0.107 with 3 degrees of freedom    residual standard deviation = 0.188856206322871"
 show PlotRES Points:residuals
-> PlotRES (plot): Points:residuals=[(1, 0.0600000000000007) (2, -0.129999999999999) (3, 0.180000000000001) (4, -0.209999999999999) (5, 0.100000000000001)]
+> PlotRES (plot): Points:residuals=[(1, 0.0599999999999999) (2, -0.13) (3, 0.18) (4, -0.21) (5, 0.0999999999999995)]
 
 say order 10 over [1000, 1020]
 > order 10 over [1000, 1020]
@@ -204,9 +204,9 @@ click cmdDRAW
 open CURVE
 > window frmCURVE shown "Curve Fit"
 show LabelSCALED Visible Text
-> LabelSCALED (label): Visible=True Text="These powers of x lose digits. Exact in t = (x − 1010)/10, highest power first: 95.5316845758654 -9.68047257405033E-13 -213.922736532383 2.13764895152678E-12 163.086161126176 -1.63793845410161E-12 -49.1074206489296 5.00413519426383E-13 4.97238330593612 -4.72486098237267E-14 0.423420298239992"
+> LabelSCALED (label): Visible=False Text=""
 show LabelSTATS Text
-> LabelSTATS (label): Text="R² = 0.160743904669875    RSS = 4.39610335649113 with 10 degrees of freedom    residual RMS = 0.457534976882649"
+> LabelSTATS (label): Text="R² = 0.160743904669874    RSS = 4.39610335649113 with 10 degrees of freedom    residual standard deviation = 0.663031172456555"
 show LabelMSG Text
 > LabelMSG (label): Text=""
 

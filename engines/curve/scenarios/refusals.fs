@@ -136,3 +136,20 @@ open CURVE
 > window frmCURVE shown "Curve Fit"
 show LabelMSG Text
 > LabelMSG (label): Text="A polynomial of order 2 needs at least 3 different x values; the file has 0. Nothing is drawn."
+
+say order 0 needs one x value, said in the singular
+> order 0 needs one x value, said in the singular
+open LSQPOLY
+> window frmLSQPOLY shown "Curve Fitting"
+type Text1(0) 0
+click cmdINPUT
+type Text1(1) 0
+click cmdDRAW
+> write "lsqpoly.txt"
+>   | 0
+>   | 0
+> start "Support\CURVE.exe" 2
+open CURVE
+> window frmCURVE shown "Curve Fit"
+show LabelMSG Text
+> LabelMSG (label): Text="A polynomial of order 0 needs at least 1 different x value; the file has 0. Nothing is drawn."

@@ -105,17 +105,17 @@ open CURVE
 > window frmCURVE shown "Curve Fit"
 show TextCOEF Text
 > TextCOEF (textbox): Text="1 1"
-answer nofolder/fit.png
+answer /no/such/folder/fit.png
 click cmdPNG
-> inputbox "Export" "Save the picture as (a .png file name):" -> "nofolder/fit.png"
-> msgbox 48 "Export" "The picture could not be written to "nofolder/fit.png"."
-answer fit.svg
+> filedialog save "Export PNG" -> "/no/such/folder/fit.png"
+> msgbox 48 "Export" "The picture could not be written to "/no/such/folder/fit.png"."
+answer /no/such/folder/fit.svg
 click cmdSVG
-> inputbox "Export" "Save the picture as (a .svg file name):" -> "fit.svg"
-> msgbox 48 "Export" "The picture could not be written to "fit.svg"."
+> filedialog save "Export SVG" -> "/no/such/folder/fit.svg"
+> msgbox 48 "Export" "The picture could not be written to "/no/such/folder/fit.svg"."
 answer cancel
 click cmdPNG
-> inputbox "Export" "Save the picture as (a .png file name):" -> ""
+> filedialog save "Export PNG" -> ""
 show TextCOEF Text
 > TextCOEF (textbox): Text="1 1"
 show PlotFIT Series

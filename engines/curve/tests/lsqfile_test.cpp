@@ -1,4 +1,6 @@
 // The exchange file as the front end writes it is read; anything else gives a plain message.
+#include <cstdio>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "engines/curve/lsqfile.h"
@@ -19,6 +21,27 @@ TEST(FitFile, ReadsTheFrontEndsLayout) {
     EXPECT_EQ(cr.x, (std::vector<double>{1, 3}));
 }
 
+// Files from elsewhere than the front end can be large: far beyond the old limit of 10^5 points
+// and 8 MB, read from disk as the program reads it.
+TEST(FitFile, ReadsALargeFile) {
+    const long n = 300000;
+    std::string content = std::to_string(n) + "\r\n";
+    for (long i = 0; i < n; ++i)
+        content += std::to_string(i) + ".123456789012\r\n-" + std::to_string(i % 977) +
+                   ".5000000000001\r\n";
+    content += "3\r\n";
+    ASSERT_GT(content.size(), 8u << 20);
+    const std::string path = ::testing::TempDir() + "large-lsqpoly.txt";
+    std::ofstream(path, std::ios::binary) << content;
+    curve::FitInput in = curve::readFitInput(path);
+    std::remove(path.c_str());
+    ASSERT_TRUE(in.ok()) << in.error;
+    ASSERT_EQ(in.x.size(), static_cast<std::size_t>(n));
+    EXPECT_EQ(in.x.back(), 299999.123456789012);
+    EXPECT_EQ(in.y[978], -1.5000000000001);
+    EXPECT_EQ(in.order, 3);
+}
+
 TEST(FitFile, MalformedContentGivesAMessage) {
     struct Case {
         const char* label;
@@ -33,7 +56,7 @@ TEST(FitFile, MalformedContentGivesAMessage) {
         {"count a fraction", "1.5\r\n",
          "Line 1 should be the number of points, a whole number, but it is \"1.5\"."},
         {"count enormous", "1e300\r\n",
-         "Line 1 asks for 1E+300 points; at most 100000 can be fitted."},
+         "Line 1 asks for 1E+300 points; at most 1000000 can be fitted."},
         {"count beyond Double", "1e999\r\n",
          "Line 1 should be the number of points, a whole number, but it is \"1e999\"."},
         {"too few lines", "2\r\n1\r\n2\r\n3\r\n",
@@ -54,6 +77,11 @@ TEST(FitFile, MalformedContentGivesAMessage) {
         EXPECT_EQ(in.error, c.error) << c.label;
         EXPECT_TRUE(in.x.empty()) << c.label;
     }
+    // The byte limit follows the count: 2n + 2 lines of at most a thousand characters.
+    EXPECT_EQ(curve::parseFitInput("1\r\n1\r\n2\r\n1\r\n" + std::string(5000, '\n')).error,
+              "The file is too large to be a list of 1 point.");
+    EXPECT_EQ(curve::parseFitInput("1000001\r\n").error,
+              "Line 1 asks for 1000001 points; at most 1000000 can be fitted.");
     std::string longLine(100000, '7');
     EXPECT_FALSE(curve::parseFitInput("1\r\n" + longLine + "x\r\n1\r\n1\r\n").ok());
     EXPECT_FALSE(curve::readFitInput("/nonexistent/lsqpoly.txt").ok());

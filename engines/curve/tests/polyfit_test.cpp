@@ -77,12 +77,63 @@ TEST(PolyFit, IllConditionedRangeFitsToFullAccuracy) {
     expectRel(f.scaled, a, 1e-12, "scaled coefficients");
     for (std::size_t i = 0; i < x.size(); ++i)
         EXPECT_NEAR(f(x[i]), y[i], 1e-12 * 5) << "at x = " << x[i];
-    // In powers of x the same polynomial cancels terms near 1e30 at x = 1000: the window is
-    // told the power form is only a rough description here.
+    // In powers of x the same polynomial cancels terms near 1e30 at x = 1000. Each power
+    // coefficient comes with a bound on its error; evaluated in quadruple precision at the data,
+    // the power form agrees with the fit within those bounds and the coefficients' own rounding.
     ASSERT_EQ(f.powers.size(), 11u);
-    EXPECT_FALSE(f.powersAccurate);
-    PolyFit tame = fitPolynomial({0, 1, 2, 3}, {1, 2, 5, 10}, 2);
-    EXPECT_TRUE(tame.powersAccurate);
+    ASSERT_EQ(f.powersError.size(), 11u);
+    for (double xi : x) {
+        __float128 p = 0, slack = 0, xp = 1;
+        for (std::size_t j = f.powers.size(); j-- > 0;) {
+            p += static_cast<__float128>(f.powers[j]) * xp;
+            slack += (f.powersError[j] + std::fabs(f.powers[j]) * 0x1p-53) * xp;
+            xp *= xi;
+        }
+        const double gap = static_cast<double>(p - static_cast<__float128>(f(xi)));
+        EXPECT_LE(std::fabs(gap), static_cast<double>(slack) + 1e-12) << "at x = " << xi;
+    }
+}
+
+// Where the exact power coefficients are integers, every one comes out exact or shown as 0;
+// a digit only counts as lost where the conversion's amplification of the fit's own error
+// reaches a shown digit.
+TEST(PolyFit, SignificantDigitsOfThePowerForm) {
+    struct Case {
+        const char* label;
+        V x, y;
+        int order;
+        V powers;   // shown values, highest first
+        bool exact; // no digit lost
+    } cases[] = {
+        {"x^3 - 3x on 1000..1020", {}, {}, 3, {1, 0, -3, 0}, true},
+        {"a constant: the slope below its uncertainty", {1, 2, 3}, {5, 5, 5}, 1, {0, 5}, true},
+        {"a line", {0, 1, 2, 3}, {1, 3, 5, 7}, 1, {2, 1}, true},
+    };
+    for (int i = 1000; i <= 1020; ++i) {
+        cases[0].x.push_back(i);
+        cases[0].y.push_back(static_cast<double>(i) * i * i - 3.0 * i);
+    }
+    for (const auto& c : cases) {
+        PolyFit f = fitPolynomial(c.x, c.y, c.order);
+        ASSERT_TRUE(f.ok()) << c.label;
+        ASSERT_EQ(f.powers.size(), c.powers.size()) << c.label;
+        for (std::size_t j = 0; j < c.powers.size(); ++j)
+            EXPECT_EQ(curve::roundToDigits(f.powers[j], f.powersDigits[j]), c.powers[j])
+                << c.label << " coefficient " << j;
+        EXPECT_EQ(f.powersAccurate, c.exact) << c.label;
+    }
+    // x^5 - x near x = 1E4, rounded to Doubles near 1E20: the residuals are large, and the
+    // conversion multiplies the scaled form's error bound by about 1E20, past the last digits.
+    V x, y;
+    for (int i = 0; i <= 20; ++i) {
+        x.push_back(1e4 + i);
+        y.push_back(std::pow(x.back(), 5) - x.back());
+    }
+    PolyFit far = fitPolynomial(x, y, 5);
+    ASSERT_TRUE(far.ok());
+    EXPECT_FALSE(far.powersAccurate);
+    for (int d : far.powersDigits)
+        EXPECT_LT(d, 15);
 }
 
 TEST(PolyFit, NoisyDataMatchesAReferenceSolution) {
@@ -117,6 +168,7 @@ TEST(PolyFit, NoisyDataMatchesAReferenceSolution) {
         tss += (v - mean) * (v - mean);
     EXPECT_NEAR(f.r2, 1 - rss / tss, 1e-12);
     EXPECT_NEAR(f.rms, std::sqrt(rss / 30), 1e-12);
+    EXPECT_NEAR(f.sd, std::sqrt(rss / 27), 1e-12);
     EXPECT_EQ(f.dof, 27);
     double sumRes = 0;
     for (std::size_t i = 0; i < x.size(); ++i) {
@@ -166,6 +218,21 @@ TEST(PolyFit, RefusalsAndEdges) {
     PolyFit one = fitPolynomial({1, 1, 1}, {1, 2, 3}, 0);
     ASSERT_TRUE(one.ok());
     EXPECT_DOUBLE_EQ(one.powers.at(0), 2);
+    // x a few 1E-286 apart: the powers of 1/s pass the Double range inside the conversion;
+    // the coefficients may be infinite, never NaN.
+    V tinyX, tinyY;
+    for (int i = 0; i < 6; ++i) {
+        tinyX.push_back(1e-286 * (i - 2.5));
+        tinyY.push_back(1e-267 * (i * i + 1.0));
+    }
+    PolyFit tiny = fitPolynomial(tinyX, tinyY, 4);
+    ASSERT_TRUE(tiny.ok());
+    for (double c : tiny.powers)
+        EXPECT_FALSE(std::isnan(c));
+    EXPECT_FALSE(tiny.powersAccurate);
+    PolyFit through = fitPolynomial({1, 2}, {3, 5}, 1);
+    ASSERT_TRUE(through.ok());
+    EXPECT_TRUE(std::isnan(through.sd)); // no degrees of freedom left
 }
 
 } // namespace

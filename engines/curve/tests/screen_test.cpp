@@ -1,8 +1,14 @@
-// CURVE and GRAPHER on screen: Qt Charts draws the fitted curve and the plotted function in
+// CURVE and GRAPHER on screen: the plot views draw the fitted curve and the plotted function in
 // their colours, and the pictures export as a PNG and an SVG that open again.
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +17,7 @@
 
 #include "engines/curve/curvewin.h"
 #include "engines/grapher/grapherwin.h"
+#include "forms/qt/dialogs.h"
 #include "forms/qt/plot/plotwidget.h"
 #include "forms/qt/testing.h"
 
@@ -88,6 +95,108 @@ TEST_F(InFolder, CurveDrawsTheFitInRedAlongTheLineAndExports) {
     EXPECT_TRUE(svgFile.readAll().contains("<svg"));
     // A folder that does not exist cannot take the picture: reported, not claimed.
     EXPECT_FALSE(p.exportImage("no/such/folder/fit.png", forms::ImageFormat::Png));
+}
+
+// Export goes through the file dialog, which starts in the user's Pictures folder; the message
+// names the full path; the SVG keeps the curve inside the plot area after a zoom.
+TEST_F(InFolder, ExportAsksForAFileAndTheSvgIsClippedToThePlotArea) {
+    std::ofstream("lsqpoly.txt", std::ios::binary)
+        << "4\r\n0\r\n1\r\n1\r\n2\r\n2\r\n5\r\n3\r\n10\r\n2\r\n";
+    t.open("CURVE", &curve::startCURVE);
+    auto& plot = static_cast<forms::Plot&>(t.control("frmCURVE", "PlotFIT"));
+    plot.zoom(4); // the curve now runs far beyond the axes
+    t.settle(200);
+    const std::string svg = (dir_ / "zoomed.svg").string();
+    t.files = {svg};
+    t.transcript.clear();
+    t.click(t.control("frmCURVE", "cmdSVG"));
+    const std::string pictures = forms::qt::startFolder(forms::FileRequest::Folder::Pictures);
+    EXPECT_TRUE(pictures.ends_with("Pictures")) << pictures;
+    EXPECT_NE(std::filesystem::path(pictures), std::filesystem::current_path());
+    ASSERT_EQ(t.transcript.size(), 2u);
+    EXPECT_EQ(t.transcript[0], "filedialog save \"Export SVG\" -> \"" + svg + "\"");
+    EXPECT_EQ(t.transcript[1],
+              "msgbox 64 \"Export\" \"The picture was written to \"" + svg + "\".\"");
+    // A name typed without a folder lands where the program runs, and is named in full.
+    t.files = {"short.png"};
+    t.transcript.clear();
+    t.click(t.control("frmCURVE", "cmdPNG"));
+    ASSERT_EQ(t.transcript.size(), 2u);
+    EXPECT_NE(t.transcript[1].find((std::filesystem::current_path() / "short.png").string()),
+              std::string::npos)
+        << t.transcript[1];
+
+    QFile f(QString::fromStdString(svg));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    // The clip path is a rectangle inside the picture, smaller than it: the plot area.
+    const QRegularExpression clip(
+        R"re(<clipPath[^>]*>\s*<rect[^>]*x="([\d.]+)"[^>]*y="([\d.]+)"[^>]*width="([\d.]+)"[^>]*height="([\d.]+)")re");
+    const auto m = clip.match(text);
+    ASSERT_TRUE(m.hasMatch()) << text.left(2000).toStdString();
+    QSvgRenderer r(QString::fromStdString(svg));
+    ASSERT_TRUE(r.isValid());
+    const QSizeF size = r.viewBoxF().size();
+    EXPECT_GT(m.captured(1).toDouble(), 10);
+    EXPECT_GT(m.captured(2).toDouble(), 10);
+    EXPECT_LT(m.captured(3).toDouble(), size.width() - 20);
+    EXPECT_LT(m.captured(4).toDouble(), size.height() - 20);
+    // Every point of the curve lies in that rectangle, for readers that ignore clip paths too.
+    const double cx = m.captured(1).toDouble(), cy = m.captured(2).toDouble();
+    const double cw = m.captured(3).toDouble(), ch = m.captured(4).toDouble();
+    const QString clippedPart = text.mid(text.indexOf("clip-path=\"url(#plot-area)\""));
+    int coordinates = 0;
+    auto it = QRegularExpression(R"re(points="([^"]*)")re").globalMatch(clippedPart);
+    while (it.hasNext())
+        for (const QString& pt : it.next().captured(1).split(' ', Qt::SkipEmptyParts)) {
+            const QStringList xy = pt.split(',');
+            ASSERT_EQ(xy.size(), 2);
+            EXPECT_GE(xy[0].toDouble(), cx - 0.01);
+            EXPECT_LE(xy[0].toDouble(), cx + cw + 0.01);
+            EXPECT_GE(xy[1].toDouble(), cy - 0.01);
+            EXPECT_LE(xy[1].toDouble(), cy + ch + 0.01);
+            ++coordinates;
+        }
+    EXPECT_GT(coordinates, 3);
+    // Cancelling writes nothing and says nothing.
+    t.files = {""};
+    t.transcript.clear();
+    t.click(t.control("frmCURVE", "cmdPNG"));
+    EXPECT_EQ(t.transcript.size(), 1u);
+}
+
+// The real dialog: Qt's own file dialog opens in the Pictures folder offering the name, and a
+// name typed there comes back as a full path with the format's ending.
+TEST_F(InFolder, FileDialogStartsInPicturesAndGivesAFullPath) {
+    const std::string home = (dir_ / "home").string();
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    ::setenv("HOME", home.c_str(), 1);
+    std::filesystem::create_directories(home);
+    forms::qt::QtDialogs dialogs;
+    forms::FileRequest r;
+    r.mode = forms::FileRequest::Mode::Save;
+    r.title = "Export PNG";
+    r.suggestedName = "graph.png";
+    r.filter = "PNG images (*.png)";
+    r.folder = forms::FileRequest::Folder::Pictures;
+    QString seenDir, seenName;
+    QTimer::singleShot(300, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
+                seenDir = d->directory().absolutePath();
+                if (auto* edit = d->findChild<QLineEdit*>()) {
+                    seenName = edit->text();
+                    edit->setText("mine");
+                    QTest::keyClick(edit, Qt::Key_Return);
+                }
+            }
+    });
+    const std::string chosen = dialogs.chooseFile(r);
+    ::setenv("HOME", savedHome.c_str(), 1);
+    EXPECT_EQ(seenDir.toStdString(), home + "/Pictures");
+    EXPECT_EQ(seenName.toStdString(), "graph.png");
+    EXPECT_EQ(chosen, home + "/Pictures/mine.png");
 }
 
 TEST_F(InFolder, GrapherDrawsTheCurveWithTheMouseWheelZooming) {

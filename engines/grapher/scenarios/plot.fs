@@ -29,7 +29,7 @@ type TextFROM -2
 type TextTO 2
 click cmdPLOT
 show PlotF
-> PlotF (plot): Left=120 Top=600 Width=9000 Height=5760 Visible=True Titles="f(x) = x^2-1" "x" "f(x)" View=x -2..2 y -1.3824..3.2256 (auto) Series=["f(x)" line &H00C00000& n=2001 pieces=1 (-2, 3)..(2, 3)]
+> PlotF (plot): Left=120 Top=600 Width=9000 Height=5760 Visible=True Titles="f(x) = x^2-1" "x" "f(x)" View=x -2..2 y -1.2..3.2 (auto) Series=["f(x)" line &H00C00000& n=2001 pieces=1 (-2, 3)..(2, 3)]
 show LabelMSG Text
 > LabelMSG (label): Text=""
 
@@ -48,7 +48,28 @@ click cmdPLOT
 > inputbox "Give Input" "Enter the value of 'a'. You should input an integer or fraction number, otherwise you will get an error." -> "2"
 > inputbox "Give Input" "Enter the value of 'b'. You should input an integer or fraction number, otherwise you will get an error." -> "-1"
 show PlotF Titles Series View
-> PlotF (plot): Titles="f(x) = a*x+b" "x" "f(x)" Series=["f(x)" line &H00C00000& n=2001 pieces=1 (-2, -5)..(2, 3)] View=x -2..2 y -5.608..3.608 (auto)
+> PlotF (plot): Titles="f(x) = a*x+b" "x" "f(x)" Series=["f(x)" line &H00C00000& n=2001 pieces=1 (-2, -5)..(2, 3)] View=x -2..2 y -5.4..3.4 (auto)
+say the values are kept: the same function plots again at once, a new letter alone is asked
+> the values are kept: the same function plots again at once, a new letter alone is asked
+click cmdPLOT
+show LabelMSG Text
+> LabelMSG (label): Text="As before: a = 2, b = -1 (empty the f(x) box to give new values)."
+type Textfx a*x+c
+answer 5
+click cmdPLOT
+> inputbox "Give Input" "Enter the value of 'c'. You should input an integer or fraction number, otherwise you will get an error." -> "5"
+show PlotF Series
+> PlotF (plot): Series=["f(x)" line &H00C00000& n=2001 pieces=1 (-2, 1)..(2, 9)]
+say ordinary numbers: fractions and numbers of several digits
+> ordinary numbers: fractions and numbers of several digits
+type Textfx x^2/10+1.5*x-12
+click cmdPLOT
+show PlotF Series
+> PlotF (plot): Series=["f(x)" line &H00C00000& n=2001 pieces=1 (-2, -14.6)..(2, -8.6)]
+say an emptied function box forgets them
+> an emptied function box forgets them
+type Textfx 
+type Textfx a*x+b
 answer cancel
 click cmdPLOT
 > inputbox "Give Input" "Enter the value of 'a'. You should input an integer or fraction number, otherwise you will get an error." -> ""
@@ -104,14 +125,14 @@ type TextFROM -2
 type TextTO 2
 click cmdPLOT
 show PlotF View
-> PlotF (plot): View=x -2..2 y -0.3824..4.2256 (auto)
+> PlotF (plot): View=x -2..2 y -0.2..4.2 (auto)
 key PlotF +
 key PlotF a
 show PlotF View
-> PlotF (plot): View=x -1.92..1.28 y 0.0784..3.7648
+> PlotF (plot): View=x -1.92..1.28 y 0.24..3.76
 click cmdRESET
 show PlotF View
-> PlotF (plot): View=x -2..2 y -0.3824..4.2256 (auto)
+> PlotF (plot): View=x -2..2 y -0.2..4.2 (auto)
 # A letter outside ASCII is one constant, asked for once by its own name, as the front ends do.
 open GRAPHER
 > window frmGRAPHER shown "Grapher"

@@ -1,17 +1,20 @@
 #include "forms/qt/plot/plotwidget.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCategoryAxis>
 #include <QChart>
-#include <QFileInfo>
+#include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
+#include <QPixmap>
 #include <QScatterSeries>
 #include <QSvgGenerator>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -20,31 +23,73 @@
 namespace forms::qt {
 
 PlotWidget::PlotWidget(QtBackend& backend, Plot& plot, QWidget* parent)
-    : QChartView(parent), backend_(backend), plot_(plot) {
+    : QWidget(parent), backend_(backend), plot_(plot) {
     setObjectName(QString::fromStdString(plot.fullName()));
     setAccessibleName(
         QString::fromStdString(plot.title().empty() ? plot.fullName() : plot.title()));
-    setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::StrongFocus);
-    setRubberBand(QChartView::NoRubberBand);
     plot_.setExporter(this);
-    // The chart is built when first shown: a window fills its plots before it shows them, and
-    // each change would otherwise build a whole chart that nobody sees.
-    stale_ = true;
 }
 
 PlotWidget::~PlotWidget() {
     plot_.setExporter(nullptr);
 }
 
-void PlotWidget::modelChanged(Prop) {
+void PlotWidget::modelChanged(Prop what) {
+    if (view_) view_->modelChanged(what);
+}
+
+ChartView& PlotWidget::view() {
+    if (!view_) {
+        view_ = new ChartView(backend_, plot_, this);
+        view_->setGeometry(rect());
+        const bool focused = hasFocus();
+        setFocusProxy(view_);
+        view_->setVisible(true);
+        if (focused) view_->setFocus(Qt::OtherFocusReason);
+    }
+    return *view_;
+}
+
+void PlotWidget::paintEvent(QPaintEvent*) {
+    if (view_) return;
+    // The window's first frame shows the plot's empty area; the chart view, the costliest part
+    // of the window to build and paint, follows at once from the event loop.
+    QPainter p(this);
+    p.fillRect(rect(), toQColor(plot_.backColor(), QApplication::palette()));
+    if (pending_) return;
+    pending_ = true;
+    QTimer::singleShot(0, this, [this] { view(); });
+}
+
+void PlotWidget::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (view_) view_->setGeometry(rect());
+}
+
+bool PlotWidget::exportImage(const std::string& path, ImageFormat format) {
+    return view().exportImage(path, format);
+}
+
+ChartView::ChartView(QtBackend& backend, Plot& plot, QWidget* parent)
+    : QChartView(parent), backend_(backend), plot_(plot) {
+    setObjectName(QString::fromStdString(plot.fullName()) + "-chart");
+    setAccessibleName(
+        QString::fromStdString(plot.title().empty() ? plot.fullName() : plot.title()));
+    setRenderHint(QPainter::Antialiasing);
+    setFocusPolicy(Qt::StrongFocus);
+    setRubberBand(QChartView::NoRubberBand);
+    rebuild();
+}
+
+void ChartView::modelChanged(Prop) {
     if (isVisible())
         rebuild();
     else
         stale_ = true;
 }
 
-void PlotWidget::showEvent(QShowEvent* e) {
+void ChartView::showEvent(QShowEvent* e) {
     if (stale_) rebuild();
     QChartView::showEvent(e);
 }
@@ -62,8 +107,9 @@ AxisMap mapFor(double lo, double hi) {
 
 } // namespace
 
-void PlotWidget::rebuild() {
+void ChartView::rebuild() {
     stale_ = false;
+    cache_ = {};
     const PlotView& v = plot_.view();
     mx_ = mapFor(v.xMin, v.xMax);
     my_ = mapFor(v.yMin, v.yMax);
@@ -81,46 +127,34 @@ void PlotWidget::rebuild() {
     ay->setTitleText(QString::fromStdString(plot_.yTitle()));
     chart->addAxis(ax, Qt::AlignBottom);
     chart->addAxis(ay, Qt::AlignLeft);
+    // The series themselves are drawn by drawForeground(); the chart holds an empty series of
+    // each for its legend entry.
     for (const auto& s : plot_.series()) {
         const QColor colour = toQColor(s.color, QApplication::palette());
-        const QString name = QString::fromStdString(s.name);
+        QXYSeries* entry = nullptr;
         if (s.style == PlotSeries::Style::Points) {
             auto* sc = new QScatterSeries();
-            sc->setName(name);
-            sc->setColor(colour);
             sc->setBorderColor(colour);
-            sc->setMarkerSize(7);
-            for (const auto& seg : lineSegments(s))
-                for (const auto& [x, y] : seg)
-                    sc->append(mx_.to(x), my_.to(y));
-            chart->addSeries(sc);
-            sc->attachAxis(ax);
-            sc->attachAxis(ay);
-            continue;
+            sc->setMarkerSize(kMarker);
+            entry = sc;
+        } else {
+            entry = new QLineSeries();
+            entry->setPen(QPen(colour, 2));
         }
-        bool first = true;
-        for (const auto& seg : lineSegments(s)) {
-            auto* ln = new QLineSeries();
-            ln->setName(name);
-            QPen pen(colour, 2);
-            ln->setPen(pen);
-            for (const auto& [x, y] : seg)
-                ln->append(mx_.to(x), my_.to(y));
-            chart->addSeries(ln);
-            ln->attachAxis(ax);
-            ln->attachAxis(ay);
-            // One legend entry per series, however many pieces its gaps cut it into.
-            if (!first)
-                for (auto* m : chart->legend()->markers(ln))
-                    m->setVisible(false);
-            first = false;
-        }
+        entry->setName(QString::fromStdString(s.name));
+        entry->setColor(colour);
+        chart->addSeries(entry);
+        entry->attachAxis(ax);
+        entry->attachAxis(ay);
     }
     chart->legend()->setAlignment(Qt::AlignTop);
     chart->legend()->setVisible(plot_.legendVisible());
     QChart* old = this->chart();
     setChart(chart);
     delete old;
+    // The series follow the plot area wherever the chart's layout puts it.
+    QObject::connect(chart, &QChart::plotAreaChanged, viewport(),
+                     [this](const QRectF&) { viewport()->update(); });
     applyView();
 }
 
@@ -138,7 +172,7 @@ void placeTicks(QCategoryAxis* a, const AxisMap& m, double lo, double hi, int pi
 
 } // namespace
 
-void PlotWidget::applyView() {
+void ChartView::applyView() {
     const PlotView& v = plot_.view();
     // A stretched drawing holds points placed for the view it was built for.
     if (!(mapFor(v.xMin, v.xMax) == mx_) || !(mapFor(v.yMin, v.yMax) == my_)) {
@@ -149,28 +183,176 @@ void PlotWidget::applyView() {
         placeTicks(static_cast<QCategoryAxis*>(a), mx_, v.xMin, v.xMax, width(), 90);
     for (auto* a : chart()->axes(Qt::Vertical))
         placeTicks(static_cast<QCategoryAxis*>(a), my_, v.yMin, v.yMax, height(), 45);
+    viewport()->update();
 }
 
-void PlotWidget::resizeEvent(QResizeEvent* e) {
+const std::vector<ChartView::Drawn>& ChartView::drawn(const QRectF& area) {
+    const CacheKey key{plot_.view(), static_cast<int>(std::lround(area.width())),
+                       static_cast<int>(std::lround(area.height()))};
+    if (cache_.valid && cache_.key == key) return cache_.series;
+    cache_.series.clear();
+    for (const auto& s : plot_.series()) {
+        Drawn d;
+        if (s.style == PlotSeries::Style::Points)
+            d.points = pointPixels(s, key.view, key.width, key.height, kMarker);
+        else
+            for (const auto& piece : linePixels(s, key.view, key.width, key.height)) {
+                QPolygonF poly;
+                poly.reserve(static_cast<qsizetype>(piece.size()));
+                for (const PixelPoint& p : piece)
+                    poly.append(QPointF(p.x, p.y));
+                d.lines.push_back(std::move(poly));
+            }
+        cache_.series.push_back(std::move(d));
+    }
+    cache_.key = key;
+    cache_.valid = true;
+    return cache_.series;
+}
+
+namespace {
+
+// The parts of a polyline inside a rectangle (Liang-Barsky on each segment), for outputs whose
+// readers may ignore a clip path.
+std::vector<QPolygonF> clipped(const QPolygonF& poly, const QRectF& r) {
+    std::vector<QPolygonF> out;
+    QPolygonF cur;
+    auto close = [&] {
+        if (cur.size() > 1) out.push_back(cur);
+        cur.clear();
+    };
+    for (qsizetype i = 1; i < poly.size(); ++i) {
+        const QPointF a = poly[i - 1], b = poly[i];
+        const double dx = b.x() - a.x(), dy = b.y() - a.y();
+        double t0 = 0, t1 = 1;
+        bool inside = true;
+        const double p[4] = {-dx, dx, -dy, dy};
+        const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(),
+                             r.bottom() - a.y()};
+        for (int k = 0; k < 4 && inside; ++k) {
+            if (p[k] == 0) {
+                inside = q[k] >= 0;
+                continue;
+            }
+            const double t = q[k] / p[k];
+            if (p[k] < 0)
+                t0 = std::max(t0, t);
+            else
+                t1 = std::min(t1, t);
+            inside = t0 <= t1;
+        }
+        if (!inside) {
+            close();
+            continue;
+        }
+        const QPointF from(a.x() + t0 * dx, a.y() + t0 * dy), to(a.x() + t1 * dx, a.y() + t1 * dy);
+        if (cur.isEmpty() || t0 > 0) {
+            close();
+            cur.append(from);
+        }
+        cur.append(to);
+        if (t1 < 1) close();
+    }
+    close();
+    return out;
+}
+
+} // namespace
+
+void ChartView::drawForeground(QPainter* painter, const QRectF& rect) {
+    QChartView::drawForeground(painter, rect);
+    if (!chart() || skipSeries_) return;
+    paintSeries(painter, chart()->mapRectToScene(chart()->plotArea()), false);
+}
+
+void ChartView::paintSeries(QPainter* painter, const QRectF& area, bool vector) {
+    if (area.width() < 1 || area.height() < 1) return;
+    const std::vector<Drawn>& all = drawn(area);
+    const auto& series = plot_.series();
+    painter->save();
+    // Inside the axes only: a zoomed curve never runs over the ticks or the title.
+    painter->setClipRect(area);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->translate(area.topLeft());
+    const QRectF inner(0, 0, area.width(), area.height());
+    for (std::size_t i = 0; i < all.size() && i < series.size(); ++i) {
+        const QColor colour = toQColor(series[i].color, QApplication::palette());
+        if (series[i].style == PlotSeries::Style::Line) {
+            painter->setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter->setBrush(Qt::NoBrush);
+            for (const QPolygonF& poly : all[i].lines) {
+                if (poly.size() == 1) {
+                    if (inner.contains(poly.front())) painter->drawPoint(poly.front());
+                } else if (vector) {
+                    for (const QPolygonF& part : clipped(poly, inner))
+                        painter->drawPolyline(part);
+                } else {
+                    painter->drawPolyline(poly);
+                }
+            }
+            continue;
+        }
+        const double r = kMarker / 2.0;
+        if (vector) {
+            painter->setPen(QPen(colour, 1));
+            painter->setBrush(colour);
+            for (const auto& [x, y] : all[i].points) {
+                const QPointF c(x + 0.5, y + 0.5);
+                if (inner.contains(c)) painter->drawEllipse(c, r, r);
+            }
+            continue;
+        }
+        // One marker drawn once and copied to every pixel that holds a point.
+        const qreal dpr = painter->device()->devicePixelRatioF();
+        const int side = kMarker + 2;
+        QPixmap marker(QSize(side, side) * dpr);
+        marker.setDevicePixelRatio(dpr);
+        marker.fill(Qt::transparent);
+        {
+            QPainter m(&marker);
+            m.setRenderHint(QPainter::Antialiasing);
+            m.setPen(QPen(colour, 1));
+            m.setBrush(colour);
+            m.drawEllipse(QPointF(side / 2.0, side / 2.0), r - 0.5, r - 0.5);
+        }
+        for (const auto& [x, y] : all[i].points)
+            painter->drawPixmap(QPointF(x + 0.5 - side / 2.0, y + 0.5 - side / 2.0), marker);
+    }
+    painter->restore();
+}
+
+void ChartView::resizeEvent(QResizeEvent* e) {
     QChartView::resizeEvent(e);
     if (!stale_) applyView();
 }
 
-void PlotWidget::act(const std::function<void()>& f) {
+std::optional<QPointF> ChartView::dataAt(QPointF viewPos) const {
+    if (!chart()) return std::nullopt;
+    const QRectF area = chart()->mapRectToScene(chart()->plotArea());
+    if (area.width() < 1 || area.height() < 1) return std::nullopt;
+    const QPointF s = mapToScene(viewPos.toPoint());
+    const PlotView& v = plot_.view();
+    return QPointF(v.xMin + (s.x() - area.left()) / area.width() * (v.xMax - v.xMin),
+                   v.yMax - (s.y() - area.top()) / area.height() * (v.yMax - v.yMin));
+}
+
+void ChartView::act(const std::function<void()>& f) {
     backend_.app().dispatch(f);
 }
 
-void PlotWidget::wheelEvent(QWheelEvent* e) {
+void ChartView::wheelEvent(QWheelEvent* e) {
     const double steps = e->angleDelta().y() / 120.0;
     if (steps == 0) return;
-    const QPointF shown = chart()->mapToValue(e->position());
-    const QPointF at(mx_.from(shown.x()), my_.from(shown.y()));
+    const std::optional<QPointF> at = dataAt(e->position());
     const double factor = std::pow(1.25, steps);
-    act([this, factor, at] { plot_.zoom(factor, at.x(), at.y()); });
+    if (at)
+        act([this, factor, p = *at] { plot_.zoom(factor, p.x(), p.y()); });
+    else
+        act([this, factor] { plot_.zoom(factor); });
     e->accept();
 }
 
-void PlotWidget::mousePressEvent(QMouseEvent* e) {
+void ChartView::mousePressEvent(QMouseEvent* e) {
     setFocus(Qt::MouseFocusReason);
     if (e->button() == Qt::LeftButton) {
         dragging_ = true;
@@ -180,7 +362,7 @@ void PlotWidget::mousePressEvent(QMouseEvent* e) {
     e->accept();
 }
 
-void PlotWidget::mouseMoveEvent(QMouseEvent* e) {
+void ChartView::mouseMoveEvent(QMouseEvent* e) {
     if (!dragging_) return;
     const QPoint now = e->position().toPoint();
     const QRectF area = chart()->plotArea();
@@ -192,7 +374,7 @@ void PlotWidget::mouseMoveEvent(QMouseEvent* e) {
     act([this, fx, fy] { plot_.pan(fx, fy); });
 }
 
-void PlotWidget::mouseReleaseEvent(QMouseEvent* e) {
+void ChartView::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) {
         dragging_ = false;
         unsetCursor();
@@ -200,12 +382,12 @@ void PlotWidget::mouseReleaseEvent(QMouseEvent* e) {
     e->accept();
 }
 
-void PlotWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+void ChartView::mouseDoubleClickEvent(QMouseEvent* e) {
     act([this] { plot_.resetView(); });
     e->accept();
 }
 
-void PlotWidget::keyPressEvent(QKeyEvent* e) {
+void ChartView::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_Left:
         act([this] { plot_.pan(-0.1, 0); });
@@ -234,7 +416,7 @@ void PlotWidget::keyPressEvent(QKeyEvent* e) {
     QChartView::keyPressEvent(e);
 }
 
-bool PlotWidget::exportImage(const std::string& path, ImageFormat format) {
+bool ChartView::exportImage(const std::string& path, ImageFormat format) {
     if (stale_) rebuild();
     const QString file = QString::fromStdString(path);
     const QSize size = this->size().isEmpty() ? QSize(600, 400) : this->size();
@@ -248,19 +430,44 @@ bool PlotWidget::exportImage(const std::string& path, ImageFormat format) {
         }
         return img.save(file, "PNG");
     }
-    QSvgGenerator gen;
-    gen.setFileName(file);
-    gen.setSize(size);
-    gen.setViewBox(QRect(QPoint(0, 0), size));
-    gen.setTitle(QString::fromStdString(plot_.title()));
-    {
+    // Qt's SVG writer drops clipping, so the series are written apart, cut to the plot area,
+    // and placed in the chart's picture under a clip path of that area.
+    auto svgOf = [&](const std::function<void(QPainter&)>& paint) {
+        QBuffer buf;
+        buf.open(QIODevice::WriteOnly);
+        QSvgGenerator gen;
+        gen.setOutputDevice(&buf);
+        gen.setSize(size);
+        gen.setViewBox(QRect(QPoint(0, 0), size));
+        gen.setTitle(QString::fromStdString(plot_.title()));
         QPainter p;
-        if (!p.begin(&gen)) return false;
-        render(&p, QRectF(QPointF(0, 0), size), rect());
+        if (!p.begin(&gen)) return QByteArray();
+        paint(p);
         p.end();
-    }
-    QFileInfo info(file);
-    return info.exists() && info.size() > 0;
+        return buf.data();
+    };
+    skipSeries_ = true;
+    QByteArray picture =
+        svgOf([&](QPainter& p) { render(&p, QRectF(QPointF(0, 0), size), rect()); });
+    skipSeries_ = false;
+    const QRectF area = mapFromScene(chart()->mapRectToScene(chart()->plotArea())).boundingRect();
+    const QByteArray series = svgOf([&](QPainter& p) { paintSeries(&p, area, true); });
+    const qsizetype defs = picture.indexOf("<defs>"), end = picture.lastIndexOf("</svg>");
+    const qsizetype from = series.indexOf("</defs>"), to = series.lastIndexOf("</svg>");
+    if (defs < 0 || end < 0 || from < 0 || to < from) return false;
+    const QByteArray body = series.mid(from + 7, to - from - 7);
+    picture.insert(end, "<g clip-path=\"url(#plot-area)\">" + body + "</g>\n");
+    picture.insert(defs + 6, QString("\n<clipPath id=\"plot-area\"><rect x=\"%1\" y=\"%2\" "
+                                     "width=\"%3\" height=\"%4\"/></clipPath>")
+                                 .arg(area.x())
+                                 .arg(area.y())
+                                 .arg(area.width())
+                                 .arg(area.height())
+                                 .toUtf8());
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    if (out.write(picture) != picture.size()) return false;
+    return out.flush();
 }
 
 void registerPlotWidget() {

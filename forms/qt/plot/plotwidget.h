@@ -1,9 +1,14 @@
 #pragma once
-// The on-screen view of a forms::Plot, drawn by Qt Charts: points as scatter series, lines as
-// line series broken at NaN, the model's view rectangle as the axes' ranges. Wheel, drag, keys
-// and double-click zoom, pan and reset through the model, so headless and on-screen agree.
+// The on-screen view of a forms::Plot: Qt Charts draws the title, axes, ticks and legend; the
+// series are painted by the view itself over the plot area, reduced to what each pixel column
+// shows, so drawing and zooming cost the same for a thousand points as for a million (Qt Charts'
+// own series cost more than linearly in their points). Wheel, drag, keys and double-click zoom,
+// pan and reset through the model, so headless and on-screen agree.
 #include <QChartView>
 #include <QPoint>
+#include <QPolygonF>
+#include <optional>
+#include <vector>
 
 #include "forms/plot.h"
 #include "forms/qt/backend.h"
@@ -18,15 +23,42 @@ struct AxisMap {
     bool operator==(const AxisMap&) const = default;
 };
 
-class PlotWidget : public QChartView, public ModelWidget, public PlotExporter {
+class ChartView;
+
+// The plot control on screen. Its first frame is the plot's empty area; the chart view is made
+// right after it, so a window with plots shows as fast as one without.
+class PlotWidget : public QWidget, public ModelWidget, public PlotExporter {
   public:
     PlotWidget(QtBackend& backend, Plot& plot, QWidget* parent);
     ~PlotWidget() override;
 
     void modelChanged(Prop what) override;
     bool exportImage(const std::string& path, ImageFormat format) override;
-    // Rebuilds the chart from the model's series, titles and view (done when first shown, and
-    // on every change while shown).
+    // Whether the chart view has replaced the empty first frame.
+    bool chartBuilt() const { return view_ != nullptr; }
+    // The chart view, made now if it is not there yet.
+    ChartView& view();
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+  private:
+    QtBackend& backend_;
+    Plot& plot_;
+    ChartView* view_ = nullptr;
+    bool pending_ = false; // the view is to be made from the event loop
+};
+
+// The chart of a plot: Qt Charts' title, axes and legend, and the series painted over them.
+class ChartView : public QChartView {
+  public:
+    ChartView(QtBackend& backend, Plot& plot, QWidget* parent);
+
+    void modelChanged(Prop what);
+    bool exportImage(const std::string& path, ImageFormat format);
+    // Rebuilds the chart from the model's series, titles and view (on every change while shown,
+    // else when next shown).
     void rebuild();
 
   protected:
@@ -38,15 +70,41 @@ class PlotWidget : public QChartView, public ModelWidget, public PlotExporter {
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
 
   private:
+    static constexpr int kMarker = 7; // diameter of a point's marker, pixels
+    // One series as drawn in the plot area, in pixels from its top-left corner.
+    struct Drawn {
+        std::vector<QPolygonF> lines;
+        std::vector<std::pair<int, int>> points;
+    };
+    struct CacheKey {
+        PlotView view;
+        int width = 0, height = 0;
+        bool operator==(const CacheKey&) const = default;
+    };
     void act(const std::function<void()>& f);
     void applyView();
+    const std::vector<Drawn>& drawn(const QRectF& area);
+    // Paints the series into `area` (scene or picture coordinates); `vector` outputs get markers
+    // as shapes and lines cut to the area.
+    void paintSeries(QPainter* painter, const QRectF& area, bool vector);
+    // The data point under a position of the view, once the chart is laid out.
+    std::optional<QPointF> dataAt(QPointF viewPos) const;
 
     QtBackend& backend_;
     Plot& plot_;
     AxisMap mx_, my_;
-    bool stale_ = false; // the model changed while hidden; the chart is rebuilt when shown
+    bool stale_ = false;      // the model changed since the chart was built
+    bool built_ = false;      // our chart has replaced Qt Charts' default one
+    bool shownOnce_ = false;  // the first frame has been painted
+    bool skipSeries_ = false; // an SVG export draws the chart and the series apart
+    struct {
+        bool valid = false;
+        CacheKey key;
+        std::vector<Drawn> series;
+    } cache_;
     bool dragging_ = false;
     QPoint last_;
 };

@@ -1,0 +1,167 @@
+// What a plot view draws of a series: a line reduced per pixel column keeps every column's ink
+// (its extremes) and the joins between columns, at a cost bounded by the area's width however
+// many points the series holds; points reduce to the pixels they fall in.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <limits>
+#include <map>
+#include <string>
+
+#include "forms/app.h"
+#include "forms/form.h"
+#include "forms/plot.h"
+#include "platform/fake.h"
+
+namespace {
+
+using forms::PixelPoint;
+using forms::PlotSeries;
+using forms::PlotView;
+
+PlotSeries line(std::size_t n, double (*f)(double), double x0, double x1) {
+    PlotSeries s;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x = x0 + (x1 - x0) * static_cast<double>(i) / static_cast<double>(n - 1);
+        s.xs.push_back(x);
+        s.ys.push_back(f(x));
+    }
+    return s;
+}
+
+double wiggle(double x) {
+    return std::sin(40 * x) + 0.3 * std::sin(997 * x);
+}
+
+TEST(LinePixels, EachColumnKeepsItsExtremesAndTheCostFollowsTheWidth) {
+    struct Case {
+        const char* label;
+        PlotView view;
+    } cases[] = {
+        {"whole series in view", {0, 1, -1.5, 1.5}},
+        {"zoomed to a hundredth: the rest lies off the area", {0.5, 0.51, -1.5, 1.5}},
+        {"y clipped: peaks leave the area", {0, 1, -0.2, 0.2}},
+    };
+    const int w = 200, h = 100;
+    const PlotSeries s = line(100000, wiggle, 0, 1);
+    for (const auto& c : cases) {
+        const auto pieces = forms::linePixels(s, c.view, w, h);
+        ASSERT_EQ(pieces.size(), 1u) << c.label;
+        const auto& drawn = pieces[0];
+        // First, lowest, highest and last of each column, and of the two off-area sides.
+        EXPECT_LE(drawn.size(), 4u * (w + 2)) << c.label;
+        // Brute force: every point's pixel, its column's extremes.
+        std::map<long, std::pair<double, double>> truth, got;
+        const double sx = w / (c.view.xMax - c.view.xMin), sy = h / (c.view.yMax - c.view.yMin);
+        for (std::size_t i = 0; i < s.xs.size(); ++i) {
+            const double px = (s.xs[i] - c.view.xMin) * sx, py = (c.view.yMax - s.ys[i]) * sy;
+            if (px < 0 || px >= w) continue;
+            auto [it, fresh] = truth.try_emplace(static_cast<long>(px), py, py);
+            it->second.first = std::min(it->second.first, py);
+            it->second.second = std::max(it->second.second, py);
+        }
+        for (const PixelPoint& p : drawn) {
+            if (p.x < 0 || p.x >= w) continue;
+            auto [it, fresh] = got.try_emplace(static_cast<long>(p.x), p.y, p.y);
+            it->second.first = std::min(it->second.first, p.y);
+            it->second.second = std::max(it->second.second, p.y);
+        }
+        EXPECT_EQ(got, truth) << c.label;
+        // The drawing runs from the series' first point to its last, in order.
+        for (std::size_t i = 1; i < drawn.size(); ++i)
+            ASSERT_LE(drawn[i - 1].x, drawn[i].x) << c.label << " at " << i;
+    }
+}
+
+TEST(LinePixels, BreaksAtNaNAndKeepsShortSeriesWhole) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    PlotSeries s;
+    s.xs = {0, 1, 2, 3, nan, 5, 6};
+    s.ys = {0, 1, 0, 1, 0, nan, 1};
+    const auto pieces = forms::linePixels(s, {0, 6, 0, 1}, 600, 100);
+    ASSERT_EQ(pieces.size(), 2u);
+    ASSERT_EQ(pieces[0].size(), 4u); // four points, each its own column, none repeated
+    EXPECT_DOUBLE_EQ(pieces[0][1].x, 100);
+    EXPECT_DOUBLE_EQ(pieces[0][1].y, 0);
+    ASSERT_EQ(pieces[1].size(), 1u); // one point: drawn as a dot
+    EXPECT_DOUBLE_EQ(pieces[1][0].x, 600);
+    // A series that goes back and forth (a circle) is reduced in its own order, not by x.
+    PlotSeries circle;
+    for (int i = 0; i <= 1000; ++i) {
+        circle.xs.push_back(std::cos(i * 2 * M_PI / 1000));
+        circle.ys.push_back(std::sin(i * 2 * M_PI / 1000));
+    }
+    const auto ring = forms::linePixels(circle, {-1, 1, -1, 1}, 50, 50);
+    ASSERT_EQ(ring.size(), 1u);
+    EXPECT_NEAR(ring[0].front().x, 50, 1e-9);
+    EXPECT_NEAR(ring[0].back().x, 50, 1e-9);
+    EXPECT_GT(ring[0].size(), 100u);
+    // Far off the area, pixel coordinates stay in a band a painter can take.
+    PlotSeries far;
+    far.xs = {0, 1};
+    far.ys = {0, 1e300};
+    const auto farPieces = forms::linePixels(far, {0, 1, 0, 1}, 100, 100);
+    ASSERT_EQ(farPieces.size(), 1u);
+    for (const auto& p : farPieces[0])
+        EXPECT_LE(std::fabs(p.y), 1e6);
+}
+
+TEST(PointPixels, OnePixelOncePointsOffTheAreaDropped) {
+    PlotSeries s;
+    for (int i = 0; i < 100000; ++i) {
+        s.xs.push_back((i % 1000) / 1000.0);
+        s.ys.push_back(0.5);
+    }
+    s.xs.push_back(5); // far right: no marker reaches the area
+    s.ys.push_back(0.5);
+    s.xs.push_back(1.02); // just right: its marker's edge shows
+    s.ys.push_back(0.5);
+    const auto px = forms::pointPixels(s, {0, 1, 0, 1}, 100, 50, 7);
+    EXPECT_EQ(px.size(), 101u); // 100 columns on one row, and the one just outside
+    EXPECT_TRUE(std::find(px.begin(), px.end(), std::pair{102, 25}) != px.end());
+}
+
+// The Export buttons ask for a picture in the Pictures folder, offer a name with the format's
+// ending, and report by the full path; a cancelled dialog says nothing.
+TEST(ExportDialog, AsksForAPictureAndNamesTheFullPath) {
+    struct Dialogs : forms::Dialogs {
+        std::vector<forms::FileRequest> asked;
+        std::vector<std::string> said;
+        std::string answer;
+        void messageBox(const std::string& t, int, const std::string&) override {
+            said.push_back(t);
+        }
+        std::string inputBox(const std::string&, const std::string&) override { return ""; }
+        void failureBox(const std::string&, const common::RuntimeFailure&) override {}
+        std::string chooseFile(const forms::FileRequest& r) override {
+            asked.push_back(r);
+            return answer;
+        }
+    } dialogs;
+    platform::FakeServices services{[](const std::string&) {}};
+    forms::FixedMeasure measure;
+    forms::App app{"PROG", services, dialogs, measure};
+    struct Win : forms::Form {
+        explicit Win(forms::App& a) : Form(a, "frmWIN") {}
+        forms::Plot P{*this, "P"};
+    };
+    Win& w = app.form<Win>();
+    dialogs.answer = "pic.svg";
+    forms::exportPlotDialog(app, w.P, forms::ImageFormat::Svg, "graph");
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].mode, forms::FileRequest::Mode::Save);
+    EXPECT_EQ(dialogs.asked[0].folder, forms::FileRequest::Folder::Pictures);
+    EXPECT_EQ(dialogs.asked[0].suggestedName, "graph.svg");
+    EXPECT_EQ(dialogs.asked[0].filter, "SVG drawings (*.svg)");
+    // Headless there is no view to draw it: the message says so, with the full path.
+    ASSERT_EQ(dialogs.said.size(), 1u);
+    EXPECT_EQ(dialogs.said[0], "The picture could not be written to \"" +
+                                   (std::filesystem::current_path() / "pic.svg").string() + "\".");
+    dialogs.answer = "";
+    forms::exportPlotDialog(app, w.P, forms::ImageFormat::Png, "graph");
+    EXPECT_EQ(dialogs.asked.back().suggestedName, "graph.png");
+    EXPECT_EQ(dialogs.said.size(), 1u);
+}
+
+} // namespace

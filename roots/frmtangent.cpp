@@ -1,0 +1,110 @@
+#include "roots/frmtangent.h"
+
+#include "common/numrules.h"
+#include "roots/typed.h"
+
+namespace roots {
+
+frmTANGENT::frmTANGENT(forms::App& app) : Form(app, "frmTANGENT") {
+    setCaption("Newton's Method");
+    setBorderStyle(forms::BorderStyle::FixedSingle);
+    setClientSize(6615, 7095);
+    setStartPosition(forms::StartPosition::CenterScreen);
+
+    Labelfx.setText(" Enter f(x) ");
+    Labelfx.setFont({"Times New Roman", 12, false, false});
+    Labelfx.setGeometry(120, 240, 975, 285);
+    Textfx.setGeometry(1200, 240, 5295, 285);
+    Textfx.setToolTip("To know the rules of writing the function press HELP button");
+    cmdFIND.setText("Find Roots");
+    cmdFIND.setGeometry(5400, 720, 1095, 375);
+    cmdHELP.setText("Help");
+    cmdHELP.setGeometry(5400, 1200, 1095, 375);
+    LabelRESULT.setGeometry(120, 720, 5175, 855);
+    LabelRESULT.setWordWrap(true);
+    TableROOTS.setGeometry(120, 1680, 6375, 1935);
+    TableROOTS.setColumns({"Root", "f(root)", "Iterations", "Multiplicity"});
+    TableROOTS.setToolTip("Select a root to see its working below");
+    LabelWORK.setText("Working");
+    LabelWORK.setFont({"Times New Roman", 12, false, false});
+    LabelWORK.setGeometry(120, 3720, 2415, 285);
+    TableWORK.setGeometry(120, 4080, 6375, 2895);
+    TableWORK.setColumns({"k", "x", "f(x)", "f'(x)", "step", "method"});
+
+    cmdFIND.events.Click = [this] { cmdFIND_Click(); };
+    cmdHELP.events.Click = [this] { this->app().form<frmNOTATION>().show(); };
+    TableROOTS.events.Click = [this] { TableROOTS_Click(); };
+}
+
+void frmTANGENT::cmdFIND_Click() {
+    Constants constants;
+    std::optional<expr::Program> f =
+        readFunction(app(), Textfx.text(), "f(x)", dialect("x"), constants);
+    if (!f) return;
+    std::optional<double> a = readNumber(
+        app(),
+        app().InputBox("Enter the Left End of the interval to search. Write only integer or "
+                       "fraction number.",
+                       "Left End"),
+        "The left end", true);
+    if (!a) return;
+    std::optional<double> b = readNumber(
+        app(),
+        app().InputBox("Enter the Right End of the interval to search. Write only integer or "
+                       "fraction number.",
+                       "Right End"),
+        "The right end", true);
+    if (!b) return;
+    if (!(*a < *b)) {
+        app().MsgBox("The left end should be less than the right end.", 48, kInputTitle);
+        return;
+    }
+
+    search_ = findRoots(*f, *a, *b);
+    const std::string interval = "[" + num::doubleText(*a) + ", " + num::doubleText(*b) + "]";
+    std::string summary;
+    const std::size_t n = search_.roots.size();
+    if (n == 0)
+        summary = "No root of f(x) in " + interval + ".";
+    else
+        summary =
+            std::to_string(n) + (n == 1 ? " root" : " roots") + " of f(x) in " + interval + ".";
+    for (const Remark& r : search_.remarks)
+        summary += " " + r.text + ".";
+    LabelRESULT.setText(summary);
+
+    TableROOTS.clearRows();
+    for (const Root& r : search_.roots)
+        TableROOTS.addRow({num::doubleText(r.x), num::doubleText(r.fx),
+                           std::to_string(r.iterations), std::to_string(r.multiplicity)});
+    if (n > 0) {
+        TableROOTS.setListIndex(0);
+        showWorking(0);
+    } else {
+        TableWORK.clearRows();
+    }
+}
+
+void frmTANGENT::TableROOTS_Click() {
+    showWorking(TableROOTS.listIndex());
+}
+
+void frmTANGENT::showWorking(int root) {
+    TableWORK.clearRows();
+    if (root < 0 || root >= static_cast<int>(search_.roots.size())) return;
+    const Root& r = search_.roots[static_cast<std::size_t>(root)];
+    int k = 0;
+    for (const NewtonStep& s : r.work) {
+        std::string method = s.kind == NewtonStep::Kind::Bisection ? "bisection"
+                             : s.m > 1 ? "Newton, m = " + std::to_string(s.m)
+                                       : "Newton";
+        TableWORK.addRow({std::to_string(k++), num::doubleText(s.x), num::doubleText(s.fx),
+                          num::doubleText(s.dfx), num::doubleText(s.step), method});
+    }
+}
+
+void startTANGENT(forms::App& app) {
+    app.form<frmTANGENT>().show();
+}
+
+} // namespace roots

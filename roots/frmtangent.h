@@ -1,0 +1,38 @@
+#pragma once
+// The window of TANGENT, "Newton's Method": f(x), the interval to search (input boxes), every
+// root found with f(root), its iterations and multiplicity, what else was met, and the working
+// of the selected root. Binds controls only: the search lives in roots/newton.h.
+#include "forms/app.h"
+#include "forms/form.h"
+#include "forms/table.h"
+#include "roots/newton.h"
+
+namespace roots {
+
+class frmTANGENT : public forms::Form {
+  public:
+    explicit frmTANGENT(forms::App& app);
+
+    forms::Label Labelfx{*this, "Labelfx"};
+    forms::TextBox Textfx{*this, "Textfx"};
+    forms::Button cmdFIND{*this, "cmdFIND"};
+    forms::Button cmdHELP{*this, "cmdHELP"};
+    forms::Label LabelRESULT{*this, "LabelRESULT"};
+    forms::Table TableROOTS{*this, "TableROOTS"};
+    forms::Label LabelWORK{*this, "LabelWORK"};
+    forms::Table TableWORK{*this, "TableWORK"};
+
+    void cmdFIND_Click();
+    void TableROOTS_Click();
+
+    const RootSearch& search() const { return search_; }
+
+  private:
+    void showWorking(int root);
+
+    RootSearch search_;
+};
+
+void startTANGENT(forms::App& app);
+
+} // namespace roots

@@ -1,0 +1,53 @@
+#pragma once
+// Every real root of f in [a, b] by Newton's method: a scan of the interval for sign changes and
+// for local minima of |f| (roots of even multiplicity do not change sign), each candidate
+// polished by Newton's iteration with the exact derivative, kept inside its bracket by bisection,
+// its multiplicity estimated from the rate of convergence. Pure computation: no forms, no texts
+// beyond the remarks it returns.
+#include <string>
+#include <vector>
+
+#include "expr/program.h"
+
+namespace roots {
+
+struct NewtonStep {
+    enum class Kind { Newton, Bisection };
+    double x;    // the iterate
+    double fx;   // f(x)
+    double dfx;  // f'(x)
+    double step; // the next iterate minus this one
+    Kind kind;
+    int m; // the multiplicity the step used: x - m f/f'
+};
+
+struct Root {
+    double x = 0;
+    double fx = 0;
+    int iterations = 0;
+    // 1 for a simple root; more where Newton's iteration converged linearly, estimated from its
+    // rate ((m-1)/m) or, for a root met exactly by the scan, from the growth of f beside it.
+    int multiplicity = 1;
+    std::vector<NewtonStep> work;
+};
+
+// Something the user should know about a place in the interval that gave no root.
+struct Remark {
+    double x;
+    std::string text;
+};
+
+struct RootSearch {
+    std::vector<Root> roots; // ascending
+    std::vector<Remark> remarks;
+};
+
+struct SearchOptions {
+    int subintervals = 4000;
+    int maxIterations = 100;
+};
+
+// a < b, both finite.
+RootSearch findRoots(const expr::Program& f, double a, double b, SearchOptions options = {});
+
+} // namespace roots

@@ -1,0 +1,121 @@
+# TANGENT: every real root of f(x) in an interval, each with f(root), its iterations and its
+# multiplicity; the working of the selected root; refusals one message at a time.
+open TANGENT
+> window frmTANGENT shown "Newton's Method"
+show frmTANGENT
+> frmTANGENT: Caption="Newton's Method" Left=4312.5 Top=2010 Width=6735 Height=7500 BackColor=&H8000000F& Visible=True
+controls
+> frmTANGENT controls: Labelfx Textfx cmdFIND cmdHELP LabelRESULT TableROOTS LabelWORK TableWORK
+show Textfx Left Top Width Height ToolTip
+> Textfx (textbox): Left=1200 Top=240 Width=5295 Height=285 ToolTip="To know the rules of writing the function press HELP button"
+show cmdFIND Left Top Width Height Text
+> cmdFIND (button): Left=5400 Top=720 Width=1095 Height=375 Text="Find Roots"
+show TableROOTS
+> TableROOTS (table): Left=120 Top=1680 Width=6375 Height=1935 Visible=True Columns=["Root","f(root)","Iterations","Multiplicity"] Rows=0
+say -- three simple roots
+> -- three simple roots
+type Textfx x^3-6x^2+11x-6
+answer -0.3
+answer 4
+click cmdFIND
+> inputbox "Left End" "Enter the Left End of the interval to search. Write only integer or fraction number." -> "-0.3"
+> inputbox "Right End" "Enter the Right End of the interval to search. Write only integer or fraction number." -> "4"
+show LabelRESULT Text
+> LabelRESULT (label): Text="3 roots of f(x) in [-0.3, 4]."
+show TableROOTS Rows
+> TableROOTS (table): Rows=3 | 1 0 3 1 | 2 0 2 1 | 3 0 3 1
+show TableWORK Columns
+> TableWORK (table): Columns=["k","x","f(x)","f'(x)","step","method"]
+select TableROOTS 2
+show TableWORK Rows
+> TableWORK (table): Rows=4 | 0 3.00025 0.000500187515623196 2.0015001875 -0.000249906304654601 Newton | 1 3.00000009369535 1.87390718053848E-07 2.0000005621721 -9.36953328256607E-08 Newton | 2 3.00000000000001 2.48689957516035E-14 2.00000000000007 -1.24344978758018E-14 Newton | 3 3 0 2 0 Newton
+say -- a double root, found without a sign change
+> -- a double root, found without a sign change
+type Textfx (x-1)^2
+answer 0
+answer 3
+click cmdFIND
+> inputbox "Left End" "Enter the Left End of the interval to search. Write only integer or fraction number." -> "0"
+> inputbox "Right End" "Enter the Right End of the interval to search. Write only integer or fraction number." -> "3"
+show LabelRESULT Text
+> LabelRESULT (label): Text="1 root of f(x) in [0, 3]."
+show TableROOTS Rows
+> TableROOTS (table): Rows=1 | 1 0 5 2
+say -- seven roots of sin x, constants asked once per letter
+> -- seven roots of sin x, constants asked once per letter
+type Textfx a*sin(x)/a
+answer 2
+answer -10
+answer 10
+click cmdFIND
+> inputbox "Give Input" "Enter the value of 'a'. You should input an integer or fraction number, otherwise you will get an error." -> "2"
+> inputbox "Left End" "Enter the Left End of the interval to search. Write only integer or fraction number." -> "-10"
+> inputbox "Right End" "Enter the Right End of the interval to search. Write only integer or fraction number." -> "10"
+show LabelRESULT Text
+> LabelRESULT (label): Text="7 roots of f(x) in [-10, 10]."
+show TableROOTS Rows
+> TableROOTS (table): Rows=7 | -9.42477796076938 -3.67394039744206E-16 3 1 | -6.28318530717959 2.44929359829471E-16 3 1 | -3.14159265358979 -1.22464679914735E-16 3 1 | 0 0 0 1 | 3.14159265358979 1.22464679914735E-16 3 1 | 6.28318530717959 -2.44929359829471E-16 3 1 | 9.42477796076938 3.67394039744206E-16 3 1
+say -- no root, and a pole that is not a root
+> -- no root, and a pole that is not a root
+type Textfx x^2+1
+answer -2
+answer 3
+click cmdFIND
+> inputbox "Left End" "Enter the Left End of the interval to search. Write only integer or fraction number." -> "-2"
+> inputbox "Right End" "Enter the Right End of the interval to search. Write only integer or fraction number." -> "3"
+show LabelRESULT Text
+> LabelRESULT (label): Text="No root of f(x) in [-2, 3]."
+show TableROOTS Rows
+> TableROOTS (table): Rows=0
+show TableWORK Rows
+> TableWORK (table): Rows=0
+type Textfx tan(x)
+answer 1
+answer 2
+click cmdFIND
+> inputbox "Left End" "Enter the Left End of the interval to search. Write only integer or fraction number." -> "1"
+> inputbox "Right End" "Enter the Right End of the interval to search. Write only integer or fraction number." -> "2"
+show LabelRESULT Text
+> LabelRESULT (label): Text="No root of f(x) in [1, 2]. f(x) changes sign at x = 1.5707963267949 without passing through zero (a pole or a jump): not a root."
+say -- refusals
+> -- refusals
+type Textfx x^2+
+click cmdFIND
+> msgbox 48 "Error In Expression" "Error in f(x) at position 5: expected x, a digit, a constant, a function or '(', found the end"
+type Textfx 1.2.3x
+click cmdFIND
+> msgbox 48 "Error In Expression" "Error in f(x) at position 4: found a second point in one number"
+type Textfx sec(x)
+click cmdFIND
+> msgbox 48 "Error In Expression" "Don't write 'sec'. Replace it by reciprocal of cos."
+type Textfx x-a
+answer two
+click cmdFIND
+> inputbox "Give Input" "Enter the value of 'a'. You should input an integer or fraction number, otherwise you will get an error." -> "two"
+> msgbox 48 "Input Error" "The value of 'a' should be a number: "two" is not one."
+type Textfx x-1
+answer one
+click cmdFIND
+> inputbox "Left End" "Enter the Left End of the interval to search. Write only integer or fraction number." -> "one"
+> msgbox 48 "Input Error" "The left end should be a number: "one" is not one."
+answer 3
+answer 2
+click cmdFIND
+> inputbox "Left End" "Enter the Left End of the interval to search. Write only integer or fraction number." -> "3"
+> inputbox "Right End" "Enter the Right End of the interval to search. Write only integer or fraction number." -> "2"
+> msgbox 48 "Input Error" "The left end should be less than the right end."
+answer 0
+answer 1e999
+click cmdFIND
+> inputbox "Left End" "Enter the Left End of the interval to search. Write only integer or fraction number." -> "0"
+> inputbox "Right End" "Enter the Right End of the interval to search. Write only integer or fraction number." -> "1e999"
+> msgbox 48 "Input Error" "The right end is beyond the Double range."
+answer cancel
+click cmdFIND
+> inputbox "Left End" "Enter the Left End of the interval to search. Write only integer or fraction number." -> ""
+say -- help
+> -- help
+click cmdHELP
+> window frmNOTATION shown "Writing a function - Help"
+show frmNOTATION Caption
+> frmNOTATION: Caption="Writing a function - Help"

@@ -1,0 +1,169 @@
+#include "roots/newton.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+expr::Program compiled(const std::string& text, std::vector<double> constants = {}) {
+    expr::Dialect d;
+    d.numbers = true;
+    d.constantPerLetter = true;
+    expr::CompileResult r = expr::compile(expr::normalize(text), d, constants);
+    EXPECT_TRUE(r.ok) << text << ": " << expr::describe(r.error);
+    return std::move(r.program);
+}
+
+constexpr double pi = std::numbers::pi;
+
+struct Expected {
+    double x;
+    int multiplicity;
+};
+
+// A root of multiplicity m is only determined to about eps^(1/m) where f is evaluated with
+// rounding (an expanded polynomial); written as a power it is found exactly.
+double tolerance(int m, double x) {
+    double scale = std::max(1.0, std::fabs(x));
+    switch (m) {
+    case 1:
+        return 1e-14 * scale;
+    case 2:
+        return 1e-7 * scale;
+    default:
+        return 1e-4 * scale;
+    }
+}
+
+TEST(Newton, FindsEveryRootWithItsMultiplicity) {
+    struct Case {
+        const char* label;
+        const char* f;
+        double a, b;
+        std::vector<Expected> roots;
+    } cases[] = {
+        {"simple roots of a cubic", "x^3-6x^2+11x-6", 0, 4, {{1, 1}, {2, 1}, {3, 1}}},
+        {"a double root", "(x-1)^2", 0, 3, {{1, 2}}},
+        {"a double root, expanded", "x^2-2x+1", 0, 3, {{1, 2}}},
+        {"a triple root", "(x-2)^3", 0, 3, {{2, 3}}},
+        {"a triple root, expanded", "x^3-6x^2+12x-8", 0, 3, {{2, 3}}},
+        {"double and simple", "(x-1)^2*(x+2)", -3, 3, {{-2, 1}, {1, 2}}},
+        {"a quadruple root", "(x-0.5)^4", -1, 2, {{0.5, 4}}},
+        {"sin on [-10, 10]",
+         "sin(x)",
+         -10,
+         10,
+         {{-3 * pi, 1}, {-2 * pi, 1}, {-pi, 1}, {0, 1}, {pi, 1}, {2 * pi, 1}, {3 * pi, 1}}},
+        {"a root near 0", "x-1e-12", -1, 1, {{1e-12, 1}}},
+        {"a tiny root", "x-1e-200", -1, 1, {{1e-200, 1}}},
+        {"roots at both ends", "(x-1)(x-2)", 1, 2, {{1, 1}, {2, 1}}},
+        {"a root just inside each end",
+         "(x-1.0000001)(x-1.9999999)",
+         1,
+         2,
+         {{1.0000001, 1}, {1.9999999, 1}}},
+        {"a double root at an end", "(x-1)^2", 1, 2, {{1, 2}}},
+        {"cos x = x", "cos(x)-x", 0, 2, {{0.739085133215160642, 1}}},
+        {"e^x = 3x", "exp(x)-3x", 0, 2, {{0.619061286735945, 1}, {1.51213455165784, 1}}},
+        {"x ln x = 1", "x*ln(x)-1", 0.5, 3, {{1.76322283435189671, 1}}},
+        {"mod with a corner", "mod(x)-1", -2, 2, {{-1, 1}, {1, 1}}},
+        {"a touching root of mod", "mod(x-0.3)", -1, 1, {{0.3, 1}}},
+        {"constants asked by letter",
+         "a*x^2-a*b",
+         -3,
+         3,
+         {{-std::sqrt(2.0), 1}, {std::sqrt(2.0), 1}}},
+        {"a wide interval", "x-1e300", -1e308, 1e308, {{1e300, 1}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<double> constants;
+        if (std::string(c.f).find('a') != std::string::npos) constants = {3, 2};
+        roots::RootSearch s = roots::findRoots(compiled(c.f, constants), c.a, c.b);
+        ASSERT_EQ(s.roots.size(), c.roots.size()) << c.label;
+        for (std::size_t i = 0; i < c.roots.size(); ++i) {
+            const roots::Root& r = s.roots[i];
+            EXPECT_NEAR(r.x, c.roots[i].x, tolerance(c.roots[i].multiplicity, c.roots[i].x))
+                << c.label << " root " << i;
+            EXPECT_EQ(r.multiplicity, c.roots[i].multiplicity) << c.label << " root " << i;
+            EXPECT_FALSE(r.work.empty()) << c.label;
+            // Quadratic convergence for simple roots; linear, then modified, for multiple ones.
+            EXPECT_LE(r.iterations, c.roots[i].multiplicity == 1 ? 8 : 60)
+                << c.label << " root " << i;
+        }
+        EXPECT_TRUE(s.remarks.empty()) << c.label << ": " << s.remarks.front().text;
+    }
+}
+
+TEST(Newton, NoRootPolesAndFlatPlacesAreSaidNotCountedAsRoots) {
+    struct Case {
+        const char* label;
+        const char* f;
+        double a, b;
+        std::size_t roots;
+        std::vector<std::string> remarks; // the start of each remark
+    } cases[] = {
+        {"no root", "x^2+1", -2, 3, 0, {}},
+        {"no root, a minimum on a sample",
+         "x^2+1",
+         -1,
+         1,
+         0,
+         {"f'(x) = 0 at x = 0, where |f(x)| = 1"}},
+        {"a pole of tan", "tan(x)", 1, 2, 0, {"f(x) changes sign at x = 1.5707963267949"}},
+        {"a pole on a sample and a root",
+         "1/(x-1)+1",
+         -1,
+         3,
+         1,
+         {"f(x) is undefined at 1 of the 4001"}},
+        {"a pole between samples and a root",
+         "1/(x-1.0001)+1",
+         -1,
+         3,
+         1,
+         {"f(x) changes sign at x = 1.0001 "}},
+        {"a pole on a sample", "1/x", -1, 1, 0, {"f(x) is undefined at 1 of the 4001 points"}},
+        {"a jump", "mod(x)/x", -1, 2, 0, {"f(x) changes sign at x = "}},
+        {"undefined on half", "ln(x)", -1, 2, 1, {"f(x) is undefined at 1334 of the 4001 points"}},
+        {"a root just outside", "x-2.0000001", 0, 2, 0, {}},
+    };
+    for (const Case& c : cases) {
+        roots::RootSearch s = roots::findRoots(compiled(c.f), c.a, c.b);
+        EXPECT_EQ(s.roots.size(), c.roots) << c.label;
+        ASSERT_EQ(s.remarks.size(), c.remarks.size()) << c.label;
+        for (std::size_t i = 0; i < c.remarks.size(); ++i)
+            EXPECT_EQ(s.remarks[i].text.rfind(c.remarks[i], 0), 0u)
+                << c.label << ": " << s.remarks[i].text;
+        for (const auto& r : s.remarks)
+            SCOPED_TRACE(r.text);
+    }
+}
+
+TEST(Newton, TheWorkingShowsEachIterate) {
+    roots::RootSearch s = roots::findRoots(compiled("x^2-2"), 0, 2);
+    ASSERT_EQ(s.roots.size(), 1u);
+    const roots::Root& r = s.roots[0];
+    EXPECT_NEAR(r.x, std::sqrt(2.0), 4e-16);
+    ASSERT_EQ(static_cast<int>(r.work.size()), r.iterations);
+    for (std::size_t i = 0; i + 1 < r.work.size(); ++i) {
+        const auto& w = r.work[i];
+        EXPECT_EQ(w.fx, w.x * w.x - 2);
+        EXPECT_EQ(w.dfx, 2 * w.x);
+        EXPECT_EQ(w.x + w.step, r.work[i + 1].x);
+    }
+    // Quadratic convergence from inside a sub-interval of width 1/2000: a handful of steps.
+    EXPECT_LE(r.iterations, 5);
+
+    // A double root: linear steps first, then the modified step x - 2 f/f'.
+    roots::RootSearch d = roots::findRoots(compiled("x^2-2x+1"), 0, 3);
+    ASSERT_EQ(d.roots.size(), 1u);
+    bool modified = false;
+    for (const auto& w : d.roots[0].work)
+        modified = modified || w.m == 2;
+    EXPECT_TRUE(modified);
+    EXPECT_LE(d.roots[0].iterations, 30);
+}
+
+} // namespace

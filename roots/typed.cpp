@@ -1,0 +1,126 @@
+#include "roots/typed.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/failure.h"
+#include "common/numrules.h"
+
+namespace roots {
+
+expr::Dialect dialect(const std::string& variables) {
+    expr::Dialect d;
+    d.order = expr::RemovalOrder::Bisection;
+    d.numbers = true;
+    d.variables = variables;
+    d.constantPerLetter = true;
+    return d;
+}
+
+namespace {
+std::string trimmed(const std::string& s) {
+    std::size_t a = s.find_first_not_of(" \t");
+    if (a == std::string::npos) return {};
+    std::size_t b = s.find_last_not_of(" \t");
+    return s.substr(a, b - a + 1);
+}
+} // namespace
+
+std::optional<expr::Program> readFunction(forms::App& app, const std::string& typed,
+                                          const std::string& what, const expr::Dialect& d,
+                                          Constants& constants) {
+    const std::string text = expr::normalize(typed);
+    // The language has no cosec, sec or cot: their letters would silently become constants.
+    if (text.find("cosec") != std::string::npos) {
+        app.MsgBox("Don't write 'cosec'. Replace it by reciprocal of sin.", 48, kExpressionTitle);
+        return std::nullopt;
+    }
+    if (text.find("sec") != std::string::npos) {
+        app.MsgBox("Don't write 'sec'. Replace it by reciprocal of cos.", 48, kExpressionTitle);
+        return std::nullopt;
+    }
+    if (text.find("cot") != std::string::npos) {
+        app.MsgBox("Don't write 'cot'. Replace it by reciprocal of tan.", 48, kExpressionTitle);
+        return std::nullopt;
+    }
+    const std::string letters = expr::constantsNeeded(text, d);
+    // The form is checked before any value is asked, so a typing error costs no answers.
+    std::vector<double> values(letters.size(), 1.0);
+    expr::CompileResult trial = expr::compile(text, d, values);
+    if (!trial.ok) {
+        app.MsgBox("Error in " + what + " at " + expr::describe(trial.error), 48, kExpressionTitle);
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const char c = letters[i];
+        if (auto known = constants.find(c); known != constants.end()) {
+            values[i] = known->second;
+            continue;
+        }
+        std::string answer =
+            app.InputBox(std::string("Enter the value of '") + c +
+                             "'. You should input an integer or fraction number, otherwise you "
+                             "will get an error.",
+                         "Give Input");
+        std::optional<double> v =
+            readNumber(app, answer, std::string("The value of '") + c + "'", true);
+        if (!v) return std::nullopt;
+        constants[c] = *v;
+        values[i] = *v;
+    }
+    expr::CompileResult r = expr::compile(text, d, values);
+    if (!r.ok) {
+        app.MsgBox("Error in " + what + " at " + expr::describe(r.error), 48, kExpressionTitle);
+        return std::nullopt;
+    }
+    return std::move(r.program);
+}
+
+std::optional<double> readNumber(forms::App& app, const std::string& text, const std::string& what,
+                                 bool emptyIsCancel) {
+    const std::string t = trimmed(text);
+    if (t.empty() && emptyIsCancel) return std::nullopt;
+    if (!num::isNumeric(t)) {
+        app.MsgBox(what + " should be a number: \"" + t + "\" is not one.", 48, kInputTitle);
+        return std::nullopt;
+    }
+    double v = 0;
+    try {
+        v = num::textValue(t);
+    } catch (const common::RuntimeFailure&) {
+        v = HUGE_VAL; // the overflow of a number beyond the Double range
+    }
+    if (!std::isfinite(v)) {
+        app.MsgBox(what + " is beyond the Double range.", 48, kInputTitle);
+        return std::nullopt;
+    }
+    return v;
+}
+
+frmNOTATION::frmNOTATION(forms::App& app) : Form(app, "frmNOTATION") {
+    setCaption("Writing a function - Help");
+    setBorderStyle(forms::BorderStyle::FixedSingle);
+    const std::pair<forms::Label*, const char*> rules[] = {
+        {&Label1, "Rules of writing the function : "},
+        {&Label2, "A. Numbers are written as usual: 12, 0.5, 1.5E-3 (an E with digits after it "
+                  "is a power of ten)."},
+        {&Label3, "B. Trigonometric functions: sinx, cos(x) or tan(x+b); no cosec, sec or cot "
+                  "(use the reciprocals)."},
+        {&Label4, "C. log is to the base 10, ln is natural; exp(x) is e to the power x; mod(x) is "
+                  "the modulus."},
+        {&Label5, "D. Operators: + - * / and ^ for a power; 2x means 2*x."},
+        {&Label6, "E. Any other small letter is a constant: you will be asked its value once."},
+        {&Label7, "F. Systems use the unknowns x, y and z."},
+    };
+    double top = 120, right = 0;
+    for (auto [label, text] : rules) {
+        label->setText(text);
+        label->move(120, top);
+        label->setAutoSize(true);
+        right = std::max(right, label->left() + label->width());
+        top += 360;
+    }
+    setClientSize(right + 120, top);
+}
+
+} // namespace roots
