@@ -2,12 +2,13 @@
 // 10 MB one (only the start is read, so both cost about the same), and writing an exchange file
 // whole through its temporary sibling.
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
+
+#include "common/exchange.h"
 
 #include "platform/host.h"
 
@@ -34,12 +35,13 @@ struct Folder {
 void readResult(benchmark::State& state) {
     Folder folder;
     {
-        std::ofstream out("BISECres.txt", std::ios::binary);
+        std::ofstream out(std::string(common::exchange::kBisection.result), std::ios::binary);
         out << '"' << std::string(static_cast<std::size_t>(state.range(0)), 'x') << "\"\r\n";
     }
     platform::HostServices host;
     for (auto _ : state)
-        benchmark::DoNotOptimize(host.readFirstField("BISECres.txt"));
+        benchmark::DoNotOptimize(
+            host.readFirstField(std::string(common::exchange::kBisection.result)));
     state.SetLabel(std::to_string(state.range(0)) + " bytes in the field");
 }
 BENCHMARK(readResult)->Arg(60)->Arg(10 << 20)->Unit(benchmark::kMicrosecond);
@@ -49,7 +51,7 @@ void writeExchange(benchmark::State& state) {
     platform::HostServices host;
     const std::vector<std::string> lines{"x^2-a", "2", "1", "2"};
     for (auto _ : state)
-        host.writeLines("BISEC.txt", lines);
+        host.writeLines(std::string(common::exchange::kBisection.exchange), lines);
 }
 BENCHMARK(writeExchange)->Unit(benchmark::kMicrosecond);
 

@@ -17,6 +17,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "common/exchange.h"
 #include "engines/curve/curvewin.h"
 #include "engines/grapher/grapherwin.h"
 #include "forms/qt/backend.h"
@@ -71,7 +72,7 @@ int main(int argc, char** argv) {
     char tmpl[] = "/tmp/plot-bench-XXXXXX";
     if (!::mkdtemp(tmpl)) return 1;
     std::filesystem::current_path(tmpl);
-    if (which == "curve") writeFile("lsqpoly.txt", n);
+    if (which == "curve") writeFile(std::string(common::exchange::kCurveFit.exchange), n);
 
     QApplication qapp(argc, argv);
     forms::qt::registerPlotWidget();

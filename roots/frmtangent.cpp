@@ -15,6 +15,7 @@ frmTANGENT::frmTANGENT(forms::App& app) : Form(app, "frmTANGENT") {
     Labelfx.setFont({"Times New Roman", 12, false, false});
     Labelfx.setGeometry(120, 240, 975, 285);
     Textfx.setGeometry(1200, 240, 5295, 285);
+    Textfx.setAccessibleName("f(x)");
     Textfx.setToolTip("To know the rules of writing the function press HELP button");
     cmdFIND.setText("Find Roots");
     cmdFIND.setGeometry(5400, 720, 1095, 375);
@@ -25,11 +26,18 @@ frmTANGENT::frmTANGENT(forms::App& app) : Form(app, "frmTANGENT") {
     TableROOTS.setGeometry(120, 1680, 6375, 1935);
     TableROOTS.setColumns({"Root", "f(root)", "Iterations", "Multiplicity"});
     TableROOTS.setToolTip("Select a root to see its working below");
+    TableROOTS.setAccessibleName("roots");
     LabelWORK.setText("Working");
     LabelWORK.setFont({"Times New Roman", 12, false, false});
     LabelWORK.setGeometry(120, 3720, 2415, 285);
     TableWORK.setGeometry(120, 4080, 6375, 2895);
     TableWORK.setColumns({"k", "x", "f(x)", "f'(x)", "step", "method"});
+    TableWORK.setAccessibleName("working of the selected root");
+
+    // Enter in the box finds the roots; the summary can be selected and copied.
+    setDefaultButtons({&cmdFIND});
+    LabelRESULT.setSelectable(true);
+    setCopyText([this] { return LabelRESULT.text(); });
 
     cmdFIND.events.Click = [this] { cmdFIND_Click(); };
     cmdHELP.events.Click = [this] { this->app().form<frmNOTATION>().show(); };
@@ -37,9 +45,10 @@ frmTANGENT::frmTANGENT(forms::App& app) : Form(app, "frmTANGENT") {
 }
 
 void frmTANGENT::cmdFIND_Click() {
-    Constants constants;
+    if (expr::normalize(Textfx.text()) != lastFunction_) constants_.clear();
+    lastFunction_ = expr::normalize(Textfx.text());
     std::optional<expr::Program> f =
-        readFunction(app(), Textfx.text(), "f(x)", dialect("x"), constants);
+        readFunction(app(), Textfx.text(), "f(x)", dialect("x"), constants_);
     if (!f) return;
     std::optional<double> a = readNumber(
         app(),
@@ -95,7 +104,8 @@ void frmTANGENT::showWorking(int root) {
     const Root& r = search_.roots[static_cast<std::size_t>(root)];
     int k = 0;
     for (const NewtonStep& s : r.work) {
-        std::string method = s.kind == NewtonStep::Kind::Bisection ? "bisection"
+        std::string method = s.kind == NewtonStep::Kind::Bisection
+                                 ? (s.dfx == 0 ? "bisection (f'(x) = 0)" : "bisection")
                              : s.m > 1 ? "Newton, m = " + std::to_string(s.m)
                                        : "Newton";
         TableWORK.addRow({std::to_string(k++), num::doubleText(s.x), num::doubleText(s.fx),

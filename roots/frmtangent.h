@@ -2,6 +2,9 @@
 // The window of TANGENT, "Newton's Method": f(x), the interval to search (input boxes), every
 // root found with f(root), its iterations and multiplicity, what else was met, and the working
 // of the selected root. Binds controls only: the search lives in roots/newton.h.
+#include <map>
+#include <string>
+
 #include "forms/app.h"
 #include "forms/form.h"
 #include "forms/table.h"
@@ -31,6 +34,9 @@ class frmTANGENT : public forms::Form {
     void showWorking(int root);
 
     RootSearch search_;
+    // The constants' values stay while f(x) stays as it was typed.
+    std::string lastFunction_;
+    std::map<char, double> constants_;
 };
 
 void startTANGENT(forms::App& app);

@@ -237,6 +237,20 @@ RootSearch findRoots(const expr::Program& f, double a, double b, SearchOptions o
     for (int i = 0; i <= n; ++i) {
         if (!defined(i)) continue;
         const double fi = fv(i);
+        // f vanishing at three or more samples in a row vanishes on a whole stretch: every x
+        // there is a root, and listing the samples would say nothing.
+        if (fi == 0) {
+            int last = i;
+            while (last < n && defined(last + 1) && fv(last + 1) == 0)
+                ++last;
+            if (last - i >= 2) {
+                out.remarks.push_back(
+                    {xv(i), "f(x) = 0 at every point tried from x = " + text(xv(i)) +
+                                " to x = " + text(xv(last)) + ": every x there is a root"});
+                i = last;
+                continue;
+            }
+        }
         if (fi == 0) {
             Root r;
             r.x = xv(i);

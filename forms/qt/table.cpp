@@ -4,6 +4,9 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionFrame>
+#include <QStyleOptionHeader>
 #include <QTableWidget>
 
 #include "forms/form.h"
@@ -14,11 +17,13 @@ namespace forms::qt {
 
 namespace {
 
-class TableWidget : public QTableWidget, public ModelWidget {
+// The item view itself, made when the table first has rows or the focus.
+class Grid : public QTableWidget {
   public:
-    TableWidget(QtBackend& b, Table& t, QWidget* parent) : QTableWidget(parent), b_(b), t_(t) {
+    Grid(QtBackend& b, Table& t, QWidget* parent) : QTableWidget(parent), b_(b), t_(t) {
         setObjectName(QString::fromStdString(t.fullName()));
-        setAccessibleName(QString::fromStdString(t.fullName()));
+        // The control's name for a screen reader, as the backend gave it to the outer widget.
+        setAccessibleName(parent->accessibleName());
         setEditTriggers(QAbstractItemView::NoEditTriggers);
         setSelectionBehavior(QAbstractItemView::SelectRows);
         setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -27,13 +32,21 @@ class TableWidget : public QTableWidget, public ModelWidget {
         verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
         horizontalHeader()->setStretchLastSection(true);
         horizontalHeader()->setHighlightSections(false);
+        horizontalHeader()->setFont(font());
         connect(this, &QTableWidget::itemSelectionChanged, this, [this] { selectionMoved(); });
         reload();
     }
 
-    void modelChanged(Prop) override { reload(); }
-
   protected:
+    // The header speaks in the control's font too, not in a font of its own that would have to
+    // be found and loaded at start-up.
+    void changeEvent(QEvent* e) override {
+        QTableWidget::changeEvent(e);
+        if (e->type() == QEvent::FontChange) {
+            horizontalHeader()->setFont(font());
+            verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+        }
+    }
     // A focused table copies its own rows: it claims Ctrl+C before the window's shortcut does.
     bool event(QEvent* e) override {
         if (e->type() == QEvent::ShortcutOverride &&
@@ -75,8 +88,18 @@ class TableWidget : public QTableWidget, public ModelWidget {
         QApplication::clipboard()->setText(QString::fromStdString(text));
     }
 
+  public:
+    // A change of the selected row alone (the user's click coming back from the model) keeps the
+    // cells and the scroll position; only new cells rebuild the table.
     void reload() {
         reloading_ = true;
+        if (t_.columns() == shownColumns_ && t_.items() == shownRows_) {
+            selectModelRow();
+            reloading_ = false;
+            return;
+        }
+        shownColumns_ = t_.columns();
+        shownRows_ = t_.items();
         const auto& headers = t_.columns();
         std::size_t columns = headers.size();
         for (std::size_t r = 0; r < t_.rowCount(); ++r)
@@ -97,11 +120,22 @@ class TableWidget : public QTableWidget, public ModelWidget {
             }
         }
         resizeColumnsToContents();
-        if (t_.listIndex() >= 0 && t_.listIndex() < rowCount()) {
-            selectRow(t_.listIndex());
-            scrollToItem(item(t_.listIndex(), 0));
-        }
+        // Sizing to the contents takes the last column's stretch away; give it back.
+        horizontalHeader()->setStretchLastSection(false);
+        horizontalHeader()->setStretchLastSection(true);
+        selectModelRow();
         reloading_ = false;
+    }
+
+  private:
+    void selectModelRow() {
+        const int row = t_.listIndex();
+        if (row < 0 || row >= rowCount()) {
+            clearSelection();
+            return;
+        }
+        if (currentRow() != row || selectionModel()->selectedRows().size() != 1) selectRow(row);
+        scrollToItem(item(row, 0));
     }
 
     // A row the user picked becomes the model's selected row, and the table's Click runs.
@@ -121,9 +155,120 @@ class TableWidget : public QTableWidget, public ModelWidget {
     QtBackend& b_;
     Table& t_;
     bool reloading_ = false;
+    std::vector<std::string> shownColumns_, shownRows_;
+};
+
+// What the window shows for a table: until the table has rows (or the user reaches it), only
+// its frame and column headers, drawn in the style's own look; the item view, whose making and
+// first layout cost more than the rest of a window's controls together, waits until then.
+class TableWidget : public QWidget, public ModelWidget {
+  public:
+    TableWidget(QtBackend& b, Table& t, QWidget* parent) : QWidget(parent), b_(b), t_(t) {
+        setObjectName(QString::fromStdString(t.fullName()));
+        setFocusPolicy(Qt::StrongFocus);
+        setAutoFillBackground(false);
+    }
+
+    // A window fills a table row by row in one handler: the view follows once, after it.
+    void modelChanged(Prop) override {
+        if (!grid_ && t_.rowCount() == 0) {
+            update();
+            return;
+        }
+        if (pending_) return;
+        pending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                pending_ = false;
+                if (grid_)
+                    grid_->reload();
+                else
+                    makeGrid();
+            },
+            Qt::QueuedConnection);
+    }
+
+  protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QWidget::focusInEvent(e);
+        makeGrid();
+        grid_->setFocus(e->reason());
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        QWidget::mousePressEvent(e);
+        makeGrid();
+        grid_->setFocus(Qt::MouseFocusReason);
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        if (grid_) grid_->setGeometry(rect());
+    }
+    void paintEvent(QPaintEvent*) override {
+        if (grid_) return;
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Base));
+        QStyleOptionFrame frame;
+        frame.initFrom(this);
+        frame.rect = rect();
+        frame.lineWidth = 1;
+        frame.frameShape = QFrame::StyledPanel;
+        frame.state |= QStyle::State_Sunken;
+        style()->drawControl(QStyle::CE_ShapedFrame, &frame, &p, this);
+        const auto& columns = t_.columns();
+        int x = 1;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            QStyleOptionHeader h;
+            h.initFrom(this);
+            h.text = QString::fromStdString(columns[i]);
+            h.textAlignment = Qt::AlignCenter;
+            h.position = columns.size() == 1       ? QStyleOptionHeader::OnlyOneSection
+                         : i == 0                  ? QStyleOptionHeader::Beginning
+                         : i + 1 == columns.size() ? QStyleOptionHeader::End
+                                                   : QStyleOptionHeader::Middle;
+            QSize size = style()->sizeFromContents(QStyle::CT_HeaderSection, &h, QSize(), this);
+            int w =
+                i + 1 == columns.size() ? std::max(size.width(), width() - 1 - x) : size.width();
+            h.rect = QRect(x, 1, w, size.height());
+            style()->drawControl(QStyle::CE_Header, &h, &p, this);
+            x += w;
+        }
+    }
+
+  public:
+    // The item view, made now and showing the model as it is.
+    Grid* view() {
+        if (!grid_) {
+            makeGrid();
+        } else if (pending_) {
+            pending_ = false;
+            grid_->reload();
+        }
+        return grid_;
+    }
+
+  private:
+    void makeGrid() {
+        if (grid_) return;
+        grid_ = new Grid(b_, t_, this);
+        grid_->setGeometry(rect());
+        grid_->show();
+        setFocusProxy(grid_);
+        update();
+    }
+
+    QtBackend& b_;
+    Table& t_;
+    Grid* grid_ = nullptr;
+    bool pending_ = false;
 };
 
 } // namespace
+
+QTableWidget* tableView(const Control& control) {
+    auto* w = dynamic_cast<TableWidget*>(widgetOf(control));
+    return w ? w->view() : nullptr;
+}
 
 QWidget* makeTableWidget(QtBackend& backend, Control& control, QWidget* parent) {
     auto* table = dynamic_cast<Table*>(&control);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/qt/plot/plotwidget.h"
+#include "forms/qt/table.h"
 #include "forms/qt/testing.h"
 #include "ode/rkwin.h"
 
@@ -48,7 +49,7 @@ TEST(RkstepScreen, DrawsTheSolutionAndShowsTheTable) {
     EXPECT_GT(right - left, img.width() / 2);
     EXPECT_GT(bottom - top, img.height() / 3) << "a bell, not a flat line";
 
-    auto* table = qobject_cast<QTableWidget*>(t.widget(t.control("frmRKSTEP", "TableXY")));
+    auto* table = forms::qt::tableView(t.control("frmRKSTEP", "TableXY"));
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->rowCount(), 101);
     EXPECT_EQ(table->item(0, 1)->text(), "-2");

@@ -128,6 +128,18 @@ TEST(Newton, NoRootPolesAndFlatPlacesAreSaidNotCountedAsRoots) {
         {"a jump", "mod(x)/x", -1, 2, 0, {"f(x) changes sign at x = "}},
         {"undefined on half", "ln(x)", -1, 2, 1, {"f(x) is undefined at 1334 of the 4001 points"}},
         {"a root just outside", "x-2.0000001", 0, 2, 0, {}},
+        {"zero everywhere",
+         "x*0",
+         -1,
+         1,
+         0,
+         {"f(x) = 0 at every point tried from x = -1 to x = 1"}},
+        {"zero on a stretch",
+         "mod(x)-x",
+         -1,
+         1,
+         0,
+         {"f(x) = 0 at every point tried from x = 0 to x = 1"}},
     };
     for (const Case& c : cases) {
         roots::RootSearch s = roots::findRoots(compiled(c.f), c.a, c.b);

@@ -1,0 +1,223 @@
+#include "roots/frmfixpoint.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "common/numrules.h"
+#include "roots/fixpoint.h"
+#include "roots/typed.h"
+
+namespace roots {
+
+namespace {
+
+// A change or a factor to two significant digits.
+std::string rough(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1e", v);
+    return num::doubleText(std::strtod(buf, nullptr));
+}
+
+const char* const Names[] = {"x", "y", "z"};
+
+} // namespace
+
+frmFIXPOINT::frmFIXPOINT(forms::App& app) : Form(app, "frmFIXPOINT") {
+    setCaption("Solution of Non Linear Equations(with more than 1 unknown)");
+    setBorderStyle(forms::BorderStyle::FixedSingle);
+    setClientSize(6615, 7725);
+    setStartPosition(forms::StartPosition::CenterScreen);
+
+    LabelUNKNOWNS.setText("Number of unknowns :");
+    LabelUNKNOWNS.setAutoSize(true);
+    LabelUNKNOWNS.move(120, 285);
+    ComboUNKNOWNS.setGeometry(1920, 240, 1575, 315);
+    ComboUNKNOWNS.addItem("2 (x, y)");
+    ComboUNKNOWNS.addItem("3 (x, y, z)");
+    ComboUNKNOWNS.setListIndex(0);
+
+    const std::pair<forms::Label*, forms::TextBox*> rows[] = {
+        {&Labelgx, &Textg1}, {&Labelgy, &Textg2}, {&Labelgz, &Textg3}};
+    double top = 720;
+    for (int i = 0; i < 3; ++i) {
+        rows[i].first->setText(std::string(" ") + Names[i] + " = ");
+        rows[i].first->setFont({"Times New Roman", 12, false, false});
+        rows[i].first->setGeometry(120, top, 975, 285);
+        rows[i].second->setGeometry(1200, top, 5295, 285);
+        rows[i].second->setAccessibleName(std::string(Names[i]) + " = g" + std::to_string(i + 1));
+        rows[i].second->setToolTip("To know the rules of writing the function press HELP button");
+        top += 405;
+    }
+
+    LabelSTART.setText("Starting point (x, y, z) :");
+    LabelSTART.setAutoSize(true);
+    LabelSTART.move(120, 2040);
+    double left = 2160;
+    forms::TextBox* starts[] = {&Textx0, &Texty0, &Textz0};
+    for (int i = 0; i < 3; ++i) {
+        starts[i]->setGeometry(left, 1995, 975, 285);
+        starts[i]->setText("0");
+        starts[i]->setAccessibleName(std::string("starting ") + Names[i]);
+        left += 1095;
+    }
+    LabelTOL.setText("Tolerance :");
+    LabelTOL.setAutoSize(true);
+    LabelTOL.move(120, 2490);
+    TextTOL.setGeometry(1200, 2445, 975, 285);
+    TextTOL.setText("1E-10");
+    TextTOL.setAccessibleName("tolerance");
+    TextTOL.setToolTip("Stop when the largest change of an iteration is at most this part of the "
+                       "largest unknown");
+    LabelMAX.setText("Maximum iterations :");
+    LabelMAX.setAutoSize(true);
+    LabelMAX.move(2400, 2490);
+    TextMAX.setGeometry(4080, 2445, 735, 285);
+    TextMAX.setText("500");
+    TextMAX.setAccessibleName("maximum iterations");
+    LabelUPDATE.setText("Updates :");
+    LabelUPDATE.setAutoSize(true);
+    LabelUPDATE.move(120, 2940);
+    ComboUPDATE.setGeometry(1200, 2895, 3615, 315);
+    ComboUPDATE.addItem("all at once (x, y, z from the last iterate)");
+    ComboUPDATE.addItem("Seidel (each new value used at once)");
+    ComboUPDATE.setListIndex(0);
+
+    cmdFIND.setText("Find");
+    cmdFIND.setGeometry(5400, 2445, 1095, 375);
+    cmdHELP.setText("Help");
+    cmdHELP.setGeometry(5400, 2925, 1095, 375);
+    LabelRESULT.setGeometry(120, 3420, 6375, 1215);
+    LabelRESULT.setWordWrap(true);
+    LabelWORK.setText("Working");
+    LabelWORK.setFont({"Times New Roman", 12, false, false});
+    LabelWORK.setGeometry(120, 4710, 2415, 285);
+    TableWORK.setGeometry(120, 5070, 6375, 2535);
+    TableWORK.setAccessibleName("working, one row per iteration");
+
+    // Enter in any box iterates; the answer can be selected and copied.
+    setDefaultButtons({&cmdFIND});
+    LabelRESULT.setSelectable(true);
+    setCopyText([this] { return LabelRESULT.text(); });
+
+    ComboUNKNOWNS.events.Click = [this] { ComboUNKNOWNS_Click(); };
+    cmdFIND.events.Click = [this] { cmdFIND_Click(); };
+    cmdHELP.events.Click = [this] { this->app().form<frmNOTATION>().show(); };
+    ComboUNKNOWNS_Click();
+}
+
+void frmFIXPOINT::ComboUNKNOWNS_Click() {
+    const bool three = unknowns() == 3;
+    Labelgz.setVisible(three);
+    Textg3.setVisible(three);
+    Textz0.setVisible(three);
+    LabelSTART.setText(three ? "Starting point (x, y, z) :" : "Starting point (x, y) :");
+    std::vector<std::string> columns{"k", "x", "y"};
+    if (three) columns.push_back("z");
+    columns.push_back("change");
+    TableWORK.setColumns(columns);
+    TableWORK.clearRows();
+}
+
+void frmFIXPOINT::cmdFIND_Click() {
+    const int n = unknowns();
+    const expr::Dialect d = dialect(n == 3 ? "xyz" : "xy");
+    std::vector<expr::Program> g;
+    forms::TextBox* boxes[] = {&Textg1, &Textg2, &Textg3};
+    std::string equations;
+    for (int i = 0; i < n; ++i)
+        equations += expr::normalize(boxes[i]->text()) + "\n";
+    if (equations != lastEquations_) constants_.clear();
+    lastEquations_ = equations;
+    for (int i = 0; i < n; ++i) {
+        std::optional<expr::Program> p =
+            readFunction(app(), boxes[i]->text(), "g" + std::to_string(i + 1), d, constants_);
+        if (!p) return;
+        g.push_back(std::move(*p));
+    }
+    std::vector<double> start;
+    forms::TextBox* starts[] = {&Textx0, &Texty0, &Textz0};
+    for (int i = 0; i < n; ++i) {
+        std::optional<double> v =
+            readNumber(app(), starts[i]->text(), std::string("The starting ") + Names[i]);
+        if (!v) return;
+        start.push_back(*v);
+    }
+    std::optional<double> tol = readNumber(app(), TextTOL.text(), "The tolerance");
+    if (!tol) return;
+    if (!(*tol > 0 && *tol < 1)) {
+        app().MsgBox("The tolerance should be a number greater than 0 and less than 1.", 48,
+                     kInputTitle);
+        return;
+    }
+    std::optional<double> limit =
+        readNumber(app(), TextMAX.text(), "The maximum number of iterations");
+    if (!limit) return;
+    if (*limit < 1 || *limit > 100000 || std::trunc(*limit) != *limit) {
+        app().MsgBox("The maximum number of iterations should be a whole number from 1 to 100000.",
+                     48, kInputTitle);
+        return;
+    }
+
+    std::string said;
+    const double before = contractionFactor(g, start);
+    if (std::isnan(before))
+        said = "The contraction factor cannot be found at the start: a derivative of G is not "
+               "defined there.";
+    else if (before >= 1)
+        said = "The iteration does not contract here (factor " + rough(before) +
+               "); try rewriting the equations.";
+    else
+        said = "The iteration contracts at the start (factor " + rough(before) + ").";
+
+    const FixedPointResult r =
+        iterate(g, start, {*tol, static_cast<int>(*limit), ComboUPDATE.listIndex() == 1});
+    TableWORK.clearRows();
+    for (std::size_t k = 0; k < r.work.size(); ++k) {
+        std::vector<std::string> row{std::to_string(k)};
+        for (double x : r.work[k].x)
+            row.push_back(num::doubleText(x));
+        row.push_back(k == 0 ? "" : rough(r.work[k].change));
+        TableWORK.addRow(row);
+    }
+    std::string values;
+    for (int i = 0; i < n; ++i)
+        values += std::string(i ? ", " : "") + Names[i] + " = " +
+                  num::doubleText(r.x[static_cast<std::size_t>(i)]);
+    const std::string count =
+        std::to_string(r.iterations) + (r.iterations == 1 ? " iteration" : " iterations");
+    switch (r.outcome) {
+    case FixedPointOutcome::Converged:
+        said += "\nConverged after " + count + ": " + values + ".";
+        break;
+    case FixedPointOutcome::NotConverged:
+        said += "\nNot converged after " + count + " (last change " + rough(r.change) +
+                "): " + values + ".";
+        break;
+    case FixedPointOutcome::Diverged:
+        said += "\nThe iteration diverges for these equations (after " + count +
+                "); try rewriting them or another starting point.";
+        break;
+    case FixedPointOutcome::Undefined:
+        said += "\ng" + std::to_string(r.equation + 1) + " is undefined at the iterate " +
+                std::to_string(r.iterations) + " (" + values + "): " + expr::faultText(r.fault) +
+                ".";
+        break;
+    }
+    if (r.outcome == FixedPointOutcome::Converged || r.outcome == FixedPointOutcome::NotConverged) {
+        const double after = contractionFactor(g, r.x);
+        if (std::isnan(after))
+            said += " A derivative of G is not defined there.";
+        else if (after >= 1)
+            said += "\nAt the answer: The iteration does not contract here (factor " +
+                    rough(after) + "); try rewriting the equations.";
+        else
+            said += " The factor at the answer is " + rough(after) + ".";
+    }
+    LabelRESULT.setText(said);
+}
+
+void startFIXPOINT(forms::App& app) {
+    app.form<frmFIXPOINT>().show();
+}
+
+} // namespace roots
