@@ -1,6 +1,7 @@
 #include "forms/grid.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +11,9 @@
 namespace forms {
 
 namespace {
+
+// Far more than the largest grid's CSV.
+constexpr std::uintmax_t kLargestGridFile = 1u << 20;
 
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -221,6 +225,12 @@ void Grid::save() {
     const std::string path = form_.app().ChooseFile(
         csvRequest(FileRequest::Mode::Save, "Save the grid", spec_.fileName));
     if (path.empty()) return;
+    // Never over a FIFO or a device: opening one to write could block for good.
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+        form_.app().MsgBox("The grid could not be written to \"" + path + "\".", 48, "Save");
+        return;
+    }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << toCsv(rows);
     out.close();
@@ -235,6 +245,17 @@ void Grid::open() {
     const std::string path =
         form_.app().ChooseFile(csvRequest(FileRequest::Mode::Open, "Open a grid", spec_.fileName));
     if (path.empty()) return;
+    // Only a small regular file: a folder, a device or a FIFO picked by mistake is never opened
+    // (it could block its reader or never end), nor a file far larger than any grid.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        form_.app().MsgBox("The file \"" + path + "\" could not be read.", 48, "Open");
+        return;
+    }
+    if (std::filesystem::file_size(path, ec) > kLargestGridFile) {
+        form_.app().MsgBox("The file \"" + path + "\" is too large for a grid.", 48, "Open");
+        return;
+    }
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     if (in.is_open()) text << in.rdbuf();

@@ -161,6 +161,10 @@ bool Plot::handleKey(int key) {
 }
 
 bool Plot::exportImage(const std::string& path, ImageFormat format) const {
+    // Never over a FIFO or a device: opening one to write could block the window for good.
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
+        return false;
     return exporter_ && exporter_->exportImage(path, format);
 }
 

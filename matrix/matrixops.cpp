@@ -139,6 +139,19 @@ Inverse invert(const Matrix& A) {
     if (n < 1 || n > MaxOrder || A.cols != n)
         common::fail(common::FailureCode::SubscriptOutOfRange);
     Matrix W = A;
+    // Each row scaled by a power of two to a largest entry below 1 (exact): no elimination step
+    // then runs past the Double range for entries near its ends, and rows of very different
+    // size pivot on their own scale. The inverse and the determinant take the scales back.
+    std::vector<int> shift(static_cast<std::size_t>(n), 0);
+    for (int i = 0; i < n; ++i) {
+        double big = 0;
+        for (int j = 0; j < n; ++j)
+            big = std::max(big, std::fabs(W(i, j)));
+        if (big == 0) continue;
+        std::frexp(big, &shift[static_cast<std::size_t>(i)]);
+        for (int j = 0; j < n; ++j)
+            W(i, j) = std::ldexp(W(i, j), -shift[static_cast<std::size_t>(i)]);
+    }
     Matrix X = Matrix::identity(n);
     long double det = 1;
     Inverse result;
@@ -174,6 +187,14 @@ Inverse invert(const Matrix& A) {
                 X(i, j) -= f * X(k, j);
         }
     }
+    int totalShift = 0;
+    for (int j = 0; j < n; ++j) {
+        const int sj = shift[static_cast<std::size_t>(j)];
+        totalShift += sj;
+        for (int i = 0; i < n; ++i)
+            X(i, j) = std::ldexp(X(i, j), -sj);
+    }
+    det = std::ldexp(det, totalShift);
     const long double normA = norm1Wide(A);
     if (!std::all_of(X.a.begin(), X.a.end(), [](double v) { return std::isfinite(v); })) {
         // The inverse ran past the Double range. For a matrix of ordinary size that puts its

@@ -100,9 +100,11 @@ Samples sample(const expr::Program& f, double a, double b, int n) {
             }
         } else if (std::isfinite(prevY) && (prevY < 0) != (y < 0)) {
             // A sign change: halving the bracket towards the change, a root makes |f| at its
-            // ends shrink to nothing, a pole makes it grow past where it started.
+            // ends shrink to nothing, a pole makes it grow past where it started, and never
+            // shrink on the way (a curve too thinly sampled to be resolved jumps at random).
             double lx = prevX, ly = prevY, hx = x, hy = y;
-            bool pole = false;
+            bool pole = false, growing = true;
+            double least = std::min(std::fabs(ly), std::fabs(hy));
             for (int k = 0; k < 40 && !pole; ++k) {
                 const double mx = lx + (hx - lx) / 2;
                 double my;
@@ -114,9 +116,12 @@ Samples sample(const expr::Program& f, double a, double b, int n) {
                 } else {
                     hx = mx, hy = my;
                 }
+                const double now = std::min(std::fabs(ly), std::fabs(hy));
+                if (now < least) growing = false;
+                least = now;
             }
-            if (pole ||
-                std::min(std::fabs(ly), std::fabs(hy)) > std::min(std::fabs(prevY), std::fabs(y))) {
+            if (pole || (growing && std::min(std::fabs(ly), std::fabs(hy)) >
+                                        std::min(std::fabs(prevY), std::fabs(y)))) {
                 s.xs.push_back(lx + (hx - lx) / 2);
                 s.ys.push_back(kNaN);
                 ++s.poles;

@@ -1,5 +1,7 @@
 #include "forms/qt/browser.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -20,7 +22,16 @@ class BrowserWidget : public QTextBrowser, public ModelWidget {
         setOpenExternalLinks(false);
         setAccessibleName(QStringLiteral("Help page"));
         QObject::connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
-            const std::string link = url.toString().toStdString();
+            // The widget hands the link resolved against the page's file; the model wants it
+            // as the page wrote it, a page of the manual's folder.
+            std::string link = url.toString().toStdString();
+            if (url.isLocalFile()) {
+                const QFileInfo target(url.toLocalFile());
+                if (target.absoluteDir() == QDir(QString::fromStdString(browser_.folder()))) {
+                    link = target.fileName().toStdString();
+                    if (url.hasFragment()) link += "#" + url.fragment().toStdString();
+                }
+            }
             Browser* br = &browser_;
             backend_.app().dispatch([br, link] { br->open(link); });
         });

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 
 #include "forms/app.h"
 #include "forms/grid.h"
@@ -235,6 +236,39 @@ TEST_F(GridTest, LoadingRefusesWhatDoesNotFit) {
     const auto before = dialogs.log.size();
     app.dispatch([&] { b.keyCommand(forms::Key::Open, nullptr); });
     EXPECT_EQ(dialogs.log.size(), before + 1) << "only the dialog itself";
+}
+
+TEST_F(GridTest, LoadingReadsOnlyASmallRegularFile) {
+    // A folder, a device that never ends, a FIFO that would block its reader, and a file far
+    // larger than any grid, each picked by mistake: a message, and the grid as it was.
+    std::filesystem::create_directories(path("folder.csv"));
+    ASSERT_EQ(mkfifo(path("fifo.csv").c_str(), 0600), 0);
+    std::ofstream(path("large.csv")) << std::string(2u << 20, '1');
+    GridWin& b = built(2);
+    const struct {
+        std::string file, message;
+    } cases[] = {
+        {path("folder.csv"), "could not be read."},
+        {"/dev/zero", "could not be read."},
+        {path("fifo.csv"), "could not be read."},
+        {path("large.csv"), "is too large for a grid."},
+    };
+    for (const auto& c : cases) {
+        dialogs.files = {c.file};
+        app.dispatch([&] { b.keyCommand(forms::Key::Open, nullptr); });
+        EXPECT_EQ(dialogs.log.back(), "msgbox 48 Open: The file \"" + c.file + "\" " + c.message);
+        EXPECT_TRUE(b.log.empty()) << c.file;
+    }
+}
+
+TEST_F(GridTest, SavingOverAFifoIsRefusedUnopened) {
+    // Opening a FIFO with no reader to write would block the window for good.
+    ASSERT_EQ(mkfifo(path("fifo.csv").c_str(), 0600), 0);
+    GridWin& b = built(2);
+    dialogs.files = {path("fifo.csv")};
+    app.dispatch([&] { b.keyCommand(forms::Key::Save, nullptr); });
+    EXPECT_EQ(dialogs.log.back(),
+              "msgbox 48 Save: The grid could not be written to \"" + path("fifo.csv") + "\".");
 }
 
 TEST_F(GridTest, SavingBeforeTakeInputSaysThereIsNothingToSave) {

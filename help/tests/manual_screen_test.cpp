@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -38,7 +39,44 @@ void installManual(const ScreenTest& t) {
                           std::filesystem::copy_options::recursive);
 }
 
+// A mouse click on the first link of the page shown whose target is href, where it is drawn.
+bool clickLink(ScreenTest& t, const forms::Form& help, const QString& href) {
+    auto* view = dynamic_cast<QTextBrowser*>(t.widget(*help.find("Browser1")));
+    if (!view) return false;
+    for (QTextBlock b = view->document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (!f.charFormat().isAnchor() || f.charFormat().anchorHref() != href) continue;
+            QTextCursor c(view->document());
+            c.setPosition(f.position() + 1);
+            view->ensureCursorVisible();
+            view->setTextCursor(c);
+            view->ensureCursorVisible();
+            const QRect r = view->cursorRect(c);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+            return true;
+        }
+    return false;
+}
+
 } // namespace
+
+TEST(ManualScreen, ClickingALinkOpensItsPage) {
+    ScreenTest t;
+    installManual(t);
+    t.open("MATHDESK", &menu::startMATHDESK);
+    t.settle(300);
+    t.click(t.control("Form1", "LabelHELP"));
+    t.settle(200);
+    forms::Form* help = t.app().findForm("frmHELP");
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(clickLink(t, *help, "PIVOTSOL.html"));
+    t.settle(200);
+    auto& browser = static_cast<forms::Browser&>(*help->find("Browser1"));
+    EXPECT_EQ(browser.page(), "PIVOTSOL.html");
+    EXPECT_FALSE(pageText(t, *help).contains("MATHDESK: the manual"));
+    EXPECT_GT(inkIn(t, *help), 500);
+}
 
 TEST(ManualScreen, ShowHelpFileDrawsTheStartPageAndLinksLeadOn) {
     ScreenTest t;

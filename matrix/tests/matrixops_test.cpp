@@ -148,6 +148,10 @@ TEST(Inverses, ExactCases) {
          M({{0.5, 0, 0}, {-0.125, 0.25, 0}, {1.0 / 64, -1.0 / 32, 0.125}}), "64"},
         {"diagonal beyond the Double range", M({{1e300, 0}, {0, 1e300}}),
          M({{1e-300, 0}, {0, 1e-300}}), "1E+600"},
+        // Eliminating with entries near the top of the Double range runs past it unless the
+        // rows are scaled first; the inverse itself is small but representable.
+        {"entries near the top of the range", M({{1e308, 1e308}, {1e308, -1e308}}),
+         M({{5e-309, 5e-309}, {5e-309, -5e-309}}), "-2E+616"},
     };
     for (const auto& c : cases) {
         const Inverse r = invert(c.A);
@@ -179,9 +183,8 @@ TEST(Inverses, SingularAndSingularThroughRounding) {
         {"zero", M({{0}}), InverseStatus::Singular},
         {"equal rows", M({{1, 2}, {2, 4}}), InverseStatus::Singular},
         {"zero column", M({{1, 0, 3}, {4, 0, 6}, {7, 0, 9}}), InverseStatus::Singular},
-        // Row 3 is 2 * row 2 - row 1, but the elimination leaves a pivot of roundoff size.
-        {"dependent rows through rounding", M({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}),
-         InverseStatus::SingularToPrecision},
+        // Row 3 is 2 * row 2 - row 1; with its rows scaled the elimination meets the exact zero.
+        {"dependent rows", M({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}), InverseStatus::Singular},
         {"tenths", M({{0.1, 0.2, 0.3}, {0.4, 0.5, 0.6}, {0.7, 0.8, 0.9}}),
          InverseStatus::SingularToPrecision},
     };

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engines/curve/curvewin.h"
@@ -95,6 +96,9 @@ TEST_F(InFolder, CurveDrawsTheFitInRedAlongTheLineAndExports) {
     EXPECT_TRUE(svgFile.readAll().contains("<svg"));
     // A folder that does not exist cannot take the picture: reported, not claimed.
     EXPECT_FALSE(p.exportImage("no/such/folder/fit.png", forms::ImageFormat::Png));
+    // Nor a FIFO, which would block the window while it waits for a reader.
+    ASSERT_EQ(mkfifo("fit-fifo.png", 0600), 0);
+    EXPECT_FALSE(p.exportImage("fit-fifo.png", forms::ImageFormat::Png));
 }
 
 // Export goes through the file dialog, which starts in the user's Pictures folder; the message
