@@ -138,4 +138,12 @@ void App::formHidden(Form& f) {
     if (backend_) backend_->formHidden(f);
 }
 
+void App::closedByUser(Form& f) {
+    dispatch([&f] { f.unload(); });
+    if (ended_) return;
+    for (Form* o : forms())
+        if (o->visible() && o->keepsProgram()) return;
+    dispatch([this] { End(); });
+}
+
 } // namespace forms

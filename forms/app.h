@@ -103,6 +103,9 @@ class App {
 
     // Ends the program at once: every window closes. Leaves the running handler.
     [[noreturn]] void End();
+    // The user closed a window (its frame, Esc): it unloads, and when no window that keeps the
+    // program is left showing, the program ends.
+    void closedByUser(Form& f);
     bool ended() const { return ended_; }
 
     // Runs an action that the user or the platform started (a click, a tick, a load), trapping

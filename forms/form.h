@@ -114,6 +114,10 @@ class Form {
     // and enabled (the focus moves to it first, as a click would move it).
     void setDefaultButtons(std::vector<Control*> buttons) { defaultButtons_ = std::move(buttons); }
     Control* defaultButton() const;
+    // Whether this window keeps the program running when the user closes the others: a helper
+    // window (the manual) does not, so closing the last window of the program's own ends it.
+    void setKeepsProgram(bool k) { keepsProgram_ = k; }
+    bool keepsProgram() const { return keepsProgram_; }
     // Esc closes the window, as its close box does.
     void setCancelCloses(bool c) { cancelCloses_ = c; }
     bool cancelCloses() const { return cancelCloses_; }
@@ -152,6 +156,7 @@ class Form {
     Control* focused_ = nullptr;
     std::vector<Control*> defaultButtons_;
     bool cancelCloses_ = false;
+    bool keepsProgram_ = true;
     std::function<std::string()> copyText_;
     std::vector<std::unique_ptr<Grid>> grids_;
     std::unique_ptr<FormView> view_;

@@ -16,6 +16,7 @@ frmHELP::frmHELP(App& app) : Form(app, "frmHELP") {
     setCancelCloses(true);
     setClientSize(kClientWidth, kClientHeight);
     setStartPosition(StartPosition::CenterScreen);
+    setKeepsProgram(false);
     struct Row {
         Button& b;
         const char* caption;

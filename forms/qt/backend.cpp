@@ -724,13 +724,7 @@ class FormWidget : public QWidget {
     void closeEvent(QCloseEvent* e) override {
         // The user closed the window with its frame: it unloads; the last one ends the program.
         e->accept();
-        Form* f = &form_;
-        App& app = backend_.app();
-        app.dispatch([f] { f->unload(); });
-        bool anyVisible = false;
-        for (Form* other : app.forms())
-            anyVisible = anyVisible || other->visible();
-        if (!anyVisible) app.dispatch([&app] { app.End(); });
+        backend_.app().closedByUser(form_);
     }
 
   private:

@@ -178,3 +178,22 @@ help frmNOTATION
 > window frmHELP shown "MATHDESK Help"
 show frmHELP.Browser1 Page
 > Browser1 (browser): Page="notation.html"
+say the manual's window does not keep a program running: closing the program's own window ends it
+> the manual's window does not keep a program running: closing the program's own window ends it
+open PIVOTSOL
+> window frmPIVOTSOL shown "Gauss Elimination"
+help
+> window frmHELP shown "MATHDESK Help"
+close frmPIVOTSOL
+> window frmPIVOTSOL hidden
+> end
+say and closing the manual leaves the program's window open
+> and closing the manual leaves the program's window open
+open PIVOTSOL
+> window frmPIVOTSOL shown "Gauss Elimination"
+help
+> window frmHELP shown "MATHDESK Help"
+close frmHELP
+> window frmHELP hidden
+show frmPIVOTSOL Visible
+> frmPIVOTSOL: Visible=True

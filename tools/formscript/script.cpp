@@ -718,12 +718,7 @@ class Player {
         a.dispatch([&f, key, &used] { used = f.keyCommand(key, f.focused()); });
         if (!used) return out_("(" + k + " does nothing here)");
         if (key == forms::Key::Escape) {
-            forms::Form* fp = &f;
-            a.dispatch([fp] { fp->unload(); });
-            bool any = false;
-            for (auto* o : a.forms())
-                any = any || o->visible();
-            if (!any) a.dispatch([&a] { a.End(); });
+            a.closedByUser(f);
         }
     }
 
@@ -806,11 +801,7 @@ class Player {
         forms::App& a = app();
         forms::Form* f = formNamed(trim(rest));
         if (!f) error("no window " + rest);
-        a.dispatch([f] { f->unload(); });
-        bool any = false;
-        for (auto* o : a.forms())
-            any = any || o->visible();
-        if (!any) a.dispatch([&a] { a.End(); });
+        a.closedByUser(*f);
         return;
     }
 
