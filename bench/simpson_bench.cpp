@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
     volatile double sink = 0;
     for (int i = 0; i < runs; ++i) {
         floorMs.push_back(millis([&] {
-            sink = sink + floorbench::sweep(lower, h, intervals + 1, floorbench::floorBlock, &e);
+            sink =
+                sink + floorbench::sweep(lower, h, intervals + 1, floorbench::sse2::floorBlock, &e);
         }));
         evalMs.push_back(millis([&] {
             sink = sink + floorbench::sweep(lower, h, intervals + 1, batchBlock, &context);
