@@ -19,6 +19,7 @@
 #include "engines/curve/curvewin.h"
 #include "engines/grapher/grapherwin.h"
 #include "forms/qt/dialogs.h"
+#include "forms/qt/plot/chartview.h"
 #include "forms/qt/plot/plotwidget.h"
 #include "forms/qt/testing.h"
 
@@ -28,7 +29,7 @@ namespace {
 class InFolder : public ::testing::Test {
   protected:
     void SetUp() override {
-        forms::qt::registerPlotWidget();
+        forms::qt::registerPlotWidget(&forms::qt::makeChartView);
         std::string tmpl = (std::filesystem::temp_directory_path() / "plotscreen-XXXXXX").string();
         ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
         dir_ = tmpl;
