@@ -36,14 +36,22 @@ struct Point {
     double x, y;
 };
 
-bool valueAt(const Program& f, double x, double& y) {
-    const Checked c = f.evaluate(x);
-    y = c.value;
-    return c.fault == Fault::None && std::isfinite(c.value);
-}
+// The function with the first point where it passed the Double range, if the search met one.
+struct Traced {
+    const Program& f;
+    Blowup beyond{};
+    Fault last = Fault::None; // of the last evaluation
+    bool valueAt(double x, double& y) {
+        const Checked c = f.evaluate(x);
+        y = c.value;
+        last = c.fault;
+        if (c.fault == Fault::Overflow && !beyond.found) beyond = {true, x, Fault::Overflow};
+        return c.fault == Fault::None && std::isfinite(c.value);
+    }
+};
 
 // f at both ends and at the inner points of the grid, where defined, in order of x.
-std::vector<Point> scan(const Program& f, double lo, double hi, double step) {
+std::vector<Point> scan(Traced& f, double lo, double hi, double step) {
     std::vector<double> xs;
     xs.reserve(kIntervals + 2);
     xs.push_back(lo);
@@ -53,13 +61,13 @@ std::vector<Point> scan(const Program& f, double lo, double hi, double step) {
     std::vector<double> ys(xs.size());
     std::vector<Point> points;
     points.reserve(xs.size());
-    Workspace ws(f);
+    Workspace ws(f.f);
     for (std::size_t start = 0; start < xs.size(); start += Program::batchSize) {
         const std::size_t len = std::min(Program::batchSize, xs.size() - start);
-        const bool all = f.evaluateBatch(&xs[start], &ys[start], len, ws);
+        const bool all = f.f.evaluateBatch(&xs[start], &ys[start], len, ws);
         for (std::size_t j = start; j < start + len; ++j) {
             double y = ys[j];
-            if ((all && std::isfinite(y)) || valueAt(f, xs[j], y)) points.push_back({xs[j], y});
+            if ((all && std::isfinite(y)) || f.valueAt(xs[j], y)) points.push_back({xs[j], y});
         }
     }
     return points;
@@ -67,12 +75,12 @@ std::vector<Point> scan(const Program& f, double lo, double hi, double step) {
 
 // A sign change followed by halving to the point its ends close in on (a root, a jump or a
 // pole), or to a point between them where f is undefined. False at an exact root.
-bool closeIn(const Program& f, Point l, Point r, double& at) {
+bool closeIn(Traced& f, Point l, Point r, double& at) {
     for (int i = 0; i < kMaxSteps; ++i) {
         const double m = l.x + (r.x - l.x) / 2;
         if (!(l.x < m && m < r.x)) break;
         double y = 0;
-        if (!valueAt(f, m, y)) {
+        if (!f.valueAt(m, y)) {
             at = m;
             return true;
         }
@@ -86,15 +94,15 @@ bool closeIn(const Program& f, Point l, Point r, double& at) {
 // A peak of |f| between a and b climbed by golden sections to its top, or to a point where f is
 // undefined. False when the climb ends below an end of the bracket: |f| is largest there, and f
 // is finite at the ends.
-bool climb(const Program& f, Point a, Point b, double& at) {
+bool climb(Traced& f, Point a, Point b, double& at) {
     double lo = a.x, hi = b.x;
     double c = hi - kGolden * (hi - lo), d = lo + kGolden * (hi - lo);
     double fc = 0, fd = 0;
-    if (!valueAt(f, c, fc)) {
+    if (!f.valueAt(c, fc)) {
         at = c;
         return true;
     }
-    if (!valueAt(f, d, fd)) {
+    if (!f.valueAt(d, fd)) {
         at = d;
         return true;
     }
@@ -102,14 +110,14 @@ bool climb(const Program& f, Point a, Point b, double& at) {
         if (std::fabs(fc) >= std::fabs(fd)) {
             hi = d, d = c, fd = fc;
             c = hi - kGolden * (hi - lo);
-            if (!valueAt(f, c, fc)) {
+            if (!f.valueAt(c, fc)) {
                 at = c;
                 return true;
             }
         } else {
             lo = c, c = d, fc = fd;
             d = lo + kGolden * (hi - lo);
-            if (!valueAt(f, d, fd)) {
+            if (!f.valueAt(d, fd)) {
                 at = d;
                 return true;
             }
@@ -120,33 +128,47 @@ bool climb(const Program& f, Point a, Point b, double& at) {
     return std::fabs(left ? fc : fd) > std::max(std::fabs(a.y), std::fabs(b.y));
 }
 
+// Whether binary orders of |f| at halving distances rise at every step, and by at least
+// kMinPower a step on average over all of them and over their later half.
+bool steadyRise(const double* w, std::size_t count) {
+    for (std::size_t i = 1; i < count; ++i)
+        if (!(w[i] > w[i - 1])) return false;
+    const std::size_t half = count / 2;
+    const double overall = (w[count - 1] - w[0]) / static_cast<double>(count - 1);
+    const double late = (w[count - 1] - w[half - 1]) / static_cast<double>(count - half);
+    return overall >= kMinPower && late >= kMinPower;
+}
+
 // Whether |f| beside x, on either side within [lo, hi], grows steadily as the distance halves
-// from a grid step down to the Doubles' resolution at x.
-bool growsWithoutBound(const Program& f, double x, double lo, double hi, double step) {
+// from a grid step down to the Doubles' resolution at x, or until it passes the Double range.
+bool growsWithoutBound(Traced& f, double x, double lo, double hi, double step) {
+    // Rising steadily over this many halvings and then beyond the Double range (1/x^12 at 0).
+    constexpr std::size_t kBeforeOverflow = 4;
     const double ulp = std::nextafter(std::fabs(x), INFINITY) - std::fabs(x);
     const double finest = std::max(kFinestUlps * ulp, std::ldexp(step, -kMaxHalvings));
     for (const double side : {-1.0, 1.0}) {
         std::vector<double> orders; // log2 |f| at distances step, step / 2, ...
-        bool reached = true;
+        Fault stop = Fault::None;
         for (double d = step; d >= finest; d /= 2) {
             const double at = x + side * d;
             if (at < lo || at > hi) continue; // beyond the limits at the coarsest distances
             double y = 0;
-            if (!valueAt(f, at, y)) {
-                // Undefined on the way in: the finest distances, which decide, are not seen.
-                reached = false;
+            if (!f.valueAt(at, y)) {
+                stop = f.last;
                 break;
             }
             orders.push_back(y == 0 ? -2000.0 : std::log2(std::fabs(y)));
         }
-        if (!reached || orders.size() < kWindow) continue;
-        const double* w = orders.data() + (orders.size() - kWindow);
-        bool rising = true;
-        for (std::size_t i = 1; i < kWindow; ++i)
-            rising = rising && w[i] > w[i - 1];
-        const double overall = (w[kWindow - 1] - w[0]) / (kWindow - 1);
-        const double late = (w[kWindow - 1] - w[kWindow / 2 - 1]) / (kWindow / 2);
-        if (rising && overall >= kMinPower && late >= kMinPower) return true;
+        const std::size_t n = orders.size();
+        if (stop == Fault::None && n >= kWindow &&
+            steadyRise(orders.data() + (n - kWindow), kWindow))
+            return true;
+        // Undefined on the way in for any other reason: the finest distances, which decide, are
+        // not seen.
+        if (stop == Fault::Overflow && n >= kBeforeOverflow) {
+            const std::size_t count = std::min(n, kWindow);
+            if (steadyRise(orders.data() + (n - count), count)) return true;
+        }
     }
     return false;
 }
@@ -171,8 +193,9 @@ Blowup findBlowup(const Program& f, double lower, double upper) {
     const double lo = std::min(lower, upper), hi = std::max(lower, upper);
     const double step = (hi - lo) / kIntervals;
     if (!(step > 0) || !std::isfinite(step)) return {};
-    const std::vector<Point> p = scan(f, lo, hi, step);
-    if (p.size() < 2) return {};
+    Traced traced{f};
+    const std::vector<Point> p = scan(traced, lo, hi, step);
+    if (p.size() < 2) return traced.beyond;
 
     std::vector<Lead> changes, peaks;
     for (std::size_t i = 0; i + 1 < p.size(); ++i)
@@ -191,14 +214,18 @@ Blowup findBlowup(const Program& f, double lower, double upper) {
 
     const auto found = [&](double x) {
         // Shown to the interval's scale: a point a rounding away from 0 is 0.
-        return Blowup{true, std::fabs(x) <= 1e-15 * (hi - lo) ? 0.0 : x};
+        return Blowup{true, std::fabs(x) <= 1e-15 * (hi - lo) ? 0.0 : x, Fault::None};
     };
     double at = 0;
     for (const Lead& c : changes)
-        if (closeIn(f, c.a, c.b, at) && growsWithoutBound(f, at, lo, hi, step)) return found(at);
+        if (closeIn(traced, c.a, c.b, at) && growsWithoutBound(traced, at, lo, hi, step))
+            return found(at);
     for (const Lead& c : peaks)
-        if (climb(f, c.a, c.b, at) && growsWithoutBound(f, at, lo, hi, step)) return found(at);
-    return {};
+        if (climb(traced, c.a, c.b, at) && growsWithoutBound(traced, at, lo, hi, step))
+            return found(at);
+    // No pole, but f passed the Double range somewhere the rule's samples did not (exp(1/x)
+    // just right of 0): the samples' sum is no integral either.
+    return traced.beyond;
 }
 
 } // namespace expr

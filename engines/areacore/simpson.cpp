@@ -327,8 +327,10 @@ Outcome integrate(const expr::Program& f, double lower, double upper, long long 
     // large: whatever the sums give is no integral.
     if (out.kind == Outcome::Value || out.kind == Outcome::Overflow) {
         if (const expr::Blowup b = expr::findBlowup(f, lower, upper); b.found) {
-            out.kind = Outcome::Unbounded;
+            // A value beyond the Double range between the samples is told as the samples' own.
+            out.kind = b.fault == expr::Fault::None ? Outcome::Unbounded : Outcome::Undefined;
             out.faultX = b.x;
+            out.fault = b.fault;
         }
     }
     out.lowerIsLimit = ends.lowerIsLimit;

@@ -52,10 +52,36 @@ TEST(Blowup, PolesAndSteepFunctions) {
     for (const Case& c : cases) {
         const expr::Blowup b = expr::findBlowup(program(c.text, c.constants), c.lower, c.upper);
         EXPECT_EQ(b.found, !std::isnan(c.pole)) << c.label << " at " << b.x;
+        EXPECT_EQ(b.fault, expr::Fault::None) << c.label;
         if (b.found && !std::isnan(c.pole)) {
             EXPECT_NEAR(b.x, c.pole, 1e-12) << c.label;
         }
     }
+}
+
+// A pole whose values pass the Double range before the Doubles' resolution is reached is still
+// a pole; f beyond the Double range where no pole is found is told as such, at the point met.
+TEST(Blowup, BeyondTheDoubleRange) {
+    const expr::Blowup steep = expr::findBlowup(program("1/x^a", {12}), -1, 2);
+    EXPECT_TRUE(steep.found);
+    EXPECT_EQ(steep.fault, expr::Fault::None);
+    EXPECT_NEAR(steep.x, 0, 1e-12);
+    // Away from 0 the values pass the range well before the Doubles' resolution.
+    const expr::Blowup steeper = expr::findBlowup(program("1/(x-a)^b", {0.35, 30}), 0, 1);
+    EXPECT_TRUE(steeper.found);
+    EXPECT_EQ(steeper.fault, expr::Fault::None);
+    EXPECT_NEAR(steeper.x, 0.35, 1e-9);
+
+    const expr::Program e = program("exp(1/x)", {});
+    const expr::Blowup beyond = expr::findBlowup(e, -1, 1);
+    ASSERT_TRUE(beyond.found);
+    EXPECT_EQ(beyond.fault, expr::Fault::Overflow);
+    EXPECT_EQ(e.evaluate(beyond.x).fault, expr::Fault::Overflow) << beyond.x;
+    EXPECT_GT(beyond.x, 0);
+    EXPECT_LT(beyond.x, 1.0 / 709);
+
+    // Large but within the range everywhere: nothing to tell.
+    EXPECT_FALSE(expr::findBlowup(program("exp(a*x)", {700}), 0, 1).found);
 }
 
 TEST(Blowup, FindsOneOfManyPoles) {

@@ -37,6 +37,17 @@ click cmdNEXT
 > inputbox "Upper Limit" "Enter the Upper Limit of Integration. Write only integer or fraction number." -> "1"
 > inputbox "Number Of Interval" "Enter the number of interval. Write only positive integer." -> "30"
 > msgbox 0 "Result" "Integral = 20.5976922385041 (n = 30, estimated error 11)\nCompare: Simpson's 1/3 rule 15.2653156235951; Simpson's 3/8 rule 16.5644488673"
+say exp(1/x) passes the Double range just right of 0, between the samples -1/3 and 1/3
+> exp(1/x) passes the Double range just right of 0, between the samples -1/3 and 1/3
+type Textfx exp(1/x)
+answer -1
+answer 1
+answer 3
+click cmdNEXT
+> inputbox "Lower Limit" "Enter the Lower Limit of Integration. Write only integer or fractional number." -> "-1"
+> inputbox "Upper Limit" "Enter the Upper Limit of Integration. Write only integer or fraction number." -> "1"
+> inputbox "Number Of Interval" "Enter the number of interval. Write only positive integer." -> "3"
+> msgbox 48 "Result" "f(x) is undefined at x = 0.000603548817138533 (overflow (a value beyond the Double range)), between the limits: the integral cannot be taken."
 open AREA38
 > window frmAREA38 shown "Simpson's 3/8 Rule"
 do tan

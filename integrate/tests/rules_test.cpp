@@ -188,6 +188,9 @@ TEST(Rules, PolesBetweenTheSamples) {
         {"tan(x)", {}, 3, 0, Outcome::Unbounded, std::numbers::pi / 2},
         {"1/(x-a)^2", {0.35}, 0, 1, Outcome::Unbounded, 0.35},
         {"mod(x-a)^b", {0.35, -0.5}, 0, 1, Outcome::Unbounded, 0.35},
+        // Beyond the Double range just right of 0, where the samples of n = 3 do not fall (the
+        // others meet 0 itself).
+        {"exp(1/x)", {}, -1, 1, Outcome::Undefined, 0},
         {"exp(a*x)", {10}, 0, 3, Outcome::Value, 0},
         {"1/(x+a)", {1e-3}, 0, 1, Outcome::Value, 0},
         {"x^a", {0.5}, 0, 1, Outcome::Value, 0},

@@ -302,6 +302,9 @@ TEST(AreacoreEngine, Answers) {
         {"tan x past its pole", crlf({"tanx", "0", "3", "4"}),
          "f(x) grows without bound near x = 1.5707963267949 between the limits: the integral may "
          "not exist"},
+        {"beyond the Double range between the samples", crlf({"exp(1/x)", "-1", "2", "2"}),
+         "f(x) is undefined at x = 0.00139360447570791 between the limits: overflow (a value "
+         "beyond the Double range)"},
         {"a steep but finite f", crlf({"exp(a*x)", "10", "0", "3", "2"}),
          "Integral = 5343243828797.48 (n = 2, estimated error 2700000000000, but the samples vary "
          "so wildly that the estimate means little)"},
