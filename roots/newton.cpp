@@ -306,6 +306,35 @@ RootSearch findRoots(const expr::Program& f, double a, double b, SearchOptions o
         }
         out.roots.push_back(std::move(r));
     }
+    // A simple root whose neighbouring points show f far below the line of its slope there: f
+    // turns back within a step of the scan (sin x sampled every 25 alias to a slow wave through
+    // a few of its roots). A resolved f is near linear across a step, where the two agree.
+    constexpr double kTurnsBack = 8;
+    for (std::size_t k = 0; k < out.roots.size() && !out.unresolved; ++k) {
+        const Root& r = out.roots[k];
+        if (r.multiplicity != 1) continue;
+        const expr::Slope s = f.derivative(r.x);
+        if (s.fault != expr::Fault::None || !std::isfinite(s.slope) || s.slope == 0) continue;
+        const auto above = std::upper_bound(xs.begin(), xs.end(), r.x) - xs.begin();
+        for (std::ptrdiff_t i : {above - 1, above}) {
+            if (i < 0 || i > n) continue;
+            if (i == above - 1 && xv(static_cast<int>(i)) == r.x) --i;
+            if (i < 0 || !defined(static_cast<int>(i))) continue;
+            const double xi = xv(static_cast<int>(i)), d = xi - r.x;
+            // Close to the root the comparison is rounding; another root found between the two
+            // accounts for the turn.
+            if (!(std::fabs(d) >= h / 4)) continue;
+            if (i < above && k > 0 && out.roots[k - 1].x > xi) continue;
+            if (i >= above && k + 1 < out.roots.size() && out.roots[k + 1].x < xi) continue;
+            if (kTurnsBack * std::fabs(fv(static_cast<int>(i))) < std::fabs(s.slope * d)) {
+                out.unresolved =
+                    Remark{r.x, "Roots may have been missed: near x = " + text(r.x) +
+                                    ", f(x) turns back between the points tried, " + text(h) +
+                                    " apart; search smaller intervals to find every root"};
+                break;
+            }
+        }
+    }
     if (undefinedCount > 0)
         out.remarks.push_back(
             {firstUndefined, "f(x) is undefined at " + std::to_string(undefinedCount) + " of the " +

@@ -77,6 +77,23 @@ click cmdFIND
 > inputbox "Right End" "Enter the Right End of the interval to search. Write only integer or fraction number." -> "2"
 show LabelRESULT Text
 > LabelRESULT (label): Text="No root of f(x) in [1, 2]. f(x) changes sign at x = 1.5707963267949 without passing through zero (a pole or a jump): not a root."
+say -- roots closer than the scan can follow: a warning, and a narrower interval finds them all
+> -- roots closer than the scan can follow: a warning, and a narrower interval finds them all
+type Textfx sin(x)
+answer 0
+answer 100000
+click cmdFIND
+> inputbox "Left End" "Enter the Left End of the interval to search. Write only integer or fraction number." -> "0"
+> inputbox "Right End" "Enter the Right End of the interval to search. Write only integer or fraction number." -> "100000"
+show LabelRESULT Text
+> LabelRESULT (label): Text="170 roots of f(x) in [0, 100000]. Roots may have been missed: near x = 0, f(x) turns back between the points tried, 25 apart; search smaller intervals to find every root."
+answer 0.5
+answer 1000
+click cmdFIND
+> inputbox "Left End" "Enter the Left End of the interval to search. Write only integer or fraction number." -> "0.5"
+> inputbox "Right End" "Enter the Right End of the interval to search. Write only integer or fraction number." -> "1000"
+show LabelRESULT Text
+> LabelRESULT (label): Text="318 roots of f(x) in [0.5, 1000]."
 say -- refusals
 > -- refusals
 type Textfx x^2+

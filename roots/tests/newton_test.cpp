@@ -93,7 +93,45 @@ TEST(Newton, FindsEveryRootWithItsMultiplicity) {
                 << c.label << " root " << i;
         }
         EXPECT_TRUE(s.remarks.empty()) << c.label << ": " << s.remarks.front().text;
+        EXPECT_FALSE(s.unresolved) << c.label << ": " << s.unresolved->text;
     }
+}
+
+// Roots spaced more finely than the scan's 4000 steps are partly missed; the search says so
+// wherever f, beside a root it found, turns back between the points tried. Where the scan
+// follows f, it says nothing.
+TEST(Newton, SaysWhenTheScanCannotFollowF) {
+    struct Case {
+        const char* label;
+        const char* f;
+        double a, b;
+        bool unresolved;
+    } cases[] = {
+        {"sin x, about 31831 roots", "sin(x)", 0, 100000, true},
+        {"sin 1000x, about 6366 roots", "sin(1000x)", -10, 10, true},
+        {"sin x, roots 2 steps apart", "sin(x)", 0.1, 6000, false},
+        {"sin x, a few roots a step", "sin(x)", 0.1, 20000, true},
+        {"a cubic on a wide interval", "x^3-6x^2+11x-6", -1000.1, 1000, false},
+        {"exp on a wide interval", "exp(x)-2", -700, 700, false},
+        {"tan x = x", "tan(x)-x", 0.1, 20, false},
+        {"two close roots, both found", "x^2-1e-8", -1, 1, false},
+        {"a steep step", "x^3-0.001", -3, 3, false},
+    };
+    for (const Case& c : cases) {
+        roots::RootSearch s = roots::findRoots(compiled(c.f), c.a, c.b);
+        EXPECT_EQ(s.unresolved.has_value(), c.unresolved)
+            << c.label << ": " << s.roots.size() << " roots"
+            << (s.unresolved ? ", " + s.unresolved->text : "");
+        if (s.unresolved) {
+            EXPECT_EQ(s.unresolved->text.rfind("Roots may have been missed: near x = ", 0), 0u)
+                << s.unresolved->text;
+            EXPECT_NE(s.unresolved->text.find("search smaller intervals"), std::string::npos);
+        }
+    }
+    // Where a narrower interval resolves the roots the warning goes, and every root is there.
+    roots::RootSearch part = roots::findRoots(compiled("sin(x)"), 0.5, 1000);
+    EXPECT_FALSE(part.unresolved);
+    EXPECT_EQ(part.roots.size(), 318u);
 }
 
 TEST(Newton, NoRootPolesAndFlatPlacesAreSaidNotCountedAsRoots) {
