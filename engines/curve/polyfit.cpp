@@ -247,14 +247,55 @@ std::vector<double> toPowers(const std::vector<double>& a, double c, double s) {
     return out;
 }
 
-PolyFit fitPolynomial(const std::vector<double>& x, const std::vector<double>& y, int order) {
-    PolyFit f;
-    f.order = order;
-    const std::size_t n = std::min(x.size(), y.size());
-    if (!allFinite(x) || !allFinite(y)) {
+namespace {
+
+PolyFit fitUnits(const std::vector<double>& x, const std::vector<double>& y, int order, int e);
+
+} // namespace
+
+PolyFit fitPolynomial(const std::vector<double>& x, const std::vector<double>& yData, int order) {
+    const std::size_t n = std::min(x.size(), yData.size());
+    if (!allFinite(x) || !allFinite(yData)) {
+        PolyFit f;
+        f.order = order;
         f.status = PolyFit::Status::NotFinite;
         return f;
     }
+    // y in units of a power of two near its largest size: the squares and the double-double
+    // products of y near either end of the Double range stay in range (1E300 squared overflows,
+    // 1E-300 squared vanishes), and the scaling is exact, so data of ordinary size fits to the
+    // same bits as unscaled.
+    double top = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        top = std::max(top, std::fabs(yData[i]));
+    const int e = top > 0 ? std::ilogb(top) : 0;
+    std::vector<double> y(n);
+    for (std::size_t i = 0; i < n; ++i)
+        y[i] = std::ldexp(yData[i], -e);
+    PolyFit f = fitUnits(x, y, order, e);
+    f.yExponent = e;
+    f.rssUnits = f.rss;
+    if (!f.ok() || e == 0) return f;
+    f.rss = std::ldexp(f.rss, 2 * e);
+    for (std::vector<double>* v : {&f.scaled, &f.powers, &f.powersError, &f.residuals})
+        for (double& c : *v)
+            c = std::ldexp(c, e);
+    f.rms = std::ldexp(f.rms, e);
+    f.sd = std::ldexp(f.sd, e);
+    // Coefficients in t beyond the Double range would draw nothing; the power form may pass it
+    // and is shown as it is.
+    if (!allFinite(f.scaled)) f.status = PolyFit::Status::NotFinite;
+    if (!allFinite(f.powers)) f.powersAccurate = false;
+    return f;
+}
+
+namespace {
+
+// y in units of 2^e.
+PolyFit fitUnits(const std::vector<double>& x, const std::vector<double>& y, int order, int e) {
+    PolyFit f;
+    f.order = order;
+    const std::size_t n = std::min(x.size(), y.size());
     std::vector<double> xs(x.begin(), x.begin() + static_cast<long>(n));
     std::sort(xs.begin(), xs.end());
     f.distinctX = static_cast<int>(std::unique(xs.begin(), xs.end()) - xs.begin());
@@ -377,11 +418,16 @@ PolyFit fitPolynomial(const std::vector<double>& x, const std::vector<double>& y
         std::vector<DD> r = refined.r;
         if (f.powersAccurate) {
             std::vector<DD> shown(n);
+            // Rounded to decimal digits as shown, in y's own size, then back in its units.
+            std::vector<double> shownUnits;
+            for (std::size_t j = 0; j < f.powers.size(); ++j)
+                shownUnits.push_back(
+                    std::ldexp(roundToDigits(std::ldexp(f.powers[j], e), f.powersDigits[j]), -e));
             DD sumRefined, sumShown;
             for (std::size_t i = 0; i < n; ++i) {
                 DD p;
                 for (std::size_t j = 0; j < f.powers.size(); ++j)
-                    p = p * DD(x[i]) + DD(roundToDigits(f.powers[j], f.powersDigits[j]));
+                    p = p * DD(x[i]) + DD(shownUnits[j]);
                 shown[i] = DD(y[i]) - p;
                 sumShown += shown[i] * shown[i];
                 sumRefined += r[i] * r[i];
@@ -416,5 +462,7 @@ PolyFit fitPolynomial(const std::vector<double>& x, const std::vector<double>& y
     f.sd = f.dof > 0 ? std::sqrt(f.rss / f.dof) : std::numeric_limits<double>::quiet_NaN();
     return f;
 }
+
+} // namespace
 
 } // namespace curve

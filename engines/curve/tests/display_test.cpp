@@ -65,6 +65,33 @@ TEST(CurveSpan, FiniteAndWiderThanThePoints) {
     }
 }
 
+// The statistics of a fit whose squares pass the Double range read as any other number.
+TEST(Statistics, ResidualSumsBeyondTheDoubleRange) {
+    struct Case {
+        const char* label;
+        std::vector<double> x, y;
+        const char* rss;
+    } cases[] = {
+        {"ordinary", {1, 2, 3}, {1, -1, 1}, "2.66666666666667"},
+        {"residuals near 1E300", {1, 2, 3}, {1e300, -1e300, 1e300}, "2.66666666666667E+600"},
+        {"residuals near 1E-300", {1, 2, 3}, {1e-300, -1e-300, 1e-300}, "2.66666666666667E-600"},
+        {"a mantissa that rounds up", {1, 2, 3}, {3e300, -3e300, 3e300}, "2.4E+601"},
+        {"an exact fit", {1, 2, 3}, {0x1p996, 0x2p996, 0x3p996}, "0"},
+    };
+    for (const auto& c : cases) {
+        curve::PolyFit f = curve::fitPolynomial(c.x, c.y, 1);
+        ASSERT_TRUE(f.ok()) << c.label;
+        EXPECT_EQ(curve::rssText(f), c.rss) << c.label;
+        EXPECT_NE(curve::statisticsLine(f).find("RSS = " + std::string(c.rss) + " with"),
+                  std::string::npos)
+            << curve::statisticsLine(f);
+    }
+    // y near 1E-300 is not "every y the same".
+    curve::PolyFit tiny = curve::fitPolynomial({1, 2, 3}, {1e-300, 2e-300, 3e-300}, 1);
+    EXPECT_EQ(curve::statisticsLine(tiny).rfind("R\xc2\xb2 = 1    RSS = ", 0), 0u)
+        << curve::statisticsLine(tiny);
+}
+
 TEST(CentredVariable, ReadsPlainly) {
     EXPECT_EQ(curve::centredVariable(1010, 10), "(x \xe2\x88\x92 1010)/10");
     EXPECT_EQ(curve::centredVariable(2, 1), "(x \xe2\x88\x92 2)");
