@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -205,14 +206,19 @@ namespace {
 
 // Data to pixels for one area; pixel coordinates are clamped to a band of a thousand areas
 // about it, where a line's slope across the visible part no longer changes by a pixel, and
-// painters keep their precision.
+// painters keep their precision. A span so small (subnormal) that pixels per unit pass the
+// Double range is first lifted by an exact power of two.
 struct PixelMap {
-    double x0, sx, y1, sy, xLimit, yLimit;
+    double x0, xPre, sx, y1, yPre, sy, xLimit, yLimit;
     PixelMap(const PlotView& v, int w, int h)
-        : x0(v.xMin), sx(w / (v.xMax - v.xMin)), y1(v.yMax), sy(h / (v.yMax - v.yMin)),
+        : x0(v.xMin), xPre(lift(w, v.xMax - v.xMin)), sx(w / ((v.xMax - v.xMin) * xPre)),
+          y1(v.yMax), yPre(lift(h, v.yMax - v.yMin)), sy(h / ((v.yMax - v.yMin) * yPre)),
           xLimit(1000.0 * std::max(w, 1)), yLimit(1000.0 * std::max(h, 1)) {}
-    double px(double x) const { return std::clamp((x - x0) * sx, -xLimit, xLimit); }
-    double py(double y) const { return std::clamp((y1 - y) * sy, -yLimit, yLimit); }
+    double px(double x) const { return std::clamp((x - x0) * xPre * sx, -xLimit, xLimit); }
+    double py(double y) const { return std::clamp((y1 - y) * yPre * sy, -yLimit, yLimit); }
+    static double lift(int pixels, double span) {
+        return std::isfinite(pixels / span) ? 1 : 0x1p64;
+    }
 };
 
 } // namespace
@@ -353,7 +359,8 @@ std::vector<AxisTick> axisTicks(double lo, double hi, int target) {
     // Tick k stands at k * mult * 10^e, computed from exact integers so 0 is exactly 0 and a
     // decimal tick is the Double nearest its decimal value.
     const double kLo = std::ceil(lo / step), kHi = std::floor(hi / step);
-    if (e < -300 || e > 300 || !(step > 0) || magnitude / step > 1e14 || kHi - kLo > 100 ||
+    // Down to 1E-315 a subnormal step still has eight digits, more than a label shows.
+    if (e < -315 || e > 300 || !(step > 0) || magnitude / step > 1e14 || kHi - kLo > 100 ||
         kHi < kLo) {
         out.push_back({lo, shortest(lo)});
         out.push_back({hi, shortest(hi)});
@@ -366,6 +373,12 @@ std::vector<AxisTick> axisTicks(double lo, double hi, int target) {
     for (double k = kLo; k <= kHi; ++k) {
         const double n = k * mult; // an integer below 2^53
         double v = e >= 0 ? n * std::pow(10.0, e) : n / std::pow(10.0, -e);
+        if (e < -300) {
+            // 10^-e is beyond the Double range: the decimal n E e read back.
+            char decimal[64];
+            std::snprintf(decimal, sizeof decimal, "%.0fe%d", n, e);
+            v = std::strtod(decimal, nullptr);
+        }
         if (v == 0) v = 0; // no negative zero
         out.push_back({v, plain ? printed("%.*f", decimals, v) : printed("%.*g", significant, v)});
     }

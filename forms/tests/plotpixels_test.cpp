@@ -34,6 +34,37 @@ double wiggle(double x) {
     return std::sin(40 * x) + 0.3 * std::sin(997 * x);
 }
 
+// A view whose span is subnormal (pixels per unit beyond the Double range) maps as any other.
+TEST(LinePixels, SubnormalSpansMapAcrossTheArea) {
+    struct Case {
+        const char* label;
+        double x0, x1, y0, y1;
+    } cases[] = {
+        {"x and y subnormal", 0, 1e-310, 0, 1e-310},
+        {"x subnormal about 0", -1e-320, 1e-320, -1, 1},
+        {"y subnormal, x ordinary", 0, 1, 2e-310, 3e-310},
+    };
+    for (const auto& c : cases) {
+        PlotSeries s;
+        s.xs = {c.x0, c.x0 / 2 + c.x1 / 2, c.x1};
+        s.ys = {c.y0, c.y0 / 2 + c.y1 / 2, c.y1};
+        const auto pieces = forms::linePixels(s, {c.x0, c.x1, c.y0, c.y1}, 200, 100);
+        ASSERT_EQ(pieces.size(), 1u) << c.label;
+        ASSERT_EQ(pieces[0].size(), 3u) << c.label;
+        EXPECT_DOUBLE_EQ(pieces[0][0].x, 0) << c.label;
+        EXPECT_DOUBLE_EQ(pieces[0][0].y, 100) << c.label;
+        EXPECT_NEAR(pieces[0][1].x, 100, 1e-6) << c.label;
+        EXPECT_NEAR(pieces[0][1].y, 50, 1e-6) << c.label;
+        EXPECT_DOUBLE_EQ(pieces[0][2].x, 200) << c.label;
+        EXPECT_DOUBLE_EQ(pieces[0][2].y, 0) << c.label;
+        const auto points = forms::pointPixels(s, {c.x0, c.x1, c.y0, c.y1}, 200, 100, 0);
+        // The ends lie on the far edges, outside; the middle in the middle.
+        ASSERT_EQ(points.size(), 1u) << c.label;
+        EXPECT_NEAR(points[0].first, 100, 1) << c.label;
+        EXPECT_NEAR(points[0].second, 50, 1) << c.label;
+    }
+}
+
 TEST(LinePixels, EachColumnKeepsItsExtremesAndTheCostFollowsTheWidth) {
     struct Case {
         const char* label;

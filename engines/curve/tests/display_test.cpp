@@ -36,7 +36,10 @@ TEST(AxisTicks, RoundStepsAndExactLabels) {
         {"large values", 0, 3e7, 3, "0 1e+07 2e+07 3e+07"},
         {"a range too narrow for its magnitude: the ends", 1e20, 1e20 + 2e5, 4,
          "1e+20 1.000000000000002e+20"},
-        {"subnormal span: the ends", 0, 1e-310, 3, "0 1e-310"},
+        {"subnormal span: round steps", 0, 1e-310, 3, "0 5e-311 1e-310"},
+        {"subnormal, off zero", 1.2e-310, 2.3e-310, 4,
+         "1.4e-310 1.6e-310 1.8e-310 2e-310 2.2e-310"},
+        {"a span too small for its digits: the ends", 0, 1e-318, 3, "0 1e-318"},
         {"empty range", 1, 1, 5, ""},
         {"reversed", 2, 1, 5, ""},
         {"infinite", 0, HUGE_VAL, 5, ""},
@@ -76,7 +79,7 @@ TEST(Statistics, ResidualSumsBeyondTheDoubleRange) {
         {"residuals near 1E300", {1, 2, 3}, {1e300, -1e300, 1e300}, "2.66666666666667E+600"},
         {"residuals near 1E-300", {1, 2, 3}, {1e-300, -1e-300, 1e-300}, "2.66666666666667E-600"},
         {"a mantissa that rounds up", {1, 2, 3}, {3e300, -3e300, 3e300}, "2.4E+601"},
-        {"an exact fit", {1, 2, 3}, {0x1p996, 0x2p996, 0x3p996}, "0"},
+        {"an exact fit", {1, 2, 4}, {1e300, 2 * 1e300, 4 * 1e300}, "0"},
     };
     for (const auto& c : cases) {
         curve::PolyFit f = curve::fitPolynomial(c.x, c.y, 1);

@@ -102,7 +102,9 @@ namespace {
 AxisMap mapFor(double lo, double hi) {
     const double span = hi - lo;
     if (span >= 1e-6 && span >= 1e-9 * std::max(std::fabs(lo), std::fabs(hi))) return {};
-    return {lo / 2 + hi / 2, 1 / span};
+    if (std::isfinite(1 / span)) return {lo / 2 + hi / 2, 1 / span};
+    constexpr double kLift = 0x1p64;
+    return {lo / 2 + hi / 2, 1 / (span * kLift), kLift};
 }
 
 } // namespace

@@ -15,11 +15,12 @@
 
 namespace forms::qt {
 
-// Data value to drawn value along one axis: (v - origin) * factor.
+// Data value to drawn value along one axis: (v - origin) * pre * factor. pre is a power of two
+// (exact) that lifts a subnormal span, whose reciprocal passes the Double range, into range.
 struct AxisMap {
-    double origin = 0, factor = 1;
-    double to(double v) const { return (v - origin) * factor; }
-    double from(double d) const { return d / factor + origin; }
+    double origin = 0, factor = 1, pre = 1;
+    double to(double v) const { return (v - origin) * pre * factor; }
+    double from(double d) const { return d / factor / pre + origin; }
     bool operator==(const AxisMap&) const = default;
 };
 
