@@ -137,20 +137,20 @@ RuleSum ruleSum(Rule rule, int stride, const Samples& s, long double h) {
 // start and backward ones at the end, up to order k; exact for polynomials of degree k + 1 and
 // built from the same samples, so it serves as the reference the rule is measured against.
 long double gregory(long double trapezoid, const Samples& s, long double h, int k) {
-    static const long double coefficients[] = {1.0L / 12, 1.0L / 24, 19.0L / 720, 3.0L / 160};
-    static const int binomial[5][5] = {{1}, {1, 1}, {1, 2, 1}, {1, 3, 3, 1}, {1, 4, 6, 4, 1}};
+    static constexpr long double kCoefficients[] = {1.0L / 12, 1.0L / 24, 19.0L / 720, 3.0L / 160};
+    static constexpr int kBinomial[5][5] = {{1}, {1, 1}, {1, 2, 1}, {1, 3, 3, 1}, {1, 4, 6, 4, 1}};
     long double g = trapezoid;
     for (int order = 1; order <= k; ++order) {
         long double forward = 0, backward = 0;
         for (int j = 0; j <= order; ++j) {
             const long double sign = (order - j) % 2 == 0 ? 1 : -1;
-            forward += sign * binomial[order][j] * s.head[static_cast<std::size_t>(j)];
-            backward += (j % 2 == 0 ? 1 : -1) * binomial[order][j] *
+            forward += sign * kBinomial[order][j] * s.head[static_cast<std::size_t>(j)];
+            backward += (j % 2 == 0 ? 1 : -1) * kBinomial[order][j] *
                         static_cast<long double>(s.tail[static_cast<std::size_t>(j)]);
         }
         // Odd orders enter as a difference of the two ends, even orders as a sum.
         const long double correction = order % 2 == 1 ? backward - forward : backward + forward;
-        g -= h * coefficients[order - 1] * correction;
+        g -= h * kCoefficients[order - 1] * correction;
     }
     return g;
 }

@@ -136,7 +136,7 @@ double norm1(const Matrix& A) {
 
 Inverse invert(const Matrix& A) {
     const int n = A.rows;
-    if (n < 1 || n > MaxOrder || A.cols != n)
+    if (n < 1 || n > kMaxOrder || A.cols != n)
         common::fail(common::FailureCode::SubscriptOutOfRange);
     Matrix W = A;
     // Each row scaled by a power of two to a largest entry below 1 (exact): no elimination step
@@ -201,7 +201,7 @@ Inverse invert(const Matrix& A) {
         // condition number far beyond the refusal's bound; only a matrix of tiny entries can have
         // so large an inverse and a fair condition number, and that inverse cannot be shown.
         const long double dmax = std::numeric_limits<double>::max();
-        if (normA * dmax <= SingularCondition) common::fail(common::FailureCode::Overflow);
+        if (normA * dmax <= kSingularCondition) common::fail(common::FailureCode::Overflow);
         result.status = InverseStatus::SingularToPrecision;
         result.determinantText = determinantText(det);
         result.determinant = saturated(det);
@@ -211,7 +211,7 @@ Inverse invert(const Matrix& A) {
     const long double condition = normA * norm1Wide(X);
     result.determinantText = determinantText(det);
     result.determinant = saturated(det);
-    if (condition > SingularCondition) {
+    if (condition > kSingularCondition) {
         result.status = InverseStatus::SingularToPrecision;
         result.condition = saturated(condition);
         return result;
@@ -238,7 +238,7 @@ double residual(const Matrix& A, const Matrix& X) {
 }
 
 std::string conditionWarning(double condition) {
-    if (!(condition > WarnCondition)) return "";
+    if (!(condition > kWarnCondition)) return "";
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1E", condition);
     std::string s = buf;

@@ -11,7 +11,7 @@ namespace roots {
 
 namespace {
 
-constexpr double eps = std::numeric_limits<double>::epsilon();
+constexpr double kEps = std::numeric_limits<double>::epsilon();
 
 std::string text(double v) {
     return num::doubleText(v);
@@ -23,7 +23,7 @@ bool sameSign(double a, double b) {
 
 // Converged once a step is lost in the last bits of x.
 bool negligible(double step, double x) {
-    return std::fabs(step) <= 4 * eps * std::max(std::fabs(x), 1e-300);
+    return std::fabs(step) <= 4 * kEps * std::max(std::fabs(x), 1e-300);
 }
 
 struct Polished {

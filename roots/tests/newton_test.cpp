@@ -16,7 +16,7 @@ expr::Program compiled(const std::string& text, std::vector<double> constants = 
     return std::move(r.program);
 }
 
-constexpr double pi = std::numbers::pi;
+constexpr double kPi = std::numbers::pi;
 
 struct Expected {
     double x;
@@ -55,7 +55,7 @@ TEST(Newton, FindsEveryRootWithItsMultiplicity) {
          "sin(x)",
          -10,
          10,
-         {{-3 * pi, 1}, {-2 * pi, 1}, {-pi, 1}, {0, 1}, {pi, 1}, {2 * pi, 1}, {3 * pi, 1}}},
+         {{-3 * kPi, 1}, {-2 * kPi, 1}, {-kPi, 1}, {0, 1}, {kPi, 1}, {2 * kPi, 1}, {3 * kPi, 1}}},
         {"a root near 0", "x-1e-12", -1, 1, {{1e-12, 1}}},
         {"a tiny root", "x-1e-200", -1, 1, {{1e-200, 1}}},
         {"roots at both ends", "(x-1)(x-2)", 1, 2, {{1, 1}, {2, 1}}},
