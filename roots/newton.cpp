@@ -313,8 +313,10 @@ RootSearch findRoots(const expr::Program& f, double a, double b, SearchOptions o
     for (std::size_t k = 0; k < out.roots.size() && !out.unresolved; ++k) {
         const Root& r = out.roots[k];
         if (r.multiplicity != 1) continue;
-        const expr::Slope s = f.derivative(r.x);
-        if (s.fault != expr::Fault::None || !std::isfinite(s.slope) || s.slope == 0) continue;
+        // The slope of the last iterate, a rounding away from the root: no evaluation more.
+        if (r.work.empty()) continue;
+        const double slope = r.work.back().dfx;
+        if (!std::isfinite(slope) || slope == 0) continue;
         const auto above = std::upper_bound(xs.begin(), xs.end(), r.x) - xs.begin();
         for (std::ptrdiff_t i : {above - 1, above}) {
             if (i < 0 || i > n) continue;
@@ -326,7 +328,7 @@ RootSearch findRoots(const expr::Program& f, double a, double b, SearchOptions o
             if (!(std::fabs(d) >= h / 4)) continue;
             if (i < above && k > 0 && out.roots[k - 1].x > xi) continue;
             if (i >= above && k + 1 < out.roots.size() && out.roots[k + 1].x < xi) continue;
-            if (kTurnsBack * std::fabs(fv(static_cast<int>(i))) < std::fabs(s.slope * d)) {
+            if (kTurnsBack * std::fabs(fv(static_cast<int>(i))) < std::fabs(slope * d)) {
                 out.unresolved =
                     Remark{r.x, "Roots may have been missed: near x = " + text(r.x) +
                                     ", f(x) turns back between the points tried, " + text(h) +
