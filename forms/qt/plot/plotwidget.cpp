@@ -5,6 +5,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLegend>
@@ -181,8 +182,18 @@ void ChartView::applyView() {
         rebuild();
         return;
     }
-    for (auto* a : chart()->axes(Qt::Horizontal))
-        placeTicks(static_cast<QCategoryAxis*>(a), mx_, v.xMin, v.xMax, width(), 90);
+    int overhang = 0;
+    for (auto* a : chart()->axes(Qt::Horizontal)) {
+        auto* axis = static_cast<QCategoryAxis*>(a);
+        placeTicks(axis, mx_, v.xMin, v.xMax, width(), 90);
+        // The last label is centred on its tick, which may stand at the axis' right end: room for
+        // its right half, or it is cut at the chart's edge ("1000" of "100000").
+        const QStringList labels = axis->categoriesLabels();
+        if (!labels.isEmpty())
+            overhang = QFontMetrics(axis->labelsFont()).horizontalAdvance(labels.back()) / 2 + 2;
+    }
+    const QMargins margins(4, 4, std::max(4, overhang), 4);
+    if (chart()->margins() != margins) chart()->setMargins(margins);
     for (auto* a : chart()->axes(Qt::Vertical))
         placeTicks(static_cast<QCategoryAxis*>(a), my_, v.yMin, v.yMax, height(), 45);
     viewport()->update();
