@@ -264,4 +264,27 @@ TEST_F(InFolder, GrapherDrawsSubnormalRanges) {
     }
 }
 
+// The last x label, centred on a tick at the axis' right end, is drawn whole: no ink reaches
+// the plot's right edge.
+TEST_F(InFolder, GrapherKeepsItsLastXLabelWhole) {
+    forms::App& app = t.open("GRAPHER", &grapher::startGRAPHER);
+    (void)app;
+    for (const char* to : {"100000", "1e-310", "2"}) {
+        SCOPED_TRACE(to);
+        t.typeInto(t.control("frmGRAPHER", "Textfx"), "x");
+        t.typeInto(t.control("frmGRAPHER", "TextFROM"), "0");
+        t.typeInto(t.control("frmGRAPHER", "TextTO"), to);
+        t.click(t.control("frmGRAPHER", "cmdPLOT"));
+        auto& plot = static_cast<forms::Plot&>(t.control("frmGRAPHER", "PlotF"));
+        t.settle(200);
+        QImage img = t.widget(plot)->grab().toImage();
+        ASSERT_GT(img.width(), 10);
+        int dark = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = img.width() - 3; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 128) ++dark;
+        EXPECT_EQ(dark, 0);
+    }
+}
+
 } // namespace
