@@ -175,7 +175,10 @@ class Polisher {
         if (isPole(fx, bracketed, flo0, fhi0)) return pole(out, x);
         root.x = x;
         root.fx = fx;
-        root.multiplicity = m;
+        // f changes sign over a bracket, so the root's multiplicity is odd: an even estimate came
+        // from steps that halved far from a simple root (x^2 - 2 from x = 500 halves its steps as
+        // a double root would), and would merge the root with a neighbour.
+        root.multiplicity = bracketed && m % 2 == 0 ? m - 1 : m;
         out.root = std::move(root);
         return out;
     }
@@ -285,21 +288,25 @@ RootSearch findRoots(const expr::Program& f, double a, double b, SearchOptions o
     }
 
     // Duplicates: the same root reached twice (a multiple root in rounding noise can show
-    // several minima of |f| beside it) is kept once, with the smaller |f|.
+    // several minima of |f| beside it) is kept once, with the smaller |f|. Rounding blurs a root
+    // of multiplicity m over about eps^(1/m) of its size; roots further apart are distinct
+    // ((x - 3)^2 (x - 1) on [-1E6, 1E6] has them within a step).
     std::sort(found.begin(), found.end(), [](const Root& l, const Root& r) { return l.x < r.x; });
     const double h = (b / n - a / n);
     for (Root& r : found) {
         if (!out.roots.empty()) {
             Root& last = out.roots.back();
             double gap = r.x - last.x;
-            bool multiple = r.multiplicity > 1 || last.multiplicity > 1;
-            if (gap <= 1e-10 * std::max(1.0, std::fabs(r.x)) || (multiple && gap <= 2 * h)) {
+            const int m = std::max(r.multiplicity, last.multiplicity);
+            const double size = std::max(1.0, std::max(std::fabs(r.x), std::fabs(last.x)));
+            const bool blurred =
+                m > 1 && gap <= 2 * h && gap <= 1000 * std::pow(kEps, 1.0 / m) * size;
+            if (gap <= 1e-10 * std::max(1.0, std::fabs(r.x)) || blurred) {
                 if (std::fabs(r.fx) < std::fabs(last.fx)) {
-                    int m = std::max(r.multiplicity, last.multiplicity);
                     last = std::move(r);
                     last.multiplicity = m;
                 } else {
-                    last.multiplicity = std::max(r.multiplicity, last.multiplicity);
+                    last.multiplicity = m;
                 }
                 continue;
             }

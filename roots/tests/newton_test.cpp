@@ -76,6 +76,9 @@ TEST(Newton, FindsEveryRootWithItsMultiplicity) {
          3,
          {{-std::sqrt(2.0), 1}, {std::sqrt(2.0), 1}}},
         {"a wide interval", "x-1e300", -1e308, 1e308, {{1e300, 1}}},
+        // Apart by more than rounding blurs a double root, though within two steps of the scan.
+        {"a simple root beside a double one", "(x-1)^2*(x-1.0015)", 0.1, 4, {{1, 2}, {1.0015, 1}}},
+        {"and on its left", "(x-1)^2*(x-0.9988)", 0.1, 4, {{0.9988, 1}, {1, 2}}},
     };
     for (const Case& c : cases) {
         std::vector<double> constants;
@@ -188,6 +191,29 @@ TEST(Newton, NoRootPolesAndFlatPlacesAreSaidNotCountedAsRoots) {
                 << c.label << ": " << s.remarks[i].text;
         for (const auto& r : s.remarks)
             SCOPED_TRACE(r.text);
+    }
+}
+
+// Far from a simple root Newton's steps on x^2 - 2 halve as they would at a double root; the
+// sign change of the bracket says the root is simple, so the two roots stay apart.
+TEST(Newton, SimpleRootsReachedFromFarStaySimple) {
+    struct Case {
+        const char* f;
+        double a, b;
+        std::vector<double> roots;
+    } cases[] = {
+        {"x^2-2", -1e6, 1e6, {-std::sqrt(2.0), std::sqrt(2.0)}},
+        {"x^2-2", -1e5, 1e5, {-std::sqrt(2.0), std::sqrt(2.0)}},
+        {"x^2-2", -500, 1000, {-std::sqrt(2.0), std::sqrt(2.0)}},
+        {"(x-3)^3", -1e6, 1e6, {3}},
+    };
+    for (const Case& c : cases) {
+        roots::RootSearch s = roots::findRoots(compiled(c.f), c.a, c.b);
+        ASSERT_EQ(s.roots.size(), c.roots.size()) << c.f << " on " << c.a << ".." << c.b;
+        for (std::size_t i = 0; i < c.roots.size(); ++i) {
+            EXPECT_NEAR(s.roots[i].x, c.roots[i], 1e-14 * std::max(1.0, c.roots[i])) << c.f;
+            EXPECT_EQ(s.roots[i].multiplicity, std::string(c.f) == "(x-3)^3" ? 3 : 1) << c.f;
+        }
     }
 }
 
