@@ -34,8 +34,9 @@ double wiggle(double x) {
     return std::sin(40 * x) + 0.3 * std::sin(997 * x);
 }
 
-// A view whose span is subnormal (pixels per unit beyond the Double range) maps as any other.
-TEST(LinePixels, SubnormalSpansMapAcrossTheArea) {
+// A view whose span is subnormal (pixels per unit beyond the Double range), or itself beyond the
+// Double range, maps as any other.
+TEST(LinePixels, SpansAtTheEndsOfTheRangeMapAcrossTheArea) {
     struct Case {
         const char* label;
         double x0, x1, y0, y1;
@@ -43,6 +44,8 @@ TEST(LinePixels, SubnormalSpansMapAcrossTheArea) {
         {"x and y subnormal", 0, 1e-310, 0, 1e-310},
         {"x subnormal about 0", -1e-320, 1e-320, -1, 1},
         {"y subnormal, x ordinary", 0, 1, 2e-310, 3e-310},
+        {"y span beyond the Double range", 0, 1, -1.5e308, 1.5e308},
+        {"x and y spans beyond it", -1.7e308, 1.7e308, -1.5e308, 1.5e308},
     };
     for (const auto& c : cases) {
         PlotSeries s;
@@ -63,6 +66,35 @@ TEST(LinePixels, SubnormalSpansMapAcrossTheArea) {
         EXPECT_NEAR(points[0].first, 100, 1) << c.label;
         EXPECT_NEAR(points[0].second, 50, 1) << c.label;
     }
+}
+
+// Zooming and panning a view from -1.5E308 to 1.5E308 moves it as any other.
+TEST(PlotView, ZoomAndPanAViewBeyondTheDoubleRange) {
+    struct Quiet : forms::Dialogs {
+        void messageBox(const std::string&, int, const std::string&) override {}
+        std::string inputBox(const std::string&, const std::string&) override { return ""; }
+        void failureBox(const std::string&, const common::RuntimeFailure&) override {}
+        std::string chooseFile(const forms::FileRequest&) override { return ""; }
+    } dialogs;
+    platform::FakeServices services{[](const std::string&) {}};
+    forms::FixedMeasure measure;
+    forms::App app{"PROG", services, dialogs, measure};
+    struct Win : forms::Form {
+        explicit Win(forms::App& a) : Form(a, "frmWIN") {}
+        forms::Plot P{*this, "P"};
+    };
+    forms::Plot& p = app.form<Win>().P;
+    p.addSeries({"line", PlotSeries::Style::Line, 0, {-1.5e308, 1.5e308}, {-1.5e308, 1.5e308}});
+    const PlotView home = p.view();
+    ASSERT_TRUE(std::isinf(home.xMax - home.xMin));
+    p.zoom(2);
+    EXPECT_DOUBLE_EQ(p.view().xMax, home.xMax / 2);
+    EXPECT_DOUBLE_EQ(p.view().yMin, home.yMin / 2);
+    p.pan(0.1, 0);
+    EXPECT_DOUBLE_EQ(p.view().xMin, home.xMin / 2 + home.xMax * 0.1);
+    p.resetView();
+    p.pan(0.1, 0);
+    EXPECT_EQ(p.view(), home); // the ends would pass the Double range: the view stays
 }
 
 TEST(LinePixels, EachColumnKeepsItsExtremesAndTheCostFollowsTheWidth) {

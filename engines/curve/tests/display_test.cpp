@@ -40,6 +40,8 @@ TEST(AxisTicks, RoundStepsAndExactLabels) {
         {"subnormal, off zero", 1.2e-310, 2.3e-310, 4,
          "1.4e-310 1.6e-310 1.8e-310 2e-310 2.2e-310"},
         {"a span too small for its digits: the ends", 0, 1e-318, 3, "0 1e-318"},
+        {"a span beyond the Double range", -1.575e308, 1.575e308, 5,
+         "-1.5e+308 -1e+308 -5e+307 0 5e+307 1e+308 1.5e+308"},
         {"empty range", 1, 1, 5, ""},
         {"reversed", 2, 1, 5, ""},
         {"infinite", 0, HUGE_VAL, 5, ""},

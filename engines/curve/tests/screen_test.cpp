@@ -224,9 +224,9 @@ TEST_F(InFolder, GrapherDrawsTheCurveWithTheMouseWheelZooming) {
     EXPECT_EQ(plot.view(), before);
 }
 
-// Spans in the subnormal range, whose pixels per unit pass the Double range, still draw: the
-// curve spreads over the plot's width and its height.
-TEST_F(InFolder, GrapherDrawsSubnormalRanges) {
+// Spans in the subnormal range, whose pixels per unit pass the Double range, and spans beyond
+// the Double range still draw: the curve spreads over the plot's width and its height.
+TEST_F(InFolder, GrapherDrawsRangesAtTheEndsOfTheDoubles) {
     struct Case {
         const char* f;
         const char* from;
@@ -235,6 +235,7 @@ TEST_F(InFolder, GrapherDrawsSubnormalRanges) {
         {"x", "0", "1e-310"},
         {"1e-310*sin(x)", "-3", "3"},
         {"x", "-1e-320", "1e-320"},
+        {"1e308*x", "-1.5", "1.5"},
     };
     forms::App& app = t.open("GRAPHER", &grapher::startGRAPHER);
     (void)app;

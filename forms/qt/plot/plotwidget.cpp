@@ -102,10 +102,11 @@ namespace {
 // span; the tick labels still give the data's values.
 AxisMap mapFor(double lo, double hi) {
     const double span = hi - lo;
-    if (span >= 1e-6 && span >= 1e-9 * std::max(std::fabs(lo), std::fabs(hi))) return {};
-    if (std::isfinite(1 / span)) return {lo / 2 + hi / 2, 1 / span};
-    constexpr double kLift = 0x1p64;
-    return {lo / 2 + hi / 2, 1 / (span * kLift), kLift};
+    // Beyond 1E300 the chart's own arithmetic on the span overflows.
+    if (span >= 1e-6 && span >= 1e-9 * std::max(std::fabs(lo), std::fabs(hi)) && span <= 1e300)
+        return {};
+    const double pre = !std::isfinite(span) ? 0.5 : std::isfinite(1 / span) ? 1 : 0x1p64;
+    return {lo / 2 + hi / 2, 1 / (hi * pre - lo * pre), pre};
 }
 
 } // namespace
@@ -345,8 +346,9 @@ std::optional<QPointF> ChartView::dataAt(QPointF viewPos) const {
     if (area.width() < 1 || area.height() < 1) return std::nullopt;
     const QPointF s = mapToScene(viewPos.toPoint());
     const PlotView& v = plot_.view();
-    return QPointF(v.xMin + (s.x() - area.left()) / area.width() * (v.xMax - v.xMin),
-                   v.yMax - (s.y() - area.top()) / area.height() * (v.yMax - v.yMin));
+    // lerp: the span itself may pass the Double range.
+    return QPointF(std::lerp(v.xMin, v.xMax, (s.x() - area.left()) / area.width()),
+                   std::lerp(v.yMax, v.yMin, (s.y() - area.top()) / area.height()));
 }
 
 void ChartView::act(const std::function<void()>& f) {
