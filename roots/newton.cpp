@@ -313,36 +313,67 @@ RootSearch findRoots(const expr::Program& f, double a, double b, SearchOptions o
         }
         out.roots.push_back(std::move(r));
     }
-    // A simple root whose neighbouring points show f far below the line of its slope there: f
-    // turns back within a step of the scan (sin x sampled every 25 alias to a slow wave through
-    // a few of its roots). A resolved f is near linear across a step, where the two agree.
+    // Where the scan cannot follow f, near a simple root r that it found (f crosses zero there):
+    // - a neighbouring point shows f far below the line of its slope at r, so f turns back
+    //   within a step (sin x sampled every 25 aliases to a slow wave through a few of its
+    //   roots); a resolved f is near linear across a step, where the two agree: said;
+    // - the points on both sides of r have the same sign, so f crosses zero again between them
+    //   ((x - 1)(x - 1.0001) tried every 0.001): that bracket is polished too, and a root there
+    //   joins the list (a pole there, as beside the roots of tan x = x, is no root).
     constexpr double kTurnsBack = 8;
-    for (std::size_t k = 0; k < out.roots.size() && !out.unresolved; ++k) {
+    auto unresolvedAt = [&](double x) {
+        out.unresolved = Remark{x, "Roots may have been missed: near x = " + text(x) +
+                                       ", f(x) turns back between the points tried, " + text(h) +
+                                       " apart; search smaller intervals to find every root"};
+    };
+    std::vector<Root> partners;
+    for (std::size_t k = 0; k < out.roots.size(); ++k) {
         const Root& r = out.roots[k];
         if (r.multiplicity != 1) continue;
         // The slope of the last iterate, a rounding away from the root: no evaluation more.
         if (r.work.empty()) continue;
         const double slope = r.work.back().dfx;
         if (!std::isfinite(slope) || slope == 0) continue;
-        const auto above = std::upper_bound(xs.begin(), xs.end(), r.x) - xs.begin();
-        for (std::ptrdiff_t i : {above - 1, above}) {
-            if (i < 0 || i > n) continue;
-            if (i == above - 1 && xv(static_cast<int>(i)) == r.x) --i;
-            if (i < 0 || !defined(static_cast<int>(i))) continue;
-            const double xi = xv(static_cast<int>(i)), d = xi - r.x;
-            // Close to the root the comparison is rounding; another root found between the two
-            // accounts for the turn.
+        const int right =
+            static_cast<int>(std::upper_bound(xs.begin(), xs.end(), r.x) - xs.begin());
+        const int left = right - 1 >= 0 && xv(right - 1) == r.x ? right - 2 : right - 1;
+        // Another root found between r and a point accounts for any turn there.
+        const bool aloneLeft = k == 0 || !(out.roots[k - 1].x > (left >= 0 ? xv(left) : a));
+        const bool aloneRight =
+            k + 1 == out.roots.size() || !(out.roots[k + 1].x < (right <= n ? xv(right) : b));
+        for (int i : {left, right}) {
+            if (out.unresolved) break;
+            if (i < 0 || i > n || !defined(i) || !(i < right ? aloneLeft : aloneRight)) continue;
+            const double d = xv(i) - r.x;
+            // Close to the root the comparison is rounding.
             if (!(std::fabs(d) >= h / 4)) continue;
-            if (i < above && k > 0 && out.roots[k - 1].x > xi) continue;
-            if (i >= above && k + 1 < out.roots.size() && out.roots[k + 1].x < xi) continue;
-            if (kTurnsBack * std::fabs(fv(static_cast<int>(i))) < std::fabs(slope * d)) {
-                out.unresolved =
-                    Remark{r.x, "Roots may have been missed: near x = " + text(r.x) +
-                                    ", f(x) turns back between the points tried, " + text(h) +
-                                    " apart; search smaller intervals to find every root"};
+            if (kTurnsBack * std::fabs(fv(i)) < std::fabs(slope * d)) {
+                unresolvedAt(r.x);
                 break;
             }
         }
+        if (left < 0 || right > n || !aloneLeft || !aloneRight) continue;
+        if (!defined(left) || !defined(right) || fv(left) == 0 || fv(right) == 0 ||
+            !sameSign(fv(left), fv(right)))
+            continue;
+        // A crossing, not a touch (|x - 0.3| at 0.3): f has opposite signs just beside r.
+        const double delta = (xv(right) - xv(left)) / 2048;
+        const expr::Checked below = f.evaluate(r.x - delta), beyond = f.evaluate(r.x + delta);
+        if (below.fault != expr::Fault::None || beyond.fault != expr::Fault::None ||
+            below.value == 0 || beyond.value == 0 || sameSign(below.value, beyond.value))
+            continue;
+        const bool onRight = !sameSign(beyond.value, fv(right));
+        const double lo = onRight ? r.x + delta : xv(left), hi = onRight ? xv(right) : r.x - delta;
+        const double flo = onRight ? beyond.value : fv(left),
+                     fhi = onRight ? fv(right) : below.value;
+        Polished partner = polisher.run(std::fabs(flo) <= std::fabs(fhi) ? lo : hi, lo, hi, true);
+        if (partner.root) partners.push_back(std::move(*partner.root));
+    }
+    if (!partners.empty()) {
+        for (Root& r : partners)
+            out.roots.push_back(std::move(r));
+        std::sort(out.roots.begin(), out.roots.end(),
+                  [](const Root& l, const Root& r) { return l.x < r.x; });
     }
     if (undefinedCount > 0)
         out.remarks.push_back(

@@ -79,6 +79,9 @@ TEST(Newton, FindsEveryRootWithItsMultiplicity) {
         // Apart by more than rounding blurs a double root, though within two steps of the scan.
         {"a simple root beside a double one", "(x-1)^2*(x-1.0015)", 0.1, 4, {{1, 2}, {1.0015, 1}}},
         {"and on its left", "(x-1)^2*(x-0.9988)", 0.1, 4, {{0.9988, 1}, {1, 2}}},
+        // Two crossings between neighbouring points: the second is looked for beside the first.
+        {"two roots within a step, one on a point", "(x-1)(x-1.0001)", 0, 4, {{1, 1}, {1.0001, 1}}},
+        {"two roots within a step", "(x-1.0002)(x-1.0004)", 0, 4, {{1.0002, 1}, {1.0004, 1}}},
     };
     for (const Case& c : cases) {
         std::vector<double> constants;
@@ -117,6 +120,7 @@ TEST(Newton, SaysWhenTheScanCannotFollowF) {
         {"a cubic on a wide interval", "x^3-6x^2+11x-6", -1000.1, 1000, false},
         {"exp on a wide interval", "exp(x)-2", -700, 700, false},
         {"tan x = x", "tan(x)-x", 0.1, 20, false},
+        {"tan x = x, each root within a step of a pole", "tan(x)-x", 0, 100, false},
         {"two close roots, both found", "x^2-1e-8", -1, 1, false},
         {"a steep step", "x^3-0.001", -3, 3, false},
     };
