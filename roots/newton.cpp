@@ -364,6 +364,7 @@ RootSearch findRoots(const expr::Program& f, double a, double b, SearchOptions o
             continue;
         const bool onRight = !sameSign(beyond.value, fv(right));
         const double lo = onRight ? r.x + delta : xv(left), hi = onRight ? xv(right) : r.x - delta;
+        if (!(lo < hi)) continue; // r within 1/2048 of the steps of a point: no room beside it
         const double flo = onRight ? beyond.value : fv(left),
                      fhi = onRight ? fv(right) : below.value;
         Polished partner = polisher.run(std::fabs(flo) <= std::fabs(fhi) ? lo : hi, lo, hi, true);
