@@ -71,13 +71,14 @@ std::vector<long double> powersLong(const std::vector<long double>& a, double c,
 
 // The same conversion on absolute values: for errors e[k] of the scaled coefficients, a bound on
 // the errors of the power coefficients, lowest first (the sum of |M[j][k]| e[k]).
-std::vector<double> powersBound(const std::vector<double>& e, double c, double s) {
+// For y fitted in units of 2^unit, the bound in y's own size.
+std::vector<double> powersBound(const std::vector<double>& e, double c, double s, int unit) {
     const std::vector<long double> q =
         powersLong(std::vector<long double>(e.begin(), e.end()), c, s, true);
     // Each step rounds; a margin well above the rounding of at most a few dozen operations.
     std::vector<double> out;
     for (long double b : q)
-        out.push_back(static_cast<double>(b * (1 + 1e-13L)));
+        out.push_back(static_cast<double>(std::ldexp(b * (1 + 1e-13L), unit)));
     return out;
 }
 
@@ -277,7 +278,8 @@ PolyFit fitPolynomial(const std::vector<double>& x, const std::vector<double>& y
     f.rssUnits = f.rss;
     if (!f.ok() || e == 0) return f;
     f.rss = std::ldexp(f.rss, 2 * e);
-    for (std::vector<double>* v : {&f.scaled, &f.powers, &f.powersError, &f.residuals})
+    // The power coefficients and their bounds are in y's own size already.
+    for (std::vector<double>* v : {&f.scaled, &f.residuals})
         for (double& c : *v)
             c = std::ldexp(c, e);
     f.rms = std::ldexp(f.rms, e);
@@ -379,24 +381,31 @@ PolyFit fitUnits(const std::vector<double>& x, const std::vector<double>& y, int
             e = size * static_cast<double>(m) * std::numeric_limits<double>::epsilon() * 16;
     }
 
-    std::vector<DD> powers = powersDD(scaledDD, f.center, f.scale);
-    if (!std::all_of(powers.begin(), powers.end(), finite)) {
+    // The power coefficients in y's own size (2^e times those in its units): in long double
+    // where the units' Double would pass the range while the coefficient itself does not (x and
+    // y both near 1E-320 make a slope of 1 from 6E319 units).
+    const std::vector<DD> powersInUnits = powersDD(scaledDD, f.center, f.scale);
+    std::vector<double> powers(powersInUnits.size());
+    if (std::all_of(powersInUnits.begin(), powersInUnits.end(), finite)) {
+        for (std::size_t j = 0; j < powers.size(); ++j)
+            powers[j] = std::ldexp(powersInUnits[j].value(), e);
+    } else {
         std::vector<long double> a(scaledDD.size());
         for (std::size_t k = 0; k < a.size(); ++k)
             a[k] = static_cast<long double>(scaledDD[k].hi) + scaledDD[k].lo;
         const std::vector<long double> q = powersLong(a, f.center, f.scale, false);
         for (std::size_t j = 0; j < q.size(); ++j)
-            powers[j] = DD(static_cast<double>(q[j]));
+            powers[j] = static_cast<double>(std::ldexp(q[j], e));
     }
-    const std::vector<double> bound = powersBound(scaledError, f.center, f.scale);
+    const std::vector<double> bound = powersBound(scaledError, f.center, f.scale, e);
     double xMax = 0, yMax = 0;
     for (std::size_t i = 0; i < n; ++i) {
         xMax = std::max(xMax, std::fabs(x[i]));
-        yMax = std::max(yMax, std::fabs(y[i]));
+        yMax = std::max(yMax, std::fabs(std::ldexp(y[i], e)));
     }
     f.powersAccurate = true;
     for (std::size_t j = powers.size(); j-- > 0;) {
-        const double c = powers[j].value();
+        const double c = powers[j];
         f.powers.push_back(c);
         f.powersError.push_back(bound[j]);
         // Beyond the Double range a coefficient is shown as it is (and the digits are lost).
@@ -421,8 +430,7 @@ PolyFit fitUnits(const std::vector<double>& x, const std::vector<double>& y, int
             // Rounded to decimal digits as shown, in y's own size, then back in its units.
             std::vector<double> shownUnits;
             for (std::size_t j = 0; j < f.powers.size(); ++j)
-                shownUnits.push_back(
-                    std::ldexp(roundToDigits(std::ldexp(f.powers[j], e), f.powersDigits[j]), -e));
+                shownUnits.push_back(std::ldexp(roundToDigits(f.powers[j], f.powersDigits[j]), -e));
             DD sumRefined, sumShown;
             for (std::size_t i = 0; i < n; ++i) {
                 DD p;

@@ -191,6 +191,8 @@ TEST(PolyFit, YNearTheEndsOfTheRange) {
         {"y = 1E300 x", {1, 2, 3}, {1e300, 2e300, 3e300}, 1, {1e300, 0}, 1},
         {"y = 1E-300 x", {1, 2, 3}, {1e-300, 2e-300, 3e-300}, 1, {1e-300, 0}, 1},
         {"y = 1E-310 x, subnormal", {1, 2, 3}, {1e-310, 2e-310, 3e-310}, 1, {1e-310, 0}, 1},
+        // A slope of 1 is 6E319 in y's units: the power form is converted in long double.
+        {"x and y near 1E-320", {1e-320, 2e-320, 3e-320}, {1e-320, 2e-320, 3e-320}, 1, {1, 0}, 1},
         {"near the largest Double",
          {0, 1, 2},
          {1e308, 1.5e308, 1.7e308},
