@@ -27,13 +27,13 @@
 namespace {
 
 // The checks' findings, one line per case, printed under the table.
-std::map<std::string, std::string>& notes() {
-    static std::map<std::string, std::string> n;
+std::vector<std::pair<std::string, std::string>>& notes() {
+    static std::vector<std::pair<std::string, std::string>> n;
     return n;
 }
 
 void note(const std::string& name, const std::string& text) {
-    notes()[name] = text;
+    notes().emplace_back(name, text);
 }
 
 // The cases in the order they were registered, for the table.
@@ -267,7 +267,7 @@ void tangentCase(const std::string& name, const std::string& text, F f, D df, do
     note(name, format("%.0f roots (floor %.0f, largest difference %.2g); scan of %.0f points",
                       static_cast<double>(r.roots.size()), static_cast<double>(fl.roots.size()),
                       worst, n + 1.0) +
-                   format("; Newton steps: method %.0f, floor %.0f",
+                   format("; Newton and bisection steps: method %.0f, floor %.0f",
                           static_cast<double>(methodSteps), static_cast<double>(fl.newtonSteps)));
     bench(name + "/method", [p, a, b](benchmark::State& state) {
         for (auto _ : state) {
