@@ -267,8 +267,10 @@ void tangentCase(const std::string& name, const std::string& text, F f, D df, do
     note(name, format("%.0f roots (floor %.0f, largest difference %.2g); scan of %.0f points",
                       static_cast<double>(r.roots.size()), static_cast<double>(fl.roots.size()),
                       worst, n + 1.0) +
-                   format("; Newton and bisection steps: method %.0f, floor %.0f",
-                          static_cast<double>(methodSteps), static_cast<double>(fl.newtonSteps)));
+                   format("; Newton and bisection steps: method %.0f, floor %.0f (the floor "
+                          "evaluates f at %.0f points in all)",
+                          static_cast<double>(methodSteps), static_cast<double>(fl.newtonSteps),
+                          static_cast<double>(fl.evaluations)));
     bench(name + "/method", [p, a, b](benchmark::State& state) {
         for (auto _ : state) {
             roots::RootSearch s = roots::findRoots(p, a, b);
