@@ -78,10 +78,15 @@ bool sampleInterior(const expr::Program& f, double lower, double width, long lon
     const double count = static_cast<double>(n);
     for (long long start = 1; start < n; start += static_cast<long long>(kBatch)) {
         const std::size_t len = static_cast<std::size_t>(std::min<long long>(kBatch, n - start));
-        for (std::size_t j = 0; j < len; ++j) {
-            const double i = static_cast<double>(start + static_cast<long long>(j));
+        // The index as the start plus a 32-bit offset (both exact, so their sum is the same
+        // Double): that converts in vector registers, where a 64-bit index converts one at a time
+        // and keeps the division per point scalar.
+        const double first = static_cast<double>(start);
+        const int blockLen = static_cast<int>(len);
+        for (int j = 0; j < blockLen; ++j) {
+            const double i = first + static_cast<double>(j);
             // Each point rounds on its own, so the rounding errors of the abscissae do not drift.
-            xs[j] = lower + (i * width) / count;
+            xs[static_cast<std::size_t>(j)] = lower + (i * width) / count;
         }
         if (!f.evaluateBatch(xs.data(), ys.data(), len, ws)) {
             for (std::size_t j = 0; j < len; ++j) {

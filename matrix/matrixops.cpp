@@ -52,6 +52,19 @@ long double norm1Wide(const Matrix& A) {
     return best;
 }
 
+// x times 2^e exactly as ldexp rounds it: while 2^e is a normal Double the product is that one
+// correctly rounded multiplication, and far cheaper than the library call per entry.
+struct PowerOfTwo {
+    explicit PowerOfTwo(int exponent)
+        : e(exponent), normal(exponent >= std::numeric_limits<double>::min_exponent - 1 &&
+                              exponent <= std::numeric_limits<double>::max_exponent - 1),
+          factor(normal ? std::ldexp(1.0, exponent) : 0) {}
+    double operator()(double x) const { return normal ? x * factor : std::ldexp(x, e); }
+    int e;
+    bool normal;
+    double factor;
+};
+
 // An extended value as a Double, infinite beyond the Double range.
 double saturated(long double v) {
     const long double dmax = std::numeric_limits<double>::max();
@@ -149,8 +162,9 @@ Inverse invert(const Matrix& A) {
             big = std::max(big, std::fabs(W(i, j)));
         if (big == 0) continue;
         std::frexp(big, &shift[static_cast<std::size_t>(i)]);
+        const PowerOfTwo scale(-shift[static_cast<std::size_t>(i)]);
         for (int j = 0; j < n; ++j)
-            W(i, j) = std::ldexp(W(i, j), -shift[static_cast<std::size_t>(i)]);
+            W(i, j) = scale(W(i, j));
     }
     Matrix X = Matrix::identity(n);
     long double det = 1;
@@ -191,8 +205,9 @@ Inverse invert(const Matrix& A) {
     for (int j = 0; j < n; ++j) {
         const int sj = shift[static_cast<std::size_t>(j)];
         totalShift += sj;
+        const PowerOfTwo scale(-sj);
         for (int i = 0; i < n; ++i)
-            X(i, j) = std::ldexp(X(i, j), -sj);
+            X(i, j) = scale(X(i, j));
     }
     det = std::ldexp(det, totalShift);
     const long double normA = norm1Wide(A);
