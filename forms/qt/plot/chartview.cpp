@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QScatterSeries>
 #include <QSvgGenerator>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -108,19 +109,47 @@ void ChartView::rebuild() {
     setChart(chart);
     delete old;
     // The series follow the plot area wherever the chart's layout puts it.
-    QObject::connect(chart, &QChart::plotAreaChanged, viewport(),
-                     [this](const QRectF&) { viewport()->update(); });
+    // The ticks were placed for the area the chart was expected to take: once laid out, they
+    // are placed again for the area it has (from the event loop, outside Qt Charts' layout).
+    QObject::connect(chart, &QChart::plotAreaChanged, viewport(), [this](const QRectF& area) {
+        viewport()->update();
+        // The width moves a little with the last x label's room (the margin set here), so only
+        // a real change of it counts: no placing back and forth.
+        if (std::fabs(area.height() - ticked_.height()) > 1 ||
+            std::fabs(area.width() - ticked_.width()) > 0.05 * ticked_.width())
+            QTimer::singleShot(0, this, [this] {
+                if (!stale_) applyView();
+            });
+    });
     applyView();
 }
 
 namespace {
 
-// About one labelled tick per `spacing` pixels of the axis' length.
-void placeTicks(QCategoryAxis* a, const AxisMap& m, double lo, double hi, int pixels, int spacing) {
+// About one labelled tick per `spacing` pixels of the axis' length, and never so many that a
+// label's share of the axis is smaller than the label: Qt Charts then elides every label of the
+// axis to "...".
+void placeTicks(QCategoryAxis* a, const AxisMap& m, double lo, double hi, double length,
+                int spacing, Qt::Orientation along) {
     for (const QString& l : a->categoriesLabels())
         a->remove(l);
     a->setStartValue(m.to(lo));
-    for (const AxisTick& t : axisTicks(lo, hi, std::max(2, pixels / spacing)))
+    const QFontMetrics metrics(a->labelsFont());
+    // Qt leaves each label its share of the axis less a padding on both sides.
+    auto fits = [&](const std::vector<AxisTick>& ticks) {
+        double need = 0;
+        for (const AxisTick& t : ticks)
+            need = std::max<double>(
+                need, along == Qt::Vertical
+                          ? metrics.height()
+                          : metrics.horizontalAdvance(QString::fromStdString(t.label)));
+        return ticks.size() < 2 || length / static_cast<double>(ticks.size()) >= need + 12;
+    };
+    int target = std::max(2, static_cast<int>(length / spacing));
+    std::vector<AxisTick> ticks = axisTicks(lo, hi, target);
+    while (target > 2 && !fits(ticks))
+        ticks = axisTicks(lo, hi, --target);
+    for (const AxisTick& t : ticks)
         a->append(QString::fromStdString(t.label), m.to(t.value));
     a->setRange(m.to(lo), m.to(hi));
 }
@@ -135,9 +164,12 @@ void ChartView::applyView() {
         return;
     }
     int overhang = 0;
+    // The plot area once the chart is laid out; before that, the share of the view it will take.
+    const QRectF area = chart()->plotArea();
+    ticked_ = area.isValid() ? area.size() : QSizeF(width() * 0.8, height() * 0.55);
     for (auto* a : chart()->axes(Qt::Horizontal)) {
         auto* axis = static_cast<QCategoryAxis*>(a);
-        placeTicks(axis, mx_, v.xMin, v.xMax, width(), 90);
+        placeTicks(axis, mx_, v.xMin, v.xMax, ticked_.width(), 90, Qt::Horizontal);
         // The last label is centred on its tick, which may stand at the axis' right end: room for
         // its right half, or it is cut at the chart's edge ("1000" of "100000").
         const QStringList labels = axis->categoriesLabels();
@@ -147,7 +179,8 @@ void ChartView::applyView() {
     const QMargins margins(4, 4, std::max(4, overhang), 4);
     if (chart()->margins() != margins) chart()->setMargins(margins);
     for (auto* a : chart()->axes(Qt::Vertical))
-        placeTicks(static_cast<QCategoryAxis*>(a), my_, v.yMin, v.yMax, height(), 45);
+        placeTicks(static_cast<QCategoryAxis*>(a), my_, v.yMin, v.yMax, ticked_.height(), 45,
+                   Qt::Vertical);
     viewport()->update();
 }
 

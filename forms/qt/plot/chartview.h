@@ -74,6 +74,7 @@ class ChartView : public QChartView, public PlotChart {
     QtBackend& backend_;
     Plot& plot_;
     AxisMap mx_, my_;
+    QSizeF ticked_;           // the plot area the ticks were placed for
     bool stale_ = false;      // the model changed since the chart was built
     bool built_ = false;      // our chart has replaced Qt Charts' default one
     bool shownOnce_ = false;  // the first frame has been painted
