@@ -1,7 +1,6 @@
 // The batch path gives the same values at every vector width the processor runs: the widths
 // share every arithmetic step, and glibc's vector maths agree between its variants.
 #include <cmath>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -24,41 +23,53 @@ std::vector<double> batch(const expr::Program& p, const std::vector<double>& xs)
     return out;
 }
 
-// How many representable doubles lie between a and b.
-double ulps(double a, double b) {
-    if (a == b) return 0;
-    return std::fabs(a - b) / (std::nextafter(std::fabs(a), INFINITY) - std::fabs(a));
-}
-
 TEST(VectorWidths, EveryWidthGivesTheBaselinesValues) {
     Restore restore;
-    const char* texts[] = {"sin(x)*exp(x)", "x^2-a",   "a*x^2+3*x-5",     "ln(x)+cos(x)/x",
-                           "tan(x)*log(x)", "x^x-a^x", "mod(cos(3x))*x^3"};
+    struct Case {
+        const char* text;
+        // The size the rounding of its functions is measured against: a difference of terms
+        // that cancel keeps the terms' absolute error, not a relative one.
+        const char* size;
+        bool exact; // arithmetic alone decides: identical at every width
+    } cases[] = {
+        {"sin(x)*exp(x)", nullptr, false},    {"x^2-a", nullptr, true},
+        {"a*x^2+3*x-5", nullptr, true},       {"ln(x)+cos(x)/x", "mod(ln(x))+mod(cos(x)/x)", false},
+        {"tan(x)*log(x)", nullptr, false},    {"x^x-a^x", "x^x+a^x", false},
+        {"mod(cos(3x))*x^3", nullptr, false},
+    };
     // The benchmark's points, and a wider range where the functions' reductions differ.
     std::vector<double> xs;
     for (int i = 0; i < 4099; ++i)
         xs.push_back(1 + i / 4099.0);
     for (int i = 0; i < 2000; ++i)
         xs.push_back(1.5 + i * 0.0371);
-    const expr::VectorWidth widths[] = {expr::VectorWidth::Avx2, expr::VectorWidth::Avx512};
-    for (const char* text : texts) {
+    auto compiled = [](const char* text) {
         const std::string t = expr::normalize(text);
         std::vector<double> constants(expr::constantCount(t, expr::RemovalOrder::Simpson), 2.0);
         expr::CompileResult r = expr::compile(t, expr::RemovalOrder::Simpson, constants);
-        ASSERT_TRUE(r.ok) << text;
+        EXPECT_TRUE(r.ok) << text;
+        return r.program;
+    };
+    const expr::VectorWidth widths[] = {expr::VectorWidth::Avx2, expr::VectorWidth::Avx512};
+    for (const Case& c : cases) {
+        const expr::Program p = compiled(c.text);
         ASSERT_TRUE(expr::setVectorWidth(expr::VectorWidth::Sse2));
-        const std::vector<double> base = batch(r.program, xs);
+        const std::vector<double> base = batch(p, xs);
+        const std::vector<double> size = c.size ? batch(compiled(c.size), xs) : base;
         for (expr::VectorWidth w : widths) {
             if (!expr::setVectorWidth(w)) continue; // the processor cannot run it
-            const std::vector<double> out = batch(r.program, xs);
+            const std::vector<double> out = batch(p, xs);
             double worst = 0;
-            for (std::size_t i = 0; i < xs.size(); ++i)
-                worst = std::max(worst, ulps(out[i], base[i]));
-            // Identical where the arithmetic alone decides; glibc bounds its vector functions
-            // to 4 ulps, so two variants differ by at most 8.
-            EXPECT_LE(worst, 8) << text << " at width " << static_cast<int>(w);
-            if (std::strpbrk(text, "sctle") == nullptr) {
-                EXPECT_EQ(out, base) << text << " at width " << static_cast<int>(w);
+            for (std::size_t i = 0; i < xs.size(); ++i) {
+                const double s = std::fabs(size[i]);
+                worst = std::max(worst, out[i] == base[i] ? 0
+                                                          : std::fabs(out[i] - base[i]) /
+                                                                (std::nextafter(s, INFINITY) - s));
+            }
+            // glibc bounds its vector functions to 4 ulps, so two variants differ by at most 8.
+            EXPECT_LE(worst, 8) << c.text << " at width " << static_cast<int>(w);
+            if (c.exact) {
+                EXPECT_EQ(out, base) << c.text << " at width " << static_cast<int>(w);
             }
         }
     }
