@@ -1,7 +1,8 @@
 // Simpson's rule with 10^7 intervals on sin(x)*exp(x) over [1, 2] against its floor: the same
 // points made and summed in the same blocks by compiled C++ with the evaluator's vector-maths
-// options, and against the evaluator alone in that harness (what the rule's own loop adds).
-// Processor time, medians of interleaved runs, so load on the machine falls on all three alike.
+// options at the width its batch path runs, and against the evaluator alone in that harness (what
+// the rule's own loop adds). Processor time, medians of interleaved runs, so load on the machine
+// falls on all three alike.
 #include "bench/expr_floor.h"
 #include "engines/areacore/simpson.h"
 #include "expr/program.h"
@@ -23,6 +24,31 @@ struct BatchContext {
     const expr::Program* p;
     expr::Workspace* ws;
 };
+
+// The floor at the width the evaluator's batch path runs on this processor.
+floorbench::Block floorAtWidth() {
+    switch (expr::vectorWidth()) {
+    case expr::VectorWidth::Avx512:
+        return floorbench::avx512::floorBlock;
+    case expr::VectorWidth::Avx2:
+        return floorbench::avx2::floorBlock;
+    case expr::VectorWidth::Sse2:
+        break;
+    }
+    return floorbench::sse2::floorBlock;
+}
+
+const char* widthName() {
+    switch (expr::vectorWidth()) {
+    case expr::VectorWidth::Avx512:
+        return "AVX512";
+    case expr::VectorWidth::Avx2:
+        return "AVX2";
+    case expr::VectorWidth::Sse2:
+        break;
+    }
+    return "SSE2";
+}
 
 void batchBlock(const void* context, const double* xs, double* ys, std::size_t len) {
     const auto* c = static_cast<const BatchContext*>(context);
@@ -59,14 +85,14 @@ int main(int argc, char** argv) {
     BatchContext context{&p, &ws};
     const floorbench::Expression e = floorbench::Expression::SinExp;
     const double h = (upper - lower) / intervals;
+    const floorbench::Block floor = floorAtWidth();
 
     std::vector<double> floorMs, evalMs, simpsonMs;
     simpson::Outcome o;
     volatile double sink = 0;
     for (int i = 0; i < runs; ++i) {
-        floorMs.push_back(millis([&] {
-            sink = sink + floorbench::sweep(lower, h, intervals + 1, floorbench::floorBlock, &e);
-        }));
+        floorMs.push_back(
+            millis([&] { sink = sink + floorbench::sweep(lower, h, intervals + 1, floor, &e); }));
         evalMs.push_back(millis([&] {
             sink = sink + floorbench::sweep(lower, h, intervals + 1, batchBlock, &context);
         }));
@@ -80,7 +106,7 @@ int main(int argc, char** argv) {
     std::printf("Simpson, sin(x)*exp(x) on [1, 2], 10^7 intervals, processor time, medians of %d "
                 "interleaved runs\n",
                 runs);
-    std::printf("  floor: compiled loop, same vector options  %7.1f ms\n", f);
+    std::printf("  floor: compiled loop, same options, %-6s  %7.1f ms\n", widthName(), f);
     std::printf("  the evaluator alone in the same harness    %7.1f ms  (%.2f x floor)\n", ev,
                 ev / f);
     std::printf("  Simpson                                    %7.1f ms  (%.2f x floor, goal 1.15; "
