@@ -275,11 +275,13 @@ namespace {
     X(Div, u / w, false, true)                                                                     \
     X(Pow, std::pow(u, w), true, true)
 
-// Each form comes twice: the second (E) is the last step and gives the result.
+// Each form comes three times: storing its value, giving the result as the last step (E), and
+// keeping its value only for the next step (D, the value's register is read no more).
 enum class StepOp : std::uint8_t {
-#define EXPR_UNARY_ENUM(name, value, check) name##R, name##RE, name##A, name##AE,
+#define EXPR_UNARY_ENUM(name, value, check)                                                        \
+    name##R, name##RE, name##RD, name##A, name##AE, name##AD,
 #define EXPR_BINARY_ENUM(name, value, checkU, checkW)                                              \
-    name##RR, name##RRE, name##AR, name##ARE, name##RA, name##RAE,
+    name##RR, name##RRE, name##RRD, name##AR, name##ARE, name##ARD, name##RA, name##RAE, name##RAD,
     EXPR_UNARY_STEPS(EXPR_UNARY_ENUM) EXPR_BINARY_STEPS(EXPR_BINARY_ENUM)
 #undef EXPR_UNARY_ENUM
 #undef EXPR_BINARY_ENUM
@@ -290,10 +292,13 @@ enum class StepOp : std::uint8_t {
 // Where a step takes its operands: u from the previous step (A) or a register (R), then w.
 enum class Source { R, A, RR, AR, RA };
 
-// The handler of an instruction reading its operands from `from`; last: it gives the result.
-StepOp stepOp(Op op, Source from, bool last) {
+// What a step does with its value besides handing it to the next step.
+enum class Then { Store, Give, Drop };
+
+// The handler of an instruction reading its operands from `from`.
+StepOp stepOp(Op op, Source from, Then then) {
     auto form = [&](StepOp first) {
-        return static_cast<StepOp>(static_cast<int>(first) + (last ? 1 : 0));
+        return static_cast<StepOp>(static_cast<int>(first) + static_cast<int>(then));
     };
     switch (op) {
 #define EXPR_UNARY_CASE(name, value, check)                                                        \
@@ -324,11 +329,15 @@ void Program::prepareSteps() {
     steps_.clear();
     if (resultKind_ != ResultKind::Register || code_.empty() || registers_ > kInlineRegisters)
         return;
-    // Which step last wrote each register, and how often each step's value is read.
+    // Which step last wrote each register, and how often each step's value is read (and how
+    // often from its register rather than from the step after it).
     std::vector<int> writer(registers_, -1);
-    std::vector<int> reads(code_.size(), 0);
-    auto read = [&](std::uint16_t r) {
-        if (writer[r] >= 0) ++reads[static_cast<std::size_t>(writer[r])];
+    std::vector<int> reads(code_.size(), 0), fromRegister(code_.size(), 0);
+    std::vector<Source> sources;
+    auto read = [&](std::uint16_t r, bool inRegister) {
+        if (writer[r] < 0) return;
+        ++reads[static_cast<std::size_t>(writer[r])];
+        if (inRegister) ++fromRegister[static_cast<std::size_t>(writer[r])];
     };
     std::vector<Step> steps;
     steps.reserve(code_.size() + 1);
@@ -341,18 +350,29 @@ void Program::prepareSteps() {
         };
         Source from = Source::R;
         if (isBinary(in.op)) {
-            read(in.a);
-            read(in.b);
             from = fromPrevious(in.a) ? Source::AR : fromPrevious(in.b) ? Source::RA : Source::RR;
+            read(in.a, from != Source::AR);
+            read(in.b, from != Source::RA);
         } else if (in.op != Op::Const) {
-            read(in.a);
             if (fromPrevious(in.a)) from = Source::A;
+            read(in.a, from != Source::A);
         }
-        // The last instruction gives the result when it writes the result's register.
-        const bool gives = j + 1 == code_.size() && in.dst == result_ && in.op != Op::Const;
-        steps.push_back(
-            Step{static_cast<std::uint8_t>(stepOp(in.op, from, gives)), in.dst, in.a, in.b, in.k});
+        sources.push_back(from);
         writer[in.dst] = static_cast<int>(j);
+    }
+    if (writer[result_] < 0) return;
+    const std::size_t last = code_.size() - 1;
+    // The last instruction gives the result when it writes the result's register; otherwise an
+    // end step reads the result from its register.
+    const bool gives = writer[result_] == static_cast<int>(last) && code_[last].op != Op::Const;
+    if (!gives) ++fromRegister[static_cast<std::size_t>(writer[result_])];
+    for (std::size_t j = 0; j < code_.size(); ++j) {
+        const Instr& in = code_[j];
+        const Then then = j == last && gives                          ? Then::Give
+                          : fromRegister[j] > 0 || in.op == Op::Const ? Then::Store
+                                                                      : Then::Drop;
+        steps.push_back(Step{static_cast<std::uint8_t>(stepOp(in.op, sources[j], then)), in.dst,
+                             in.a, in.b, in.k});
     }
     // A value that nothing reads would meet no check, and the variables must stay where they
     // are for a run again: programs where either fails keep the plain interpreter.
@@ -360,17 +380,14 @@ void Program::prepareSteps() {
         if (in.dst < variables_) return;
     for (std::size_t j = 0; j < code_.size(); ++j)
         if (reads[j] == 0 && static_cast<int>(j) != writer[result_]) return;
-    if (writer[result_] != static_cast<int>(code_.size()) - 1 || code_.back().op == Op::Const)
-        steps.push_back(Step{static_cast<std::uint8_t>(StepOp::End), 0, result_, 0, 0});
+    if (!gives) steps.push_back(Step{static_cast<std::uint8_t>(StepOp::End), 0, result_, 0, 0});
     steps_ = std::move(steps);
 }
 
 // Each handler jumps to the next one itself (labels as values, which GCC and Clang have), so
-// every handler has its own indirect jump for the processor to predict.
-// Each handler jumps to the next one itself (labels as values, which GCC and Clang have), so
-// every handler has its own indirect jump for the processor to predict. A handler is written
-// once for both endings: EXPR_THEN(name, kept) stores the value and goes on, or (name##E)
-// checks it and returns it.
+// every handler has its own indirect jump for the processor to predict. EXPR_THEN(name, body)
+// makes three handlers of one body: name stores the value and goes on to the next step; name##E,
+// a last step, checks the value and returns it; name##D only goes on.
 #define EXPR_THEN(name, ...)                                                                       \
     step##name : {                                                                                 \
         __VA_ARGS__;                                                                               \
@@ -382,15 +399,21 @@ void Program::prepareSteps() {
         __VA_ARGS__;                                                                               \
         if (!std::isfinite(acc)) goto fault;                                                       \
         return {acc, Fault::None};                                                                 \
+    }                                                                                              \
+    step##name##D : {                                                                              \
+        __VA_ARGS__;                                                                               \
+        ++s;                                                                                       \
+        goto* kHandlers[s->op];                                                                    \
     }
 
 Checked Program::run(double first, std::span<const double> vars) const {
     static constexpr const void* kHandlers[] = {
 #define EXPR_UNARY_LABEL(name, value, check)                                                       \
-    &&step##name##R, &&step##name##RE, &&step##name##A, &&step##name##AE,
+    &&step##name##R, &&step##name##RE, &&step##name##RD, &&step##name##A, &&step##name##AE,        \
+        &&step##name##AD,
 #define EXPR_BINARY_LABEL(name, value, checkU, checkW)                                             \
-    &&step##name##RR, &&step##name##RRE, &&step##name##AR, &&step##name##ARE, &&step##name##RA,    \
-        &&step##name##RAE,
+    &&step##name##RR, &&step##name##RRE, &&step##name##RRD, &&step##name##AR, &&step##name##ARE,   \
+        &&step##name##ARD, &&step##name##RA, &&step##name##RAE, &&step##name##RAD,
         EXPR_UNARY_STEPS(EXPR_UNARY_LABEL) EXPR_BINARY_STEPS(EXPR_BINARY_LABEL)
 #undef EXPR_UNARY_LABEL
 #undef EXPR_BINARY_LABEL
