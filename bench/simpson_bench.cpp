@@ -1,10 +1,11 @@
 // Simpson's rule with 10^7 intervals on sin(x)*exp(x) over [1, 2] against its floor: the same
 // points made and summed in the same blocks by compiled C++ with the evaluator's vector-maths
-// options at the width its batch path runs, and against the evaluator alone in that harness (what
-// the rule's own loop adds). Processor time, medians of interleaved runs, so load on the machine
-// falls on all three alike.
+// options, and against the evaluator alone in that harness (what the rule's own loop adds).
+// Processor time, medians of interleaved runs, so load on the machine falls on all three alike.
+// Also the search for a pole between the samples alone, which the rule's time includes.
 #include "bench/expr_floor.h"
 #include "engines/areacore/simpson.h"
+#include "expr/blowup.h"
 #include "expr/program.h"
 
 #include <algorithm>
@@ -24,31 +25,6 @@ struct BatchContext {
     const expr::Program* p;
     expr::Workspace* ws;
 };
-
-// The floor at the width the evaluator's batch path runs on this processor.
-floorbench::Block floorAtWidth() {
-    switch (expr::vectorWidth()) {
-    case expr::VectorWidth::Avx512:
-        return floorbench::avx512::floorBlock;
-    case expr::VectorWidth::Avx2:
-        return floorbench::avx2::floorBlock;
-    case expr::VectorWidth::Sse2:
-        break;
-    }
-    return floorbench::sse2::floorBlock;
-}
-
-const char* widthName() {
-    switch (expr::vectorWidth()) {
-    case expr::VectorWidth::Avx512:
-        return "AVX512";
-    case expr::VectorWidth::Avx2:
-        return "AVX2";
-    case expr::VectorWidth::Sse2:
-        break;
-    }
-    return "SSE2";
-}
 
 void batchBlock(const void* context, const double* xs, double* ys, std::size_t len) {
     const auto* c = static_cast<const BatchContext*>(context);
@@ -84,34 +60,43 @@ int main(int argc, char** argv) {
     expr::Workspace ws(p);
     BatchContext context{&p, &ws};
     const floorbench::Expression e = floorbench::Expression::SinExp;
+    // The floor at the width the evaluator runs.
+    const expr::VectorWidth width = expr::vectorWidth();
+    const floorbench::Block floorBlock =
+        width == expr::VectorWidth::Avx512 ? floorbench::avx512::floorBlock
+        : width == expr::VectorWidth::Avx2 ? floorbench::avx2::floorBlock
+                                           : floorbench::sse2::floorBlock;
     const double h = (upper - lower) / intervals;
-    const floorbench::Block floor = floorAtWidth();
 
-    std::vector<double> floorMs, evalMs, simpsonMs;
+    std::vector<double> floorMs, evalMs, simpsonMs, searchMs;
     simpson::Outcome o;
     volatile double sink = 0;
     for (int i = 0; i < runs; ++i) {
-        floorMs.push_back(
-            millis([&] { sink = sink + floorbench::sweep(lower, h, intervals + 1, floor, &e); }));
+        floorMs.push_back(millis(
+            [&] { sink = sink + floorbench::sweep(lower, h, intervals + 1, floorBlock, &e); }));
         evalMs.push_back(millis([&] {
             sink = sink + floorbench::sweep(lower, h, intervals + 1, batchBlock, &context);
         }));
         simpsonMs.push_back(millis([&] { o = simpson::integrate(p, lower, upper, intervals); }));
+        searchMs.push_back(millis([&] { sink = sink + expr::findBlowup(p, lower, upper).found; }));
     }
     const double exact = (std::exp(2.0) * (std::sin(2.0) - std::cos(2.0)) -
                           std::exp(1.0) * (std::sin(1.0) - std::cos(1.0))) /
                          2;
     const double ulp = std::nextafter(exact, INFINITY) - exact;
     const double f = median(floorMs), ev = median(evalMs), s = median(simpsonMs);
+    const double search = median(searchMs);
     std::printf("Simpson, sin(x)*exp(x) on [1, 2], 10^7 intervals, processor time, medians of %d "
                 "interleaved runs\n",
                 runs);
-    std::printf("  floor: compiled loop, same options, %-6s  %7.1f ms\n", widthName(), f);
+    std::printf("  floor: compiled loop, same vector options  %7.1f ms\n", f);
     std::printf("  the evaluator alone in the same harness    %7.1f ms  (%.2f x floor)\n", ev,
                 ev / f);
     std::printf("  Simpson                                    %7.1f ms  (%.2f x floor, goal 1.15; "
                 "%.2f x the evaluator)\n",
                 s, s / f, s / ev);
+    std::printf("  of which the search for a pole             %7.3f ms  (%.2f %% of Simpson)\n",
+                search, 100 * search / s);
     std::printf("  error %.0f ulps (goal at most 2), estimated error %.2g\n",
                 std::fabs(o.integral - exact) / ulp, o.estimate);
     return 0;

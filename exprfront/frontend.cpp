@@ -57,11 +57,14 @@ void FrontEnd::enterEntryState() {
     cmdNEXT.setVisible(true);
 }
 
-// Show Result takes the place of Next.
+// Show Result takes the place of Next, and the focus with it: it is what the user presses next.
+// Left to itself the focus would fall along the tab order into the expression box, where the
+// next key typed (Space to press the button) would edit the function just sent.
 void FrontEnd::enterAwaitingState() {
     cmdNEXT.setVisible(false);
     cmdRES.move(cmdNEXT.left(), cmdNEXT.top());
     cmdRES.setVisible(true);
+    cmdRES.setFocus();
 }
 
 void FrontEnd::cmdNEXT_Click() {

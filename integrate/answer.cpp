@@ -27,6 +27,10 @@ std::string resultText(const Outcome& o, Rule rule, long long n) {
                "exist, and this rule cannot compute it.";
     case Outcome::Overflow:
         return "The integral is beyond the Double range.";
+    case Outcome::Unbounded:
+        return "f(x) grows without bound near x = " + doubleText(o.faultX) +
+               ", between the limits: the integral may not exist, and this rule cannot compute "
+               "it.";
     case Outcome::Value:
         break;
     }

@@ -2,6 +2,8 @@
 // correction terms of the compensated sums.
 #include "integrate/rules.h"
 
+#include "expr/blowup.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -264,6 +266,16 @@ Outcome integrate(const expr::Program& f, double lower, double upper, long long 
     // Sums of many large finite samples can pass the Double range while the integral, times h,
     // lies well inside it: the rare case pays for a second pass on scaled-down samples.
     if (out.kind == Outcome::Overflow) out = integrateScaled(f, lower, upper, n, rule, 0x1p-600);
+    // A pole between the samples leaves them finite (tan x on [0, 3] at n = 3), or only very
+    // large: whatever the sums give is no integral.
+    if (out.kind == Outcome::Value || out.kind == Outcome::Overflow) {
+        if (const expr::Blowup b = expr::findBlowup(f, lower, upper); b.found) {
+            // A value beyond the Double range between the samples is told as the samples' own.
+            out.kind = b.fault == expr::Fault::None ? Outcome::Unbounded : Outcome::Undefined;
+            out.faultX = b.x;
+            out.fault = b.fault;
+        }
+    }
     return out;
 }
 

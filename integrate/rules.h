@@ -36,6 +36,7 @@ struct Outcome {
         Undefined, // f undefined at faultX, inside the interval or with no finite limit at an end
         NoLimit,   // f undefined at the end faultX and its values there do not settle
         Overflow,  // the integral is beyond the Double range
+        Unbounded, // f grows without bound near faultX, between the samples: no integral to give
     } kind = Value;
     double integral = 0;
     double estimate = 0;
@@ -48,7 +49,8 @@ struct Outcome {
 };
 
 // n must be allowed for the rule and at most kMaxIntervals; lower > upper integrates backwards.
-// The limits must lie a finite distance apart.
+// The limits must lie a finite distance apart. A value is checked for a pole between the
+// samples (expr/blowup.h), which would leave them finite and their sum meaningless.
 Outcome integrate(const expr::Program& f, double lower, double upper, long long n, Rule rule);
 
 // The one-sided limit of f at x from the side of x + direction * step (step > 0); ok is false

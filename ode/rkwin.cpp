@@ -93,8 +93,10 @@ frmRKSTEP::frmRKSTEP(forms::App& app) : Form(app, "frmRKSTEP") {
     cmdSVG.setGeometry(8160, 7020, 1095, 375);
     cmdSVG.setText("Export SVG");
 
-    // Ctrl+C anywhere in the window copies the table, with its header line, as tab-separated
-    // rows (the window's copy key comes before the table's own).
+    // Enter in any box solves, as the window's siblings press their compute button.
+    setDefaultButtons({&cmdSOLVE});
+    // Ctrl+C copies the table, with its header line, as tab-separated rows; a focused table with
+    // rows selected copies only those.
     setCopyText([this] { return TableXY.rowCount() ? TableXY.copyText(true) : std::string(); });
 
     cmdSOLVE.events.Click = [this] { cmdSOLVE_Click(); };

@@ -54,6 +54,9 @@ std::string answer() {
                " between the limits: " + expr::faultText(o.fault);
     case simpson::Outcome::Overflow:
         return "The integral is beyond the Double range";
+    case simpson::Outcome::Unbounded:
+        return "f(x) grows without bound near x = " + doubleText(o.faultX) +
+               " between the limits: the integral may not exist";
     case simpson::Outcome::Value:
         break;
     }

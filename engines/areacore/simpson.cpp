@@ -3,6 +3,8 @@
 // are written to vectorise under the ordinary flags.
 #include "engines/areacore/simpson.h"
 
+#include "expr/blowup.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -321,6 +323,16 @@ Outcome integrate(const expr::Program& f, double lower, double upper, long long 
     // Sums of many large finite samples can pass the Double range while the integral, times h,
     // lies well inside it: the rare case pays for a second pass on scaled-down samples.
     if (out.kind == Outcome::Overflow) out = integrateScaled(f, lower, upper, n, 0x1p-600, ends);
+    // A pole between the samples leaves them finite (tan x on [0, 3] at n = 2), or only very
+    // large: whatever the sums give is no integral.
+    if (out.kind == Outcome::Value || out.kind == Outcome::Overflow) {
+        if (const expr::Blowup b = expr::findBlowup(f, lower, upper); b.found) {
+            // A value beyond the Double range between the samples is told as the samples' own.
+            out.kind = b.fault == expr::Fault::None ? Outcome::Unbounded : Outcome::Undefined;
+            out.faultX = b.x;
+            out.fault = b.fault;
+        }
+    }
     out.lowerIsLimit = ends.lowerIsLimit;
     out.upperIsLimit = ends.upperIsLimit;
     out.lowerLimit = ends.lower;

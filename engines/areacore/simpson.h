@@ -10,6 +10,7 @@ struct Outcome {
         Value,     // integral, estimate
         Undefined, // f undefined at faultX for fault
         Overflow,  // the sums leave the Double range
+        Unbounded, // f grows without bound near faultX, between the samples: no integral
     } kind = Value;
     double integral = 0;
     // The larger of the truncation estimate and the rounding bound of the sums.
@@ -26,7 +27,9 @@ struct Outcome {
     expr::Fault fault = expr::Fault::None;
 };
 
-// n must be even and positive; lower > upper integrates backwards (a negative width).
+// n must be even and positive; lower > upper integrates backwards (a negative width). A value
+// is checked for a pole between the samples (expr/blowup.h), which would leave them finite and
+// their sum meaningless.
 Outcome integrate(const expr::Program& f, double lower, double upper, long long n);
 
 // The one-sided limit of f at `end`, approached from the side of `inside`, when the values

@@ -174,6 +174,40 @@ TEST(Rules, EndsWhereFIsUndefined) {
     EXPECT_EQ(num::doubleText(si.integral), "0.946083070367183");
 }
 
+// A pole between the samples leaves every sample finite; the sums would give a number with no
+// meaning. Steep functions that stay finite keep their values.
+TEST(Rules, PolesBetweenTheSamples) {
+    struct Case {
+        const char* text;
+        std::vector<double> k;
+        double a, b;
+        Outcome::Kind kind;
+        double pole;
+    } cases[] = {
+        {"tan(x)", {}, 0, 3, Outcome::Unbounded, std::numbers::pi / 2},
+        {"tan(x)", {}, 3, 0, Outcome::Unbounded, std::numbers::pi / 2},
+        {"1/(x-a)^2", {0.35}, 0, 1, Outcome::Unbounded, 0.35},
+        {"mod(x-a)^b", {0.35, -0.5}, 0, 1, Outcome::Unbounded, 0.35},
+        // Beyond the Double range just right of 0, where the samples of n = 3 do not fall (the
+        // others meet 0 itself).
+        {"exp(1/x)", {}, -1, 1, Outcome::Undefined, 0},
+        {"exp(a*x)", {10}, 0, 3, Outcome::Value, 0},
+        {"1/(x+a)", {1e-3}, 0, 1, Outcome::Value, 0},
+        {"x^a", {0.5}, 0, 1, Outcome::Value, 0},
+    };
+    for (Rule rule : integrate::kRules)
+        for (const Case& c : cases)
+            for (long long n : {3LL, 6LL, 30LL, 3006LL}) {
+                if (!integrate::allows(rule, n)) continue;
+                const Outcome o = run(c.text, c.k, c.a, c.b, n, rule);
+                EXPECT_EQ(o.kind, c.kind)
+                    << c.text << " by " << integrate::ruleName(rule) << ", n = " << n;
+                if (c.kind == Outcome::Unbounded) {
+                    EXPECT_NEAR(o.faultX, c.pole, 1e-12) << c.text;
+                }
+            }
+}
+
 // The estimate against the true error over a battery of smooth, oscillatory, kinked and
 // end-singular integrands and counts from coarse to fine: at least the error (honest) and not
 // wildly above it, in nine runs of ten or better.
@@ -265,6 +299,10 @@ TEST(Answer, ResultBoxTexts) {
               "f(x) is undefined at the end x = 0 (division by zero) and its values do not settle "
               "to a finite limit there: the integral may not exist, and this rule cannot compute "
               "it.");
+    EXPECT_EQ(
+        integrate::resultText(run("tan(x)", {}, 0, 3, 3, Rule::Trapezoid), Rule::Trapezoid, 3),
+        "f(x) grows without bound near x = 1.5707963267949, between the limits: the integral "
+        "may not exist, and this rule cannot compute it.");
     EXPECT_EQ(
         integrate::resultText(run("1/(x-1)", {}, 0, 2, 4, Rule::Trapezoid), Rule::Trapezoid, 4),
         "f(x) is undefined at x = 1 (division by zero), between the limits: the integral "

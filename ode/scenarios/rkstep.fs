@@ -123,3 +123,17 @@ help
 > window frmHELP shown "MATHDESK Help"
 show frmHELP.Browser1 Page
 > Browser1 (browser): Page="RKSTEP.html"
+
+# Enter in a box solves, as Solve does.
+close frmHELP
+> window frmHELP hidden
+type Textfx y
+type TextX0 0
+type TextY0 1
+type TextXEND 1
+type TextH 0.25
+type TextN
+focus TextH
+press Enter
+show LabelRESULT Text
+> LabelRESULT (label): Text="y(1) = 2.71820993920132 (4 steps of h = 0.25)"

@@ -141,6 +141,10 @@ void simpsonRule(const expr::Program& p, const std::vector<std::string>& lines, 
         break;
     case simpson::Outcome::Overflow:
         break;
+    case simpson::Outcome::Unbounded:
+        check(std::isfinite(o.faultX) && std::fmin(lower.value, upper.value) <= o.faultX &&
+              o.faultX <= std::fmax(lower.value, upper.value));
+        break;
     }
 }
 

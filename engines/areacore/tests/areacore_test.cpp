@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <limits>
+#include <numbers>
 #include <regex>
 
 namespace {
@@ -197,6 +198,37 @@ TEST(Simpson, ErrorEstimateFromTheRulesOwnSamples) {
     EXPECT_LE(q.estimate, 1e-15);
 }
 
+// A pole between the samples leaves every sample finite; steep functions that stay finite keep
+// their values.
+TEST(Simpson, PolesBetweenTheSamples) {
+    struct Case {
+        const char* text;
+        std::vector<double> constants;
+        double lower, upper;
+        double pole; // NaN: a value is expected
+    } cases[] = {
+        {"tan(x)", {}, 0, 3, std::numbers::pi / 2},
+        {"tan(x)", {}, 3, 0, std::numbers::pi / 2},
+        {"1/(4x-1)", {}, 0, 1, 0.25},
+        {"1/(x-a)^2", {0.35}, 0, 1, 0.35},
+        {"exp(a*x)", {10}, 0, 3, NAN},
+        {"1/(x+a)", {1e-3}, 0, 1, NAN},
+        {"x^a", {0.5}, 0, 1, NAN},
+        {"sin(x-a)/(x-b)", {0.35, 0.35}, 0, 1, NAN},
+    };
+    for (const Case& c : cases)
+        for (long long n : {2LL, 6LL, 30LL, 3006LL}) {
+            const simpson::Outcome o =
+                simpson::integrate(program(c.text, c.constants), c.lower, c.upper, n);
+            if (std::isnan(c.pole)) {
+                EXPECT_EQ(o.kind, simpson::Outcome::Value) << c.text << ", n = " << n;
+                continue;
+            }
+            EXPECT_EQ(o.kind, simpson::Outcome::Unbounded) << c.text << ", n = " << n;
+            EXPECT_NEAR(o.faultX, c.pole, 1e-12) << c.text << ", n = " << n;
+        }
+}
+
 TEST(Simpson, OneSidedLimits) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
@@ -265,11 +297,17 @@ TEST(AreacoreEngine, Answers) {
          "Integral = 6 (n = 2, estimated error 2E-15)"},
         {"undefined inside", crlf({"1/x", "-1", "1", "4"}),
          "f(x) is undefined at x = 0 between the limits: division by zero"},
-        {"a pole between the samples: not guessed at, the estimate called meaningless",
-         crlf({"1/(4x-1)", "0", "1", "2"}),
-         "Integral = 0.555555555555556 (n = 2, estimated error 0.22, but the samples vary so "
-         "wildly that "
-         "the estimate means little)"},
+        {"a pole between the samples", crlf({"1/(4x-1)", "0", "1", "2"}),
+         "f(x) grows without bound near x = 0.25 between the limits: the integral may not exist"},
+        {"tan x past its pole", crlf({"tanx", "0", "3", "4"}),
+         "f(x) grows without bound near x = 1.5707963267949 between the limits: the integral may "
+         "not exist"},
+        {"beyond the Double range between the samples", crlf({"exp(1/x)", "-1", "2", "2"}),
+         "f(x) is undefined at x = 0.00139360447570791 between the limits: overflow (a value "
+         "beyond the Double range)"},
+        {"a steep but finite f", crlf({"exp(a*x)", "10", "0", "3", "2"}),
+         "Integral = 5343243828797.48 (n = 2, estimated error 2700000000000, but the samples vary "
+         "so wildly that the estimate means little)"},
         {"a removable singularity between the samples",
          crlf({"sin(x-a)/(x-b)", "0.25", "0.25", "0", "1", "2"}),
          "Integral = 0.976155144186929 (n = 2, estimated error 0.024)"},
