@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -87,8 +88,9 @@ void Plot::viewChanged() {
 
 void Plot::setView(const PlotView& v) {
     // A degenerate or non-finite rectangle would make nothing visible: keep the old one.
-    if (!(v.xMax > v.xMin) || !(v.yMax > v.yMin) || !std::isfinite(v.xMax - v.xMin) ||
-        !std::isfinite(v.yMax - v.yMin))
+    // Ends beyond the Double range cannot be drawn; a span beyond it (from -1E308 to 1E308) can.
+    if (!(v.xMax > v.xMin) || !(v.yMax > v.yMin) || !std::isfinite(v.xMin) ||
+        !std::isfinite(v.xMax) || !std::isfinite(v.yMin) || !std::isfinite(v.yMax))
         return;
     view_ = v;
     autoView_ = false;
@@ -118,12 +120,27 @@ void Plot::zoom(double factor, double cx, double cy) {
     setView(v);
 }
 
+namespace {
+
+// Where the plain sums of a view's ends pass the Double range (a view from -1E308 to 1E308, or
+// from 1E308 to 1.5E308), their halves do not.
+double middle(double lo, double hi) {
+    const double m = (lo + hi) / 2;
+    return std::isfinite(m) ? m : lo / 2 + hi / 2;
+}
+double share(double lo, double hi, double f) {
+    const double d = (hi - lo) * f;
+    return std::isfinite(d) ? d : hi * f - lo * f;
+}
+
+} // namespace
+
 void Plot::zoom(double factor) {
-    zoom(factor, (view_.xMin + view_.xMax) / 2, (view_.yMin + view_.yMax) / 2);
+    zoom(factor, middle(view_.xMin, view_.xMax), middle(view_.yMin, view_.yMax));
 }
 
 void Plot::pan(double fx, double fy) {
-    const double dx = (view_.xMax - view_.xMin) * fx, dy = (view_.yMax - view_.yMin) * fy;
+    const double dx = share(view_.xMin, view_.xMax, fx), dy = share(view_.yMin, view_.yMax, fy);
     setView({view_.xMin + dx, view_.xMax + dx, view_.yMin + dy, view_.yMax + dy});
 }
 
@@ -205,14 +222,22 @@ namespace {
 
 // Data to pixels for one area; pixel coordinates are clamped to a band of a thousand areas
 // about it, where a line's slope across the visible part no longer changes by a pixel, and
-// painters keep their precision.
+// painters keep their precision. Values are first scaled by an exact power of two: 1 for most
+// views, 2^64 where the span is so small (subnormal) that pixels per unit pass the Double range,
+// 1/2 where the span itself passes it (from -1E308 to 1E308).
 struct PixelMap {
-    double x0, sx, y1, sy, xLimit, yLimit;
+    double x0, xPre, sx, y1, yPre, sy, xLimit, yLimit;
     PixelMap(const PlotView& v, int w, int h)
-        : x0(v.xMin), sx(w / (v.xMax - v.xMin)), y1(v.yMax), sy(h / (v.yMax - v.yMin)),
+        : x0(v.xMin), xPre(scaleFor(w, v.xMin, v.xMax)), sx(w / (v.xMax * xPre - v.xMin * xPre)),
+          y1(v.yMax), yPre(scaleFor(h, v.yMin, v.yMax)), sy(h / (v.yMax * yPre - v.yMin * yPre)),
           xLimit(1000.0 * std::max(w, 1)), yLimit(1000.0 * std::max(h, 1)) {}
-    double px(double x) const { return std::clamp((x - x0) * sx, -xLimit, xLimit); }
-    double py(double y) const { return std::clamp((y1 - y) * sy, -yLimit, yLimit); }
+    double px(double x) const { return std::clamp((x * xPre - x0 * xPre) * sx, -xLimit, xLimit); }
+    double py(double y) const { return std::clamp((y1 * yPre - y * yPre) * sy, -yLimit, yLimit); }
+    static double scaleFor(int pixels, double lo, double hi) {
+        const double span = hi - lo;
+        if (!std::isfinite(span)) return 0.5;
+        return std::isfinite(pixels / span) ? 1 : 0x1p64;
+    }
 };
 
 } // namespace
@@ -329,7 +354,8 @@ std::vector<AxisTick> axisTicks(double lo, double hi, int target) {
     std::vector<AxisTick> out;
     if (!std::isfinite(lo) || !std::isfinite(hi) || !(hi > lo)) return out;
     target = std::clamp(target, 2, 20);
-    const double raw = (hi - lo) / target;
+    // Each end divided first: hi - lo passes the Double range for a view from -1E308 to 1E308.
+    const double raw = hi / target - lo / target;
     int e = static_cast<int>(std::floor(std::log10(raw)));
     // The round step nearest the raw one, by ratio.
     const double norm = raw / std::pow(10.0, e);
@@ -353,7 +379,8 @@ std::vector<AxisTick> axisTicks(double lo, double hi, int target) {
     // Tick k stands at k * mult * 10^e, computed from exact integers so 0 is exactly 0 and a
     // decimal tick is the Double nearest its decimal value.
     const double kLo = std::ceil(lo / step), kHi = std::floor(hi / step);
-    if (e < -300 || e > 300 || !(step > 0) || magnitude / step > 1e14 || kHi - kLo > 100 ||
+    // Down to 1E-315 a subnormal step still has eight digits, more than a label shows.
+    if (e < -315 || e > 307 || !(step > 0) || magnitude / step > 1e14 || kHi - kLo > 100 ||
         kHi < kLo) {
         out.push_back({lo, shortest(lo)});
         out.push_back({hi, shortest(hi)});
@@ -366,6 +393,12 @@ std::vector<AxisTick> axisTicks(double lo, double hi, int target) {
     for (double k = kLo; k <= kHi; ++k) {
         const double n = k * mult; // an integer below 2^53
         double v = e >= 0 ? n * std::pow(10.0, e) : n / std::pow(10.0, -e);
+        if (e < -300) {
+            // 10^-e is beyond the Double range: the decimal n E e read back.
+            char decimal[64];
+            std::snprintf(decimal, sizeof decimal, "%.0fe%d", n, e);
+            v = std::strtod(decimal, nullptr);
+        }
         if (v == 0) v = 0; // no negative zero
         out.push_back({v, plain ? printed("%.*f", decimals, v) : printed("%.*g", significant, v)});
     }

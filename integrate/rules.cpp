@@ -78,10 +78,15 @@ bool sampleInterior(const expr::Program& f, double lower, double width, long lon
     const double count = static_cast<double>(n);
     for (long long start = 1; start < n; start += static_cast<long long>(kBatch)) {
         const std::size_t len = static_cast<std::size_t>(std::min<long long>(kBatch, n - start));
-        for (std::size_t j = 0; j < len; ++j) {
-            const double i = static_cast<double>(start + static_cast<long long>(j));
+        // The index as the start plus a 32-bit offset (both exact, so their sum is the same
+        // Double): that converts in vector registers, where a 64-bit index converts one at a time
+        // and keeps the division per point scalar.
+        const double first = static_cast<double>(start);
+        const int blockLen = static_cast<int>(len);
+        for (int j = 0; j < blockLen; ++j) {
+            const double i = first + static_cast<double>(j);
             // Each point rounds on its own, so the rounding errors of the abscissae do not drift.
-            xs[j] = lower + (i * width) / count;
+            xs[static_cast<std::size_t>(j)] = lower + (i * width) / count;
         }
         if (!f.evaluateBatch(xs.data(), ys.data(), len, ws)) {
             for (std::size_t j = 0; j < len; ++j) {
@@ -139,20 +144,20 @@ RuleSum ruleSum(Rule rule, int stride, const Samples& s, long double h) {
 // start and backward ones at the end, up to order k; exact for polynomials of degree k + 1 and
 // built from the same samples, so it serves as the reference the rule is measured against.
 long double gregory(long double trapezoid, const Samples& s, long double h, int k) {
-    static const long double coefficients[] = {1.0L / 12, 1.0L / 24, 19.0L / 720, 3.0L / 160};
-    static const int binomial[5][5] = {{1}, {1, 1}, {1, 2, 1}, {1, 3, 3, 1}, {1, 4, 6, 4, 1}};
+    static constexpr long double kCoefficients[] = {1.0L / 12, 1.0L / 24, 19.0L / 720, 3.0L / 160};
+    static constexpr int kBinomial[5][5] = {{1}, {1, 1}, {1, 2, 1}, {1, 3, 3, 1}, {1, 4, 6, 4, 1}};
     long double g = trapezoid;
     for (int order = 1; order <= k; ++order) {
         long double forward = 0, backward = 0;
         for (int j = 0; j <= order; ++j) {
             const long double sign = (order - j) % 2 == 0 ? 1 : -1;
-            forward += sign * binomial[order][j] * s.head[static_cast<std::size_t>(j)];
-            backward += (j % 2 == 0 ? 1 : -1) * binomial[order][j] *
+            forward += sign * kBinomial[order][j] * s.head[static_cast<std::size_t>(j)];
+            backward += (j % 2 == 0 ? 1 : -1) * kBinomial[order][j] *
                         static_cast<long double>(s.tail[static_cast<std::size_t>(j)]);
         }
         // Odd orders enter as a difference of the two ends, even orders as a sum.
         const long double correction = order % 2 == 1 ? backward - forward : backward + forward;
-        g -= h * coefficients[order - 1] * correction;
+        g -= h * kCoefficients[order - 1] * correction;
     }
     return g;
 }

@@ -11,17 +11,17 @@ namespace matrix {
 namespace {
 
 // The layout in twips. The size rows stand as Determinant's order row does; the grids below.
-constexpr double RowStep = 420;      // between size rows
-constexpr double InputStepX = 1080;  // between the columns of an input grid
-constexpr double ResultStepX = 2040; // the result's boxes are wide enough for double text
-constexpr double StepY = 405;        // between the rows of a grid
-constexpr double Margin = 240;       // around and between grids inside the picture
-constexpr double HeaderGap = 330;    // from a grid's header down to its first row
-constexpr double LineStep = 330;     // between the lines under the result
+constexpr double kRowStep = 420;      // between size rows
+constexpr double kInputStepX = 1080;  // between the columns of an input grid
+constexpr double kResultStepX = 2040; // the result's boxes are wide enough for double text
+constexpr double kStepY = 405;        // between the rows of a grid
+constexpr double kMargin = 240;       // around and between grids inside the picture
+constexpr double kHeaderGap = 330;    // from a grid's header down to its first row
+constexpr double kLineStep = 330;     // between the lines under the result
 // Room the window leaves at the screen's bottom edge for a panel.
-constexpr double ScreenBottomRoom = 600;
+constexpr double kScreenBottomRoom = 600;
 
-const char* const FieldTitle = "Type Mismatch Error";
+const char* const kFieldTitle = "Type Mismatch Error";
 
 std::string cellName(int row, int col) {
     return "row " + std::to_string(row) + ", column " + std::to_string(col);
@@ -40,13 +40,13 @@ frmMatrix::frmMatrix(forms::App& app, std::string name, const std::string& capti
     const bool inverting = op == Operation::Inversion;
     const int sizeRows = inverting ? 1 : 3;
     designClientWidth_ = inverting ? 8640 : 7080;
-    headerHeight_ = inverting ? 960 : 120 + RowStep * sizeRows + 120;
+    headerHeight_ = inverting ? 960 : 120 + kRowStep * sizeRows + 120;
     setClientSize(designClientWidth_, headerHeight_);
 
     Label1[0].setGeometry(120, 120, 3015, 255);
     for (int r = 1; r < sizeRows; ++r) {
         auto& l = Label1.Load(r);
-        l.setTop(120 + RowStep * r);
+        l.setTop(120 + kRowStep * r);
         l.setVisible(true);
     }
     forms::ComboBox* combos[] = {&ComboROWS, &ComboINNER, &ComboCOLS, &ComboOP};
@@ -55,7 +55,7 @@ frmMatrix::frmMatrix(forms::App& app, std::string name, const std::string& capti
         c->setVisible(false);
     }
     auto sizeBox = [this](forms::ComboBox& c, int row, int most, const std::string& tip) {
-        c.setTop(120 + RowStep * row);
+        c.setTop(120 + kRowStep * row);
         for (int i = 1; i <= most; ++i)
             c.addItem(std::to_string(i));
         c.setToolTip(tip);
@@ -66,9 +66,9 @@ frmMatrix::frmMatrix(forms::App& app, std::string name, const std::string& capti
         Label1[0].setText("Number of rows of A and B");
         Label1[1].setText("Number of columns of A and B");
         Label1[2].setText("Operation");
-        sizeBox(ComboROWS, 0, MaxSize, "Input the number of ROWS of A and B.");
-        sizeBox(ComboCOLS, 1, MaxSize, "Input the number of COLUMNS of A and B.");
-        ComboOP.setGeometry(3240, 120 + RowStep * 2, 975, 315);
+        sizeBox(ComboROWS, 0, kMaxSize, "Input the number of ROWS of A and B.");
+        sizeBox(ComboCOLS, 1, kMaxSize, "Input the number of COLUMNS of A and B.");
+        ComboOP.setGeometry(3240, 120 + kRowStep * 2, 975, 315);
         ComboOP.addItem("A + B");
         ComboOP.addItem("A - B");
         ComboOP.setListIndex(0);
@@ -79,13 +79,13 @@ frmMatrix::frmMatrix(forms::App& app, std::string name, const std::string& capti
         Label1[0].setText("Number of rows of A");
         Label1[1].setText("Columns of A = rows of B");
         Label1[2].setText("Number of columns of B");
-        sizeBox(ComboROWS, 0, MaxSize, "Input the number of ROWS of A.");
-        sizeBox(ComboINNER, 1, MaxSize, "Input the number of COLUMNS of A, which B has as ROWS.");
-        sizeBox(ComboCOLS, 2, MaxSize, "Input the number of COLUMNS of B.");
+        sizeBox(ComboROWS, 0, kMaxSize, "Input the number of ROWS of A.");
+        sizeBox(ComboINNER, 1, kMaxSize, "Input the number of COLUMNS of A, which B has as ROWS.");
+        sizeBox(ComboCOLS, 2, kMaxSize, "Input the number of COLUMNS of B.");
         break;
     case Operation::Inversion:
         Label1[0].setText("Enter the order of the matrix");
-        sizeBox(ComboROWS, 0, MaxOrder, "Input the ORDER of the matrix.");
+        sizeBox(ComboROWS, 0, kMaxOrder, "Input the ORDER of the matrix.");
         break;
     }
 
@@ -118,7 +118,7 @@ frmMatrix::frmMatrix(forms::App& app, std::string name, const std::string& capti
     for (forms::Label* h : {&LabelA, &LabelB, &LabelR}) {
         h->setContainer(&picGRID);
         h->setFontBold(true);
-        h->setGeometry(Margin, Margin, 1935, 255);
+        h->setGeometry(kMargin, kMargin, 1935, 255);
         h->setVisible(false);
     }
     LabelA.setText("A");
@@ -127,16 +127,16 @@ frmMatrix::frmMatrix(forms::App& app, std::string name, const std::string& capti
                    : op == Operation::Multiplication ? "A × B"
                                                      : "Inverse of A");
 
-    Text1[0].setGeometry(Margin, Margin, 975, 285);
+    Text1[0].setGeometry(kMargin, kMargin, 975, 285);
     Text1[0].setVisible(false);
-    Text2[0].setGeometry(Margin, Margin, 975, 285);
+    Text2[0].setGeometry(kMargin, kMargin, 975, 285);
     Text2[0].setVisible(false);
-    Text3[0].setGeometry(Margin, Margin, 1935, 285);
+    Text3[0].setGeometry(kMargin, kMargin, 1935, 285);
     Text3[0].setLocked(true);
     Text3[0].setVisible(false);
 
     for (forms::Label* l : {&LabelDET, &LabelWARN, &LabelCHECK}) {
-        l->setGeometry(Margin, Margin, 45, 195);
+        l->setGeometry(kMargin, kMargin, 45, 195);
         l->setAutoSize(true);
         l->setVisible(false);
     }
@@ -187,55 +187,55 @@ void frmMatrix::cmdINPUT_Click() {
     int m = 0, n = 0, p = 0;
     switch (op_) {
     case Operation::Addition:
-        if (!readSize(ComboROWS, "Number of rows", MaxSize, m)) return;
-        if (!readSize(ComboCOLS, "Number of columns", MaxSize, n)) return;
+        if (!readSize(ComboROWS, "Number of rows", kMaxSize, m)) return;
+        if (!readSize(ComboCOLS, "Number of columns", kMaxSize, n)) return;
         p = n;
         break;
     case Operation::Multiplication:
-        if (!readSize(ComboROWS, "Number of rows of A", MaxSize, m)) return;
-        if (!readSize(ComboINNER, "Number of columns of A", MaxSize, n)) return;
-        if (!readSize(ComboCOLS, "Number of columns of B", MaxSize, p)) return;
+        if (!readSize(ComboROWS, "Number of rows of A", kMaxSize, m)) return;
+        if (!readSize(ComboINNER, "Number of columns of A", kMaxSize, n)) return;
+        if (!readSize(ComboCOLS, "Number of columns of B", kMaxSize, p)) return;
         break;
     case Operation::Inversion:
-        if (!readSize(ComboROWS, "Order of the matrix", MaxOrder, m)) return;
+        if (!readSize(ComboROWS, "Order of the matrix", kMaxOrder, m)) return;
         n = p = m;
         break;
     }
     m_ = m, n_ = n, p_ = p;
 
     // A and B side by side (A alone when inverting), the result under them.
-    const double top = Margin + HeaderGap;
-    buildGrid(1, m, n, Margin, top);
-    double width = Margin + n * InputStepX;
-    double bottom = top + m * StepY;
+    const double top = kMargin + kHeaderGap;
+    buildGrid(1, m, n, kMargin, top);
+    double width = kMargin + n * kInputStepX;
+    double bottom = top + m * kStepY;
     if (op_ != Operation::Inversion) {
         const int rowsB = op_ == Operation::Addition ? m : n;
-        buildGrid(2, rowsB, p, width + Margin, top);
-        width += Margin + p * InputStepX;
-        bottom = std::max(bottom, top + rowsB * StepY);
+        buildGrid(2, rowsB, p, width + kMargin, top);
+        width += kMargin + p * kInputStepX;
+        bottom = std::max(bottom, top + rowsB * kStepY);
     }
     const int resultCols = op_ == Operation::Multiplication ? p : n;
-    const double resultTop = bottom + Margin + HeaderGap;
-    buildGrid(3, m, resultCols, Margin, resultTop);
-    width = std::max(width, Margin + resultCols * ResultStepX) + Margin;
-    const double height = resultTop + m * StepY + Margin;
+    const double resultTop = bottom + kMargin + kHeaderGap;
+    buildGrid(3, m, resultCols, kMargin, resultTop);
+    width = std::max(width, kMargin + resultCols * kResultStepX) + kMargin;
+    const double height = resultTop + m * kStepY + kMargin;
 
-    LabelA.move(Margin, Margin);
+    LabelA.move(kMargin, kMargin);
     LabelA.setVisible(true);
     if (op_ != Operation::Inversion) {
-        LabelB.move(Text2[1].left(), Margin);
+        LabelB.move(Text2[1].left(), kMargin);
         LabelB.setVisible(true);
     }
-    LabelR.move(Margin, resultTop - HeaderGap);
+    LabelR.move(kMargin, resultTop - kHeaderGap);
     LabelR.setVisible(true);
 
     // The lines under an inverse stand below the grids, outside the scrolling picture, so
     // they are in sight however large the grids are.
-    fitWindow(width, height, op_ == Operation::Inversion ? 3 * LineStep + 60 : 0);
+    fitWindow(width, height, op_ == Operation::Inversion ? 3 * kLineStep + 60 : 0);
     double linesTop = picGRID.top() + picGRID.height();
     for (forms::Label* l : {&LabelDET, &LabelWARN, &LabelCHECK}) {
-        l->move(Margin, linesTop);
-        linesTop += LineStep;
+        l->move(kMargin, linesTop);
+        linesTop += kLineStep;
     }
     picGRID.setVisible(true);
     cmdFIND.setVisible(true);
@@ -251,12 +251,12 @@ void frmMatrix::buildGrid(int g, int rows, int cols, double left, double top) {
     Grid& gr = grid(g);
     gr.rows = rows;
     gr.cols = cols;
-    const double step = g == 3 ? ResultStepX : InputStepX;
+    const double step = g == 3 ? kResultStepX : kInputStepX;
     for (int i = 1; i <= rows; ++i)
         for (int j = 1; j <= cols; ++j) {
             auto& box = gr.boxes->Load((i - 1) * cols + j);
             box.setContainer(&picGRID);
-            box.move(left + (j - 1) * step, top + (i - 1) * StepY);
+            box.move(left + (j - 1) * step, top + (i - 1) * kStepY);
             // What a screen reader says for the box.
             box.setAccessibleName(
                 (g == 3 ? std::string("result") : "matrix " + std::string(gr.name)) + ", " +
@@ -268,7 +268,7 @@ void frmMatrix::buildGrid(int g, int rows, int cols, double left, double top) {
 
 void frmMatrix::fitWindow(double contentWidth, double contentHeight, double below) {
     const double frameW = frameLeft() + frameRight(), frameH = frameTop() + frameBottom();
-    const double screenW = app().screenWidth(), screenH = app().screenHeight() - ScreenBottomRoom;
+    const double screenW = app().screenWidth(), screenH = app().screenHeight() - kScreenBottomRoom;
     const double clientW = std::min(std::max(contentWidth, designClientWidth_), screenW - frameW);
     const double gridH = std::min(contentHeight, screenH - frameH - headerHeight_ - below);
     const double centreX = left() + width() / 2, centreY = top() + height() / 2;
@@ -289,7 +289,7 @@ bool frmMatrix::readGrid(int g, Matrix& out) {
             if (!num::isNumeric(t)) {
                 app().MsgBox("Field (" + cellName(i, j) + ") of matrix '" + gr.name +
                                  "' is empty or required integer or fraction number.",
-                             48, FieldTitle);
+                             48, kFieldTitle);
                 return false;
             }
             out(i - 1, j - 1) = num::textValue(t);
@@ -395,7 +395,7 @@ void frmMatrix::declareInputGrid(int g) {
             const std::size_t n = t.size();
             for (const auto& row : t)
                 if (row.size() != n) return std::string();
-            return n <= static_cast<std::size_t>(MaxOrder) ? std::to_string(n) : std::string();
+            return n <= static_cast<std::size_t>(kMaxOrder) ? std::to_string(n) : std::string();
         };
     }
     declareGrid(std::move(spec));

@@ -52,6 +52,19 @@ long double norm1Wide(const Matrix& A) {
     return best;
 }
 
+// x times 2^e exactly as ldexp rounds it: while 2^e is a normal Double the product is that one
+// correctly rounded multiplication, and far cheaper than the library call per entry.
+struct PowerOfTwo {
+    explicit PowerOfTwo(int exponent)
+        : e(exponent), normal(exponent >= std::numeric_limits<double>::min_exponent - 1 &&
+                              exponent <= std::numeric_limits<double>::max_exponent - 1),
+          factor(normal ? std::ldexp(1.0, exponent) : 0) {}
+    double operator()(double x) const { return normal ? x * factor : std::ldexp(x, e); }
+    int e;
+    bool normal;
+    double factor;
+};
+
 // An extended value as a Double, infinite beyond the Double range.
 double saturated(long double v) {
     const long double dmax = std::numeric_limits<double>::max();
@@ -136,7 +149,7 @@ double norm1(const Matrix& A) {
 
 Inverse invert(const Matrix& A) {
     const int n = A.rows;
-    if (n < 1 || n > MaxOrder || A.cols != n)
+    if (n < 1 || n > kMaxOrder || A.cols != n)
         common::fail(common::FailureCode::SubscriptOutOfRange);
     Matrix W = A;
     // Each row scaled by a power of two to a largest entry below 1 (exact): no elimination step
@@ -149,8 +162,9 @@ Inverse invert(const Matrix& A) {
             big = std::max(big, std::fabs(W(i, j)));
         if (big == 0) continue;
         std::frexp(big, &shift[static_cast<std::size_t>(i)]);
+        const PowerOfTwo scale(-shift[static_cast<std::size_t>(i)]);
         for (int j = 0; j < n; ++j)
-            W(i, j) = std::ldexp(W(i, j), -shift[static_cast<std::size_t>(i)]);
+            W(i, j) = scale(W(i, j));
     }
     Matrix X = Matrix::identity(n);
     long double det = 1;
@@ -191,8 +205,9 @@ Inverse invert(const Matrix& A) {
     for (int j = 0; j < n; ++j) {
         const int sj = shift[static_cast<std::size_t>(j)];
         totalShift += sj;
+        const PowerOfTwo scale(-sj);
         for (int i = 0; i < n; ++i)
-            X(i, j) = std::ldexp(X(i, j), -sj);
+            X(i, j) = scale(X(i, j));
     }
     det = std::ldexp(det, totalShift);
     const long double normA = norm1Wide(A);
@@ -201,7 +216,7 @@ Inverse invert(const Matrix& A) {
         // condition number far beyond the refusal's bound; only a matrix of tiny entries can have
         // so large an inverse and a fair condition number, and that inverse cannot be shown.
         const long double dmax = std::numeric_limits<double>::max();
-        if (normA * dmax <= SingularCondition) common::fail(common::FailureCode::Overflow);
+        if (normA * dmax <= kSingularCondition) common::fail(common::FailureCode::Overflow);
         result.status = InverseStatus::SingularToPrecision;
         result.determinantText = determinantText(det);
         result.determinant = saturated(det);
@@ -211,7 +226,7 @@ Inverse invert(const Matrix& A) {
     const long double condition = normA * norm1Wide(X);
     result.determinantText = determinantText(det);
     result.determinant = saturated(det);
-    if (condition > SingularCondition) {
+    if (condition > kSingularCondition) {
         result.status = InverseStatus::SingularToPrecision;
         result.condition = saturated(condition);
         return result;
@@ -238,7 +253,7 @@ double residual(const Matrix& A, const Matrix& X) {
 }
 
 std::string conditionWarning(double condition) {
-    if (!(condition > WarnCondition)) return "";
+    if (!(condition > kWarnCondition)) return "";
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1E", condition);
     std::string s = buf;

@@ -8,8 +8,8 @@
 namespace matrix {
 
 // The largest size of an operand of a sum or a product, and the largest order of an inverse.
-constexpr int MaxSize = 9;
-constexpr int MaxOrder = 15;
+constexpr int kMaxSize = 9;
+constexpr int kMaxOrder = 15;
 
 // A dense matrix, row by row; (i, j) counts from 0.
 struct Matrix {
@@ -54,7 +54,7 @@ struct Inverse {
 
 // Gauss-Jordan elimination with partial pivoting (largest magnitude in the column, the first
 // such row on ties). The determinant is the signed product of the same pivots. A square matrix
-// of order 1 to MaxOrder. An inverse past the Double range is singular to working precision,
+// of order 1 to kMaxOrder. An inverse past the Double range is singular to working precision,
 // unless A is so small (||A||1 * the largest Double <= 1E+16) that only the overflow failure
 // is true of it.
 Inverse invert(const Matrix& A);
@@ -69,8 +69,8 @@ double residual(const Matrix& A, const Matrix& X);
 // below that: "Condition number about 3.2E+12: trust about 4 digits of each entry." The number
 // shows two significant digits; the digits are 16 less its decimal exponent.
 std::string conditionWarning(double condition);
-constexpr double WarnCondition = 1e8;
-constexpr double SingularCondition = 1e16;
+constexpr double kWarnCondition = 1e8;
+constexpr double kSingularCondition = 1e16;
 
 // The cells as tab-separated rows, each ending in a line feed, as a spreadsheet copies them.
 std::string blockText(const std::vector<std::vector<std::string>>& cells);

@@ -71,7 +71,7 @@ Run solve(const expr::Program& f, double x0, double y0, double xEnd, long long n
     // the part of f that reads x alone runs over blocks of these x ahead of the steps.
     expr::Staged staged(f);
     std::vector<double> xs(expr::Staged::blockSize);
-    constexpr long long perBlock = (expr::Staged::blockSize - 1) / 2;
+    constexpr long long kPerBlock = (expr::Staged::blockSize - 1) / 2;
     // One slope; false when f is undefined there (a value that is not finite is a fault too).
     auto slope = [&](std::size_t column, double px, double py, double& k)
         __attribute__((always_inline)) {
@@ -89,8 +89,8 @@ Run solve(const expr::Program& f, double x0, double y0, double xEnd, long long n
         return i == n ? xEnd : x0 + (static_cast<double>(i) * span) / count;
     };
     bool going = true;
-    for (long long first = 1; going && first <= n; first += perBlock) {
-        const long long m = std::min(perBlock, n - first + 1);
+    for (long long first = 1; going && first <= n; first += kPerBlock) {
+        const long long m = std::min(kPerBlock, n - first + 1);
         // Columns: 2j the start of step first + j, 2j + 1 its midpoint, 2j + 2 its end.
         xs[0] = x;
         for (long long j = 0; j < m; ++j) {

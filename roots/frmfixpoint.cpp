@@ -18,7 +18,7 @@ std::string rough(double v) {
     return num::doubleText(std::strtod(buf, nullptr));
 }
 
-const char* const Names[] = {"x", "y", "z"};
+const char* const kNames[] = {"x", "y", "z"};
 
 } // namespace
 
@@ -40,11 +40,11 @@ frmFIXPOINT::frmFIXPOINT(forms::App& app) : Form(app, "frmFIXPOINT") {
         {&Labelgx, &Textg1}, {&Labelgy, &Textg2}, {&Labelgz, &Textg3}};
     double top = 720;
     for (int i = 0; i < 3; ++i) {
-        rows[i].first->setText(std::string(" ") + Names[i] + " = ");
+        rows[i].first->setText(std::string(" ") + kNames[i] + " = ");
         rows[i].first->setFont({"Times New Roman", 12, false, false});
         rows[i].first->setGeometry(120, top, 975, 285);
         rows[i].second->setGeometry(1200, top, 5295, 285);
-        rows[i].second->setAccessibleName(std::string(Names[i]) + " = g" + std::to_string(i + 1));
+        rows[i].second->setAccessibleName(std::string(kNames[i]) + " = g" + std::to_string(i + 1));
         rows[i].second->setToolTip("To know the rules of writing the function press HELP button");
         top += 405;
     }
@@ -57,7 +57,7 @@ frmFIXPOINT::frmFIXPOINT(forms::App& app) : Form(app, "frmFIXPOINT") {
     for (int i = 0; i < 3; ++i) {
         starts[i]->setGeometry(left, 1995, 975, 285);
         starts[i]->setText("0");
-        starts[i]->setAccessibleName(std::string("starting ") + Names[i]);
+        starts[i]->setAccessibleName(std::string("starting ") + kNames[i]);
         left += 1095;
     }
     LabelTOL.setText("Tolerance :");
@@ -138,7 +138,7 @@ void frmFIXPOINT::cmdFIND_Click() {
     forms::TextBox* starts[] = {&Textx0, &Texty0, &Textz0};
     for (int i = 0; i < n; ++i) {
         std::optional<double> v =
-            readNumber(app(), starts[i]->text(), std::string("The starting ") + Names[i]);
+            readNumber(app(), starts[i]->text(), std::string("The starting ") + kNames[i]);
         if (!v) return;
         start.push_back(*v);
     }
@@ -181,7 +181,7 @@ void frmFIXPOINT::cmdFIND_Click() {
     }
     std::string values;
     for (int i = 0; i < n; ++i)
-        values += std::string(i ? ", " : "") + Names[i] + " = " +
+        values += std::string(i ? ", " : "") + kNames[i] + " = " +
                   num::doubleText(r.x[static_cast<std::size_t>(i)]);
     const std::string count =
         std::to_string(r.iterations) + (r.iterations == 1 ? " iteration" : " iterations");

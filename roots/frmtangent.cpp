@@ -78,6 +78,7 @@ void frmTANGENT::cmdFIND_Click() {
     else
         summary =
             std::to_string(n) + (n == 1 ? " root" : " roots") + " of f(x) in " + interval + ".";
+    if (search_.unresolved) summary += " " + search_.unresolved->text + ".";
     for (const Remark& r : search_.remarks)
         summary += " " + r.text + ".";
     LabelRESULT.setText(summary);

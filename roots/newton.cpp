@@ -11,7 +11,7 @@ namespace roots {
 
 namespace {
 
-constexpr double eps = std::numeric_limits<double>::epsilon();
+constexpr double kEps = std::numeric_limits<double>::epsilon();
 
 std::string text(double v) {
     return num::doubleText(v);
@@ -23,7 +23,7 @@ bool sameSign(double a, double b) {
 
 // Converged once a step is lost in the last bits of x.
 bool negligible(double step, double x) {
-    return std::fabs(step) <= 4 * eps * std::max(std::fabs(x), 1e-300);
+    return std::fabs(step) <= 4 * kEps * std::max(std::fabs(x), 1e-300);
 }
 
 struct Polished {
@@ -175,7 +175,10 @@ class Polisher {
         if (isPole(fx, bracketed, flo0, fhi0)) return pole(out, x);
         root.x = x;
         root.fx = fx;
-        root.multiplicity = m;
+        // f changes sign over a bracket, so the root's multiplicity is odd: an even estimate came
+        // from steps that halved far from a simple root (x^2 - 2 from x = 500 halves its steps as
+        // a double root would), and would merge the root with a neighbour.
+        root.multiplicity = bracketed && m % 2 == 0 ? m - 1 : m;
         out.root = std::move(root);
         return out;
     }
@@ -285,26 +288,93 @@ RootSearch findRoots(const expr::Program& f, double a, double b, SearchOptions o
     }
 
     // Duplicates: the same root reached twice (a multiple root in rounding noise can show
-    // several minima of |f| beside it) is kept once, with the smaller |f|.
+    // several minima of |f| beside it) is kept once, with the smaller |f|. Rounding blurs a root
+    // of multiplicity m over about eps^(1/m) of its size; roots further apart are distinct
+    // ((x - 3)^2 (x - 1) on [-1E6, 1E6] has them within a step).
     std::sort(found.begin(), found.end(), [](const Root& l, const Root& r) { return l.x < r.x; });
     const double h = (b / n - a / n);
     for (Root& r : found) {
         if (!out.roots.empty()) {
             Root& last = out.roots.back();
             double gap = r.x - last.x;
-            bool multiple = r.multiplicity > 1 || last.multiplicity > 1;
-            if (gap <= 1e-10 * std::max(1.0, std::fabs(r.x)) || (multiple && gap <= 2 * h)) {
+            const int m = std::max(r.multiplicity, last.multiplicity);
+            const double size = std::max(1.0, std::max(std::fabs(r.x), std::fabs(last.x)));
+            const bool blurred =
+                m > 1 && gap <= 2 * h && gap <= 1000 * std::pow(kEps, 1.0 / m) * size;
+            if (gap <= 1e-10 * std::max(1.0, std::fabs(r.x)) || blurred) {
                 if (std::fabs(r.fx) < std::fabs(last.fx)) {
-                    int m = std::max(r.multiplicity, last.multiplicity);
                     last = std::move(r);
                     last.multiplicity = m;
                 } else {
-                    last.multiplicity = std::max(r.multiplicity, last.multiplicity);
+                    last.multiplicity = m;
                 }
                 continue;
             }
         }
         out.roots.push_back(std::move(r));
+    }
+    // Where the scan cannot follow f, near a simple root r that it found (f crosses zero there):
+    // - a neighbouring point shows f far below the line of its slope at r, so f turns back
+    //   within a step (sin x sampled every 25 aliases to a slow wave through a few of its
+    //   roots); a resolved f is near linear across a step, where the two agree: said;
+    // - the points on both sides of r have the same sign, so f crosses zero again between them
+    //   ((x - 1)(x - 1.0001) tried every 0.001): that bracket is polished too, and a root there
+    //   joins the list (a pole there, as beside the roots of tan x = x, is no root).
+    constexpr double kTurnsBack = 8;
+    auto unresolvedAt = [&](double x) {
+        out.unresolved = Remark{x, "Roots may have been missed: near x = " + text(x) +
+                                       ", f(x) turns back between the points tried, " + text(h) +
+                                       " apart; search smaller intervals to find every root"};
+    };
+    std::vector<Root> partners;
+    for (std::size_t k = 0; k < out.roots.size(); ++k) {
+        const Root& r = out.roots[k];
+        if (r.multiplicity != 1) continue;
+        // The slope of the last iterate, a rounding away from the root: no evaluation more.
+        if (r.work.empty()) continue;
+        const double slope = r.work.back().dfx;
+        if (!std::isfinite(slope) || slope == 0) continue;
+        const int right =
+            static_cast<int>(std::upper_bound(xs.begin(), xs.end(), r.x) - xs.begin());
+        const int left = right - 1 >= 0 && xv(right - 1) == r.x ? right - 2 : right - 1;
+        // Another root found between r and a point accounts for any turn there.
+        const bool aloneLeft = k == 0 || !(out.roots[k - 1].x > (left >= 0 ? xv(left) : a));
+        const bool aloneRight =
+            k + 1 == out.roots.size() || !(out.roots[k + 1].x < (right <= n ? xv(right) : b));
+        for (int i : {left, right}) {
+            if (out.unresolved) break;
+            if (i < 0 || i > n || !defined(i) || !(i < right ? aloneLeft : aloneRight)) continue;
+            const double d = xv(i) - r.x;
+            // Close to the root the comparison is rounding.
+            if (!(std::fabs(d) >= h / 4)) continue;
+            if (kTurnsBack * std::fabs(fv(i)) < std::fabs(slope * d)) {
+                unresolvedAt(r.x);
+                break;
+            }
+        }
+        if (left < 0 || right > n || !aloneLeft || !aloneRight) continue;
+        if (!defined(left) || !defined(right) || fv(left) == 0 || fv(right) == 0 ||
+            !sameSign(fv(left), fv(right)))
+            continue;
+        // A crossing, not a touch (|x - 0.3| at 0.3): f has opposite signs just beside r.
+        const double delta = (xv(right) - xv(left)) / 2048;
+        const expr::Checked below = f.evaluate(r.x - delta), beyond = f.evaluate(r.x + delta);
+        if (below.fault != expr::Fault::None || beyond.fault != expr::Fault::None ||
+            below.value == 0 || beyond.value == 0 || sameSign(below.value, beyond.value))
+            continue;
+        const bool onRight = !sameSign(beyond.value, fv(right));
+        const double lo = onRight ? r.x + delta : xv(left), hi = onRight ? xv(right) : r.x - delta;
+        if (!(lo < hi)) continue; // r within 1/2048 of the steps of a point: no room beside it
+        const double flo = onRight ? beyond.value : fv(left),
+                     fhi = onRight ? fv(right) : below.value;
+        Polished partner = polisher.run(std::fabs(flo) <= std::fabs(fhi) ? lo : hi, lo, hi, true);
+        if (partner.root) partners.push_back(std::move(*partner.root));
+    }
+    if (!partners.empty()) {
+        for (Root& r : partners)
+            out.roots.push_back(std::move(r));
+        std::sort(out.roots.begin(), out.roots.end(),
+                  [](const Root& l, const Root& r) { return l.x < r.x; });
     }
     if (undefinedCount > 0)
         out.remarks.push_back(

@@ -4,6 +4,7 @@
 // polished by Newton's iteration with the exact derivative, kept inside its bracket by bisection,
 // its multiplicity estimated from the rate of convergence. Pure computation: no forms, no texts
 // beyond the remarks it returns.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ struct Remark {
 struct RootSearch {
     std::vector<Root> roots; // ascending
     std::vector<Remark> remarks;
+    // Set where the scan could not follow f: beside a simple root found, f at the next point
+    // tried is far below what its slope at the root says, so f turns back between the points
+    // tried and may cross zero there unseen. The list of roots may then be incomplete.
+    std::optional<Remark> unresolved;
 };
 
 struct SearchOptions {

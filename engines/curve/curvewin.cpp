@@ -50,10 +50,28 @@ std::string coefficientLine(const std::vector<double>& p, const std::vector<int>
     return s;
 }
 
+std::string rssText(const PolyFit& fit) {
+    if (fit.rssUnits == 0 || !std::isfinite(fit.rssUnits) ||
+        (std::isfinite(fit.rss) && fit.rss >= std::numeric_limits<double>::min()))
+        return g(fit.rss);
+    // Squares of residuals near 1E300 pass the Double range (those near 1E-300 fall below it):
+    // the sum in y's units times 4^yExponent, in long double, whose range holds it, written as
+    // any number is.
+    const long double rss = std::ldexp(static_cast<long double>(fit.rssUnits), 2 * fit.yExponent);
+    int exponent = static_cast<int>(std::floor(std::log10(rss)));
+    std::string mantissa = g(static_cast<double>(rss / std::pow(10.0L, exponent)));
+    if (mantissa.rfind("10", 0) == 0) {
+        ++exponent;
+        mantissa = g(static_cast<double>(rss / std::pow(10.0L, exponent)));
+    }
+    return mantissa + "E" + (exponent < 0 ? "-" : "+") + (std::abs(exponent) < 10 ? "0" : "") +
+           std::to_string(std::abs(exponent));
+}
+
 std::string statisticsLine(const PolyFit& fit) {
     return "R\xc2\xb2 = " +
            (std::isnan(fit.r2) ? std::string("undefined (every y is the same)") : g(fit.r2)) +
-           "    RSS = " + g(fit.rss) + " with " + std::to_string(fit.dof) + " degree" +
+           "    RSS = " + rssText(fit) + " with " + std::to_string(fit.dof) + " degree" +
            (fit.dof == 1 ? "" : "s") + " of freedom    residual standard deviation = " +
            (std::isnan(fit.sd) ? std::string("undefined") : g(fit.sd));
 }
@@ -133,7 +151,8 @@ void frmCURVE::Form_Load() {
             std::to_string(in.order + 1) + "), so no curve is drawn.");
         return;
     case PolyFit::Status::NotFinite:
-        say("The values are too large to fit: the sums overflow. Nothing is drawn.");
+        say("The values are too large to fit: the polynomial passes the Double range. Nothing is "
+            "drawn.");
         return;
     }
 
@@ -159,8 +178,11 @@ void frmCURVE::Form_Load() {
         std::string scaled;
         for (std::size_t k = fit_.scaled.size(); k-- > 0;)
             scaled += (scaled.empty() ? "" : " ") + g(fit_.scaled[k]);
-        LabelSCALED.setText("These powers of x lose digits. Exact in t = " +
-                            centredVariable(fit_.center, fit_.scale) +
+        const bool beyond = !std::all_of(fit_.powers.begin(), fit_.powers.end(),
+                                         [](double c) { return std::isfinite(c); });
+        LabelSCALED.setText(std::string(beyond ? "These powers of x pass the Double range."
+                                               : "These powers of x lose digits.") +
+                            " Exact in t = " + centredVariable(fit_.center, fit_.scale) +
                             ", highest power first: " + scaled);
         LabelSCALED.setVisible(true);
     }

@@ -47,6 +47,8 @@ std::string coefficientLine(const std::vector<double>& powersHighestFirst,
 
 // The statistics line under the coefficients.
 std::string statisticsLine(const PolyFit& fit);
+// The residual sum of squares as shown, also where it passes the Double range.
+std::string rssText(const PolyFit& fit);
 
 // The variable of the centred form, t = (x - c)/s, as shown: "(x \u2212 1010)/10", "(x + 3)/2",
 // "x" for c = 0 and s = 1.

@@ -71,13 +71,14 @@ std::vector<long double> powersLong(const std::vector<long double>& a, double c,
 
 // The same conversion on absolute values: for errors e[k] of the scaled coefficients, a bound on
 // the errors of the power coefficients, lowest first (the sum of |M[j][k]| e[k]).
-std::vector<double> powersBound(const std::vector<double>& e, double c, double s) {
+// For y fitted in units of 2^unit, the bound in y's own size.
+std::vector<double> powersBound(const std::vector<double>& e, double c, double s, int unit) {
     const std::vector<long double> q =
         powersLong(std::vector<long double>(e.begin(), e.end()), c, s, true);
     // Each step rounds; a margin well above the rounding of at most a few dozen operations.
     std::vector<double> out;
     for (long double b : q)
-        out.push_back(static_cast<double>(b * (1 + 1e-13L)));
+        out.push_back(static_cast<double>(std::ldexp(b * (1 + 1e-13L), unit)));
     return out;
 }
 
@@ -247,14 +248,56 @@ std::vector<double> toPowers(const std::vector<double>& a, double c, double s) {
     return out;
 }
 
-PolyFit fitPolynomial(const std::vector<double>& x, const std::vector<double>& y, int order) {
-    PolyFit f;
-    f.order = order;
-    const std::size_t n = std::min(x.size(), y.size());
-    if (!allFinite(x) || !allFinite(y)) {
+namespace {
+
+PolyFit fitUnits(const std::vector<double>& x, const std::vector<double>& y, int order, int e);
+
+} // namespace
+
+PolyFit fitPolynomial(const std::vector<double>& x, const std::vector<double>& yData, int order) {
+    const std::size_t n = std::min(x.size(), yData.size());
+    if (!allFinite(x) || !allFinite(yData)) {
+        PolyFit f;
+        f.order = order;
         f.status = PolyFit::Status::NotFinite;
         return f;
     }
+    // y in units of a power of two near its largest size: the squares and the double-double
+    // products of y near either end of the Double range stay in range (1E300 squared overflows,
+    // 1E-300 squared vanishes), and the scaling is exact, so data of ordinary size fits to the
+    // same bits as unscaled.
+    double top = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        top = std::max(top, std::fabs(yData[i]));
+    const int e = top > 0 ? std::ilogb(top) : 0;
+    std::vector<double> y(n);
+    for (std::size_t i = 0; i < n; ++i)
+        y[i] = std::ldexp(yData[i], -e);
+    PolyFit f = fitUnits(x, y, order, e);
+    f.yExponent = e;
+    f.rssUnits = f.rss;
+    if (!f.ok() || e == 0) return f;
+    f.rss = std::ldexp(f.rss, 2 * e);
+    // The power coefficients and their bounds are in y's own size already.
+    for (std::vector<double>* v : {&f.scaled, &f.residuals})
+        for (double& c : *v)
+            c = std::ldexp(c, e);
+    f.rms = std::ldexp(f.rms, e);
+    f.sd = std::ldexp(f.sd, e);
+    // Coefficients in t beyond the Double range would draw nothing; the power form may pass it
+    // and is shown as it is.
+    if (!allFinite(f.scaled)) f.status = PolyFit::Status::NotFinite;
+    if (!allFinite(f.powers)) f.powersAccurate = false;
+    return f;
+}
+
+namespace {
+
+// y in units of 2^e.
+PolyFit fitUnits(const std::vector<double>& x, const std::vector<double>& y, int order, int e) {
+    PolyFit f;
+    f.order = order;
+    const std::size_t n = std::min(x.size(), y.size());
     std::vector<double> xs(x.begin(), x.begin() + static_cast<long>(n));
     std::sort(xs.begin(), xs.end());
     f.distinctX = static_cast<int>(std::unique(xs.begin(), xs.end()) - xs.begin());
@@ -338,24 +381,31 @@ PolyFit fitPolynomial(const std::vector<double>& x, const std::vector<double>& y
             e = size * static_cast<double>(m) * std::numeric_limits<double>::epsilon() * 16;
     }
 
-    std::vector<DD> powers = powersDD(scaledDD, f.center, f.scale);
-    if (!std::all_of(powers.begin(), powers.end(), finite)) {
+    // The power coefficients in y's own size (2^e times those in its units): in long double
+    // where the units' Double would pass the range while the coefficient itself does not (x and
+    // y both near 1E-320 make a slope of 1 from 6E319 units).
+    const std::vector<DD> powersInUnits = powersDD(scaledDD, f.center, f.scale);
+    std::vector<double> powers(powersInUnits.size());
+    if (std::all_of(powersInUnits.begin(), powersInUnits.end(), finite)) {
+        for (std::size_t j = 0; j < powers.size(); ++j)
+            powers[j] = std::ldexp(powersInUnits[j].value(), e);
+    } else {
         std::vector<long double> a(scaledDD.size());
         for (std::size_t k = 0; k < a.size(); ++k)
             a[k] = static_cast<long double>(scaledDD[k].hi) + scaledDD[k].lo;
         const std::vector<long double> q = powersLong(a, f.center, f.scale, false);
         for (std::size_t j = 0; j < q.size(); ++j)
-            powers[j] = DD(static_cast<double>(q[j]));
+            powers[j] = static_cast<double>(std::ldexp(q[j], e));
     }
-    const std::vector<double> bound = powersBound(scaledError, f.center, f.scale);
+    const std::vector<double> bound = powersBound(scaledError, f.center, f.scale, e);
     double xMax = 0, yMax = 0;
     for (std::size_t i = 0; i < n; ++i) {
         xMax = std::max(xMax, std::fabs(x[i]));
-        yMax = std::max(yMax, std::fabs(y[i]));
+        yMax = std::max(yMax, std::fabs(std::ldexp(y[i], e)));
     }
     f.powersAccurate = true;
     for (std::size_t j = powers.size(); j-- > 0;) {
-        const double c = powers[j].value();
+        const double c = powers[j];
         f.powers.push_back(c);
         f.powersError.push_back(bound[j]);
         // Beyond the Double range a coefficient is shown as it is (and the digits are lost).
@@ -377,11 +427,15 @@ PolyFit fitPolynomial(const std::vector<double>& x, const std::vector<double>& y
         std::vector<DD> r = refined.r;
         if (f.powersAccurate) {
             std::vector<DD> shown(n);
+            // Rounded to decimal digits as shown, in y's own size, then back in its units.
+            std::vector<double> shownUnits;
+            for (std::size_t j = 0; j < f.powers.size(); ++j)
+                shownUnits.push_back(std::ldexp(roundToDigits(f.powers[j], f.powersDigits[j]), -e));
             DD sumRefined, sumShown;
             for (std::size_t i = 0; i < n; ++i) {
                 DD p;
                 for (std::size_t j = 0; j < f.powers.size(); ++j)
-                    p = p * DD(x[i]) + DD(roundToDigits(f.powers[j], f.powersDigits[j]));
+                    p = p * DD(x[i]) + DD(shownUnits[j]);
                 shown[i] = DD(y[i]) - p;
                 sumShown += shown[i] * shown[i];
                 sumRefined += r[i] * r[i];
@@ -416,5 +470,7 @@ PolyFit fitPolynomial(const std::vector<double>& x, const std::vector<double>& y
     f.sd = f.dof > 0 ? std::sqrt(f.rss / f.dof) : std::numeric_limits<double>::quiet_NaN();
     return f;
 }
+
+} // namespace
 
 } // namespace curve

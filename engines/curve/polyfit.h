@@ -34,7 +34,12 @@ struct PolyFit {
     // Whether every power coefficient keeps all 15 shown digits; false where the conversion from
     // the scaled form amplifies the fit's own error into a digit that is shown.
     bool powersAccurate = false;
-    double rss = 0;                // residual sum of squares
+    double rss = 0; // residual sum of squares
+    // y is fitted in units of 2^yExponent, so its squares stay in range; rss is rssUnits times
+    // 4^yExponent, which may pass the Double range (shown as 0 or infinite) where rssUnits does
+    // not.
+    int yExponent = 0;
+    double rssUnits = 0;
     int dof = 0;                   // points minus coefficients
     double rms = 0;                // sqrt(rss / points)
     double sd = 0;                 // residual standard deviation sqrt(rss / dof); NaN for dof 0

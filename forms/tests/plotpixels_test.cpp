@@ -34,6 +34,69 @@ double wiggle(double x) {
     return std::sin(40 * x) + 0.3 * std::sin(997 * x);
 }
 
+// A view whose span is subnormal (pixels per unit beyond the Double range), or itself beyond the
+// Double range, maps as any other.
+TEST(LinePixels, SpansAtTheEndsOfTheRangeMapAcrossTheArea) {
+    struct Case {
+        const char* label;
+        double x0, x1, y0, y1;
+    } cases[] = {
+        {"x and y subnormal", 0, 1e-310, 0, 1e-310},
+        {"x subnormal about 0", -1e-320, 1e-320, -1, 1},
+        {"y subnormal, x ordinary", 0, 1, 2e-310, 3e-310},
+        {"y span beyond the Double range", 0, 1, -1.5e308, 1.5e308},
+        {"x and y spans beyond it", -1.7e308, 1.7e308, -1.5e308, 1.5e308},
+    };
+    for (const auto& c : cases) {
+        PlotSeries s;
+        s.xs = {c.x0, c.x0 / 2 + c.x1 / 2, c.x1};
+        s.ys = {c.y0, c.y0 / 2 + c.y1 / 2, c.y1};
+        const auto pieces = forms::linePixels(s, {c.x0, c.x1, c.y0, c.y1}, 200, 100);
+        ASSERT_EQ(pieces.size(), 1u) << c.label;
+        ASSERT_EQ(pieces[0].size(), 3u) << c.label;
+        EXPECT_DOUBLE_EQ(pieces[0][0].x, 0) << c.label;
+        EXPECT_DOUBLE_EQ(pieces[0][0].y, 100) << c.label;
+        EXPECT_NEAR(pieces[0][1].x, 100, 1e-6) << c.label;
+        EXPECT_NEAR(pieces[0][1].y, 50, 1e-6) << c.label;
+        EXPECT_DOUBLE_EQ(pieces[0][2].x, 200) << c.label;
+        EXPECT_DOUBLE_EQ(pieces[0][2].y, 0) << c.label;
+        const auto points = forms::pointPixels(s, {c.x0, c.x1, c.y0, c.y1}, 200, 100, 0);
+        // The ends lie on the far edges, outside; the middle in the middle.
+        ASSERT_EQ(points.size(), 1u) << c.label;
+        EXPECT_NEAR(points[0].first, 100, 1) << c.label;
+        EXPECT_NEAR(points[0].second, 50, 1) << c.label;
+    }
+}
+
+// Zooming and panning a view from -1.5E308 to 1.5E308 moves it as any other.
+TEST(PlotView, ZoomAndPanAViewBeyondTheDoubleRange) {
+    struct Quiet : forms::Dialogs {
+        void messageBox(const std::string&, int, const std::string&) override {}
+        std::string inputBox(const std::string&, const std::string&) override { return ""; }
+        void failureBox(const std::string&, const common::RuntimeFailure&) override {}
+        std::string chooseFile(const forms::FileRequest&) override { return ""; }
+    } dialogs;
+    platform::FakeServices services{[](const std::string&) {}};
+    forms::FixedMeasure measure;
+    forms::App app{"PROG", services, dialogs, measure};
+    struct Win : forms::Form {
+        explicit Win(forms::App& a) : Form(a, "frmWIN") {}
+        forms::Plot P{*this, "P"};
+    };
+    forms::Plot& p = app.form<Win>().P;
+    p.addSeries({"line", PlotSeries::Style::Line, 0, {-1.5e308, 1.5e308}, {-1.5e308, 1.5e308}});
+    const PlotView home = p.view();
+    ASSERT_TRUE(std::isinf(home.xMax - home.xMin));
+    p.zoom(2);
+    EXPECT_DOUBLE_EQ(p.view().xMax, home.xMax / 2);
+    EXPECT_DOUBLE_EQ(p.view().yMin, home.yMin / 2);
+    p.pan(0.1, 0);
+    EXPECT_DOUBLE_EQ(p.view().xMin, home.xMin / 2 + home.xMax * 0.1);
+    p.resetView();
+    p.pan(0.1, 0);
+    EXPECT_EQ(p.view(), home); // the ends would pass the Double range: the view stays
+}
+
 TEST(LinePixels, EachColumnKeepsItsExtremesAndTheCostFollowsTheWidth) {
     struct Case {
         const char* label;

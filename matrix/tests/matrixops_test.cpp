@@ -164,6 +164,21 @@ TEST(Inverses, ExactCases) {
     }
 }
 
+TEST(Inverses, ExactAtTheEndsOfTheDoubleRange) {
+    // Rows and columns are scaled by powers of two, by a multiplication where the power is a
+    // normal Double and by ldexp past that; on both sides of the switch 1/d is exactly rounded.
+    for (double d : {0x1p-1023, 0x1p-1022, 0x1.8p-1022, -0x1.8p-1021, 0x1p1020, 0x1.8p1020,
+                     -0x1.8p1021, 0x1p1022, 0x1p1023}) {
+        const Inverse r = invert(M({{d}}));
+        ASSERT_EQ(r.status, InverseStatus::Inverted) << d;
+        EXPECT_EQ(r.inverse(0, 0), 1 / d) << d;
+        EXPECT_EQ(r.determinant, d) << d;
+        const Inverse swapped = invert(M({{0, d}, {d, 0}}));
+        ASSERT_EQ(swapped.status, InverseStatus::Inverted) << d;
+        EXPECT_EQ(swapped.inverse, M({{0, 1 / d}, {1 / d, 0}})) << d;
+    }
+}
+
 TEST(Inverses, PivotIsTheLargestInItsColumn) {
     // Without the exchange the tiny pivot turns 1 into roundoff: the inverse would be far off.
     const Inverse r = invert(M({{1e-20, 1}, {1, 1}}));

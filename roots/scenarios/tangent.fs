@@ -77,6 +77,45 @@ click cmdFIND
 > inputbox "Right End" "Enter the Right End of the interval to search. Write only integer or fraction number." -> "2"
 show LabelRESULT Text
 > LabelRESULT (label): Text="No root of f(x) in [1, 2]. f(x) changes sign at x = 1.5707963267949 without passing through zero (a pole or a jump): not a root."
+say -- roots closer than the scan can follow: a warning, and a narrower interval finds them all
+> -- roots closer than the scan can follow: a warning, and a narrower interval finds them all
+type Textfx sin(x)
+answer 0
+answer 100000
+click cmdFIND
+> inputbox "Left End" "Enter the Left End of the interval to search. Write only integer or fraction number." -> "0"
+> inputbox "Right End" "Enter the Right End of the interval to search. Write only integer or fraction number." -> "100000"
+show LabelRESULT Text
+> LabelRESULT (label): Text="170 roots of f(x) in [0, 100000]. Roots may have been missed: near x = 0, f(x) turns back between the points tried, 25 apart; search smaller intervals to find every root."
+answer 0.5
+answer 1000
+click cmdFIND
+> inputbox "Left End" "Enter the Left End of the interval to search. Write only integer or fraction number." -> "0.5"
+> inputbox "Right End" "Enter the Right End of the interval to search. Write only integer or fraction number." -> "1000"
+show LabelRESULT Text
+> LabelRESULT (label): Text="318 roots of f(x) in [0.5, 1000]."
+say -- a simple pair on a wide interval, and two roots between neighbouring points tried
+> -- a simple pair on a wide interval, and two roots between neighbouring points tried
+type Textfx x^2-2
+answer -1000000
+answer 1000000
+click cmdFIND
+> inputbox "Left End" "Enter the Left End of the interval to search. Write only integer or fraction number." -> "-1000000"
+> inputbox "Right End" "Enter the Right End of the interval to search. Write only integer or fraction number." -> "1000000"
+show LabelRESULT Text
+> LabelRESULT (label): Text="2 roots of f(x) in [-1000000, 1000000]."
+show TableROOTS Rows
+> TableROOTS (table): Rows=2 | -1.41421356237309 -4.44089209850063E-16 24 1 | 1.41421356237309 -4.44089209850063E-16 24 1
+type Textfx (x-1)(x-1.0001)
+answer 0
+answer 4
+click cmdFIND
+> inputbox "Left End" "Enter the Left End of the interval to search. Write only integer or fraction number." -> "0"
+> inputbox "Right End" "Enter the Right End of the interval to search. Write only integer or fraction number." -> "4"
+show LabelRESULT Text
+> LabelRESULT (label): Text="2 roots of f(x) in [0, 4]."
+show TableROOTS Rows
+> TableROOTS (table): Rows=2 | 1 0 0 1 | 1.0001 0 8 1
 say -- refusals
 > -- refusals
 type Textfx x^2+

@@ -44,11 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     struct Interval {
         double a, b;
     };
-    constexpr Interval intervals[] = {{-3, 2.5},      {0, 1e-300}, {-1e308, 1e308},
-                                      {1, 1 + 1e-12}, {-1e-3, 7},  {-40, 40}};
+    constexpr Interval kIntervals[] = {{-3, 2.5},      {0, 1e-300}, {-1e308, 1e308},
+                                       {1, 1 + 1e-12}, {-1e-3, 7},  {-40, 40}};
     expr::Program f;
     if (compiled(lines[0], later("x"), f)) {
-        const Interval& in = intervals[data[0] % std::size(intervals)];
+        const Interval& in = kIntervals[data[0] % std::size(kIntervals)];
         roots::findRoots(f, in.a, in.b, {300, 60});
     }
 

@@ -16,7 +16,7 @@ expr::Program compiled(const std::string& text, std::vector<double> constants = 
     return std::move(r.program);
 }
 
-constexpr double pi = std::numbers::pi;
+constexpr double kPi = std::numbers::pi;
 
 struct Expected {
     double x;
@@ -55,7 +55,7 @@ TEST(Newton, FindsEveryRootWithItsMultiplicity) {
          "sin(x)",
          -10,
          10,
-         {{-3 * pi, 1}, {-2 * pi, 1}, {-pi, 1}, {0, 1}, {pi, 1}, {2 * pi, 1}, {3 * pi, 1}}},
+         {{-3 * kPi, 1}, {-2 * kPi, 1}, {-kPi, 1}, {0, 1}, {kPi, 1}, {2 * kPi, 1}, {3 * kPi, 1}}},
         {"a root near 0", "x-1e-12", -1, 1, {{1e-12, 1}}},
         {"a tiny root", "x-1e-200", -1, 1, {{1e-200, 1}}},
         {"roots at both ends", "(x-1)(x-2)", 1, 2, {{1, 1}, {2, 1}}},
@@ -76,6 +76,12 @@ TEST(Newton, FindsEveryRootWithItsMultiplicity) {
          3,
          {{-std::sqrt(2.0), 1}, {std::sqrt(2.0), 1}}},
         {"a wide interval", "x-1e300", -1e308, 1e308, {{1e300, 1}}},
+        // Apart by more than rounding blurs a double root, though within two steps of the scan.
+        {"a simple root beside a double one", "(x-1)^2*(x-1.0015)", 0.1, 4, {{1, 2}, {1.0015, 1}}},
+        {"and on its left", "(x-1)^2*(x-0.9988)", 0.1, 4, {{0.9988, 1}, {1, 2}}},
+        // Two crossings between neighbouring points: the second is looked for beside the first.
+        {"two roots within a step, one on a point", "(x-1)(x-1.0001)", 0, 4, {{1, 1}, {1.0001, 1}}},
+        {"two roots within a step", "(x-1.0002)(x-1.0004)", 0, 4, {{1.0002, 1}, {1.0004, 1}}},
     };
     for (const Case& c : cases) {
         std::vector<double> constants;
@@ -93,7 +99,46 @@ TEST(Newton, FindsEveryRootWithItsMultiplicity) {
                 << c.label << " root " << i;
         }
         EXPECT_TRUE(s.remarks.empty()) << c.label << ": " << s.remarks.front().text;
+        EXPECT_FALSE(s.unresolved) << c.label << ": " << s.unresolved->text;
     }
+}
+
+// Roots spaced more finely than the scan's 4000 steps are partly missed; the search says so
+// wherever f, beside a root it found, turns back between the points tried. Where the scan
+// follows f, it says nothing.
+TEST(Newton, SaysWhenTheScanCannotFollowF) {
+    struct Case {
+        const char* label;
+        const char* f;
+        double a, b;
+        bool unresolved;
+    } cases[] = {
+        {"sin x, about 31831 roots", "sin(x)", 0, 100000, true},
+        {"sin 1000x, about 6366 roots", "sin(1000x)", -10, 10, true},
+        {"sin x, roots 2 steps apart", "sin(x)", 0.1, 6000, false},
+        {"sin x, a few roots a step", "sin(x)", 0.1, 20000, true},
+        {"a cubic on a wide interval", "x^3-6x^2+11x-6", -1000.1, 1000, false},
+        {"exp on a wide interval", "exp(x)-2", -700, 700, false},
+        {"tan x = x", "tan(x)-x", 0.1, 20, false},
+        {"tan x = x, each root within a step of a pole", "tan(x)-x", 0, 100, false},
+        {"two close roots, both found", "x^2-1e-8", -1, 1, false},
+        {"a steep step", "x^3-0.001", -3, 3, false},
+    };
+    for (const Case& c : cases) {
+        roots::RootSearch s = roots::findRoots(compiled(c.f), c.a, c.b);
+        EXPECT_EQ(s.unresolved.has_value(), c.unresolved)
+            << c.label << ": " << s.roots.size() << " roots"
+            << (s.unresolved ? ", " + s.unresolved->text : "");
+        if (s.unresolved) {
+            EXPECT_EQ(s.unresolved->text.rfind("Roots may have been missed: near x = ", 0), 0u)
+                << s.unresolved->text;
+            EXPECT_NE(s.unresolved->text.find("search smaller intervals"), std::string::npos);
+        }
+    }
+    // Where a narrower interval resolves the roots the warning goes, and every root is there.
+    roots::RootSearch part = roots::findRoots(compiled("sin(x)"), 0.5, 1000);
+    EXPECT_FALSE(part.unresolved);
+    EXPECT_EQ(part.roots.size(), 318u);
 }
 
 TEST(Newton, NoRootPolesAndFlatPlacesAreSaidNotCountedAsRoots) {
@@ -150,6 +195,29 @@ TEST(Newton, NoRootPolesAndFlatPlacesAreSaidNotCountedAsRoots) {
                 << c.label << ": " << s.remarks[i].text;
         for (const auto& r : s.remarks)
             SCOPED_TRACE(r.text);
+    }
+}
+
+// Far from a simple root Newton's steps on x^2 - 2 halve as they would at a double root; the
+// sign change of the bracket says the root is simple, so the two roots stay apart.
+TEST(Newton, SimpleRootsReachedFromFarStaySimple) {
+    struct Case {
+        const char* f;
+        double a, b;
+        std::vector<double> roots;
+    } cases[] = {
+        {"x^2-2", -1e6, 1e6, {-std::sqrt(2.0), std::sqrt(2.0)}},
+        {"x^2-2", -1e5, 1e5, {-std::sqrt(2.0), std::sqrt(2.0)}},
+        {"x^2-2", -500, 1000, {-std::sqrt(2.0), std::sqrt(2.0)}},
+        {"(x-3)^3", -1e6, 1e6, {3}},
+    };
+    for (const Case& c : cases) {
+        roots::RootSearch s = roots::findRoots(compiled(c.f), c.a, c.b);
+        ASSERT_EQ(s.roots.size(), c.roots.size()) << c.f << " on " << c.a << ".." << c.b;
+        for (std::size_t i = 0; i < c.roots.size(); ++i) {
+            EXPECT_NEAR(s.roots[i].x, c.roots[i], 1e-14 * std::max(1.0, c.roots[i])) << c.f;
+            EXPECT_EQ(s.roots[i].multiplicity, std::string(c.f) == "(x-3)^3" ? 3 : 1) << c.f;
+        }
     }
 }
 

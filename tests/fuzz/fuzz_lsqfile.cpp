@@ -1,7 +1,8 @@
 // Any bytes as the curve-fit exchange file: the reader never throws, and what it accepts is a
 // consistent data set (a point count that matches the file, finite values, an order from 0 to
 // 10) while what it refuses carries a message fit to show and no data. Accepted data, cut to a
-// small size, also go through the fit, whose answer must be whole and finite when it says Ok.
+// small size, also go through the fit, whose answer must be whole and finite when it says Ok
+// (its RSS in y's units).
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -92,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(fit.residuals.size() == in.x.size());
         for (double a : fit.scaled)
             check(std::isfinite(a));
-        check(std::isfinite(fit.rss) && fit.rss >= 0);
+        // RSS itself may pass the Double range (residuals near 1E300); in y's units it may not.
+        check(std::isfinite(fit.rssUnits) && fit.rssUnits >= 0 && fit.rss >= 0);
     }
     return 0;
 }

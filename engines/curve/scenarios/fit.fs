@@ -265,3 +265,68 @@ open CURVE
 > window frmCURVE shown "Curve Fit"
 show PlotFIT Series
 > PlotFIT (plot): Series=["data" points &H00000000& n=2 (1E+300, 1)..(1E+300, 2), "p(x)" line &H000000FF& n=401 pieces=1 (9.5E+299, 1.5)..(1.05E+300, 1.5)]
+
+say y = 1E300 x and y = 1E-300 x fit as y = x does: y is fitted in units of a power of two
+> y = 1E300 x and y = 1E-300 x fit as y = x does: y is fitted in units of a power of two
+open LSQPOLY
+> window frmLSQPOLY shown "Curve Fitting"
+type Text1(0) 3
+click cmdINPUT
+type Text1(1) 1
+type Text1(2) 2
+type Text1(3) 3
+type Text1(4) 1E300
+type Text1(5) 2E300
+type Text1(6) 3E300
+type Text1(7) 1
+click cmdDRAW
+> write "lsqpoly.txt"
+>   | 3
+>   | 1
+>   | 1E300
+>   | 2
+>   | 2E300
+>   | 3
+>   | 3E300
+>   | 1
+> start "Support\CURVE.exe" 2
+open CURVE
+> window frmCURVE shown "Curve Fit"
+show LabelMSG Text
+> LabelMSG (label): Text=""
+show TextCOEF Text
+> TextCOEF (textbox): Text="1E+300 0"
+show LabelSTATS Text
+> LabelSTATS (label): Text="R² = 1    RSS = 0 with 1 degree of freedom    residual standard deviation = 0"
+show PlotFIT Series
+> PlotFIT (plot): Series=["data" points &H00000000& n=3 (1, 1E+300)..(3, 3E+300), "p(x)" line &H000000FF& n=401 pieces=1 (0.9, 9E+299)..(3.1, 3.1E+300)]
+open LSQPOLY
+> window frmLSQPOLY shown "Curve Fitting"
+type Text1(0) 3
+click cmdINPUT
+type Text1(1) 1
+type Text1(2) 2
+type Text1(3) 3
+type Text1(4) 1E-300
+type Text1(5) 2E-300
+type Text1(6) 3E-300
+type Text1(7) 1
+click cmdDRAW
+> write "lsqpoly.txt"
+>   | 3
+>   | 1
+>   | 1E-300
+>   | 2
+>   | 2E-300
+>   | 3
+>   | 3E-300
+>   | 1
+> start "Support\CURVE.exe" 2
+open CURVE
+> window frmCURVE shown "Curve Fit"
+show TextCOEF Text
+> TextCOEF (textbox): Text="1E-300 -1.10520612465889E-316"
+show LabelSTATS Text
+> LabelSTATS (label): Text="R² = 1    RSS = 4.58055230394931E-633 with 1 degree of freedom    residual standard deviation = 6.76797801218215E-317"
+show PlotFIT Series
+> PlotFIT (plot): Series=["data" points &H00000000& n=3 (1, 1E-300)..(3, 3E-300), "p(x)" line &H000000FF& n=401 pieces=1 (0.9, 9E-301)..(3.1, 3.1E-300)]

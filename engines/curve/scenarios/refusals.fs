@@ -91,8 +91,8 @@ show LabelMSG Text
 show PlotFIT Series
 > PlotFIT (plot): Series=["data" points &H00000000& n=4 (1, 1)..(2, 4)]
 
-say values whose squares overflow
-> values whose squares overflow
+say values whose squares overflow: fitted in units of a power of two, RSS beyond the Double range
+> values whose squares overflow: fitted in units of a power of two, RSS beyond the Double range
 open LSQPOLY
 > window frmLSQPOLY shown "Curve Fitting"
 type Text1(0) 3
@@ -118,7 +118,11 @@ click cmdDRAW
 open CURVE
 > window frmCURVE shown "Curve Fit"
 show LabelMSG Text
-> LabelMSG (label): Text="The values are too large to fit: the sums overflow. Nothing is drawn."
+> LabelMSG (label): Text=""
+show TextCOEF Text
+> TextCOEF (textbox): Text="0 3.33333333333333E+299"
+show LabelSTATS Text
+> LabelSTATS (label): Text="R² = -1.24381084843059E-31    RSS = 2.66666666666667E+600 with 1 degree of freedom    residual standard deviation = 1.63299316185545E+300"
 
 say a count of 0
 > a count of 0

@@ -52,8 +52,8 @@ open CURVE
 show LabelMSG Text
 > LabelMSG (label): Text="Line 3 (y1) is not a number: "1E309"."
 
-say values whose sums overflow
-> values whose sums overflow
+say values near the largest Double: the line fits, its powers of x pass the Double range
+> values near the largest Double: the line fits, its powers of x pass the Double range
 open LSQPOLY
 > window frmLSQPOLY shown "Curve Fitting"
 type Text1(0) 2
@@ -75,9 +75,44 @@ click cmdDRAW
 open CURVE
 > window frmCURVE shown "Curve Fit"
 show LabelMSG Text
-> LabelMSG (label): Text="The values are too large to fit: the sums overflow. Nothing is drawn."
+> LabelMSG (label): Text=""
 show PlotFIT Series
-> PlotFIT (plot): Series=["data" points &H00000000& n=2 (1, 1E+308)..(2, -1E+308)]
+> PlotFIT (plot): Series=["data" points &H00000000& n=2 (1, 1E+308)..(2, -1E+308), "p(x)" line &H000000FF& n=401 pieces=1 (0.95, 1.1E+308)..(2.05, -1.1E+308)]
+show TextCOEF Text
+> TextCOEF (textbox): Text="-Infinity Infinity"
+show LabelSCALED Text
+> LabelSCALED (label): Text="These powers of x pass the Double range. Exact in t = (x − 1.5)/0.5, highest power first: -1E+308 3.69009467169409E+260"
+
+say a parabola through them: its coefficients pass the Double range, nothing is drawn
+> a parabola through them: its coefficients pass the Double range, nothing is drawn
+open LSQPOLY
+> window frmLSQPOLY shown "Curve Fitting"
+type Text1(0) 3
+click cmdINPUT
+type Text1(1) 0
+type Text1(2) 1
+type Text1(3) 2
+type Text1(4) 1.7E308
+type Text1(5) -1.7E308
+type Text1(6) 1.7E308
+type Text1(7) 2
+click cmdDRAW
+> write "lsqpoly.txt"
+>   | 3
+>   | 0
+>   | 1.7E308
+>   | 1
+>   | -1.7E308
+>   | 2
+>   | 1.7E308
+>   | 2
+> start "Support\CURVE.exe" 2
+open CURVE
+> window frmCURVE shown "Curve Fit"
+show LabelMSG Text
+> LabelMSG (label): Text="The values are too large to fit: the polynomial passes the Double range. Nothing is drawn."
+show PlotFIT Series
+> PlotFIT (plot): Series=["data" points &H00000000& n=3 (0, 1.7E+308)..(2, 1.7E+308)]
 
 say a good fit; an export that cannot be written is a message (headless the plot has no
 > a good fit; an export that cannot be written is a message (headless the plot has no

@@ -36,7 +36,12 @@ TEST(AxisTicks, RoundStepsAndExactLabels) {
         {"large values", 0, 3e7, 3, "0 1e+07 2e+07 3e+07"},
         {"a range too narrow for its magnitude: the ends", 1e20, 1e20 + 2e5, 4,
          "1e+20 1.000000000000002e+20"},
-        {"subnormal span: the ends", 0, 1e-310, 3, "0 1e-310"},
+        {"subnormal span: round steps", 0, 1e-310, 3, "0 5e-311 1e-310"},
+        {"subnormal, off zero", 1.2e-310, 2.3e-310, 4,
+         "1.4e-310 1.6e-310 1.8e-310 2e-310 2.2e-310"},
+        {"a span too small for its digits: the ends", 0, 1e-318, 3, "0 1e-318"},
+        {"a span beyond the Double range", -1.575e308, 1.575e308, 5,
+         "-1.5e+308 -1e+308 -5e+307 0 5e+307 1e+308 1.5e+308"},
         {"empty range", 1, 1, 5, ""},
         {"reversed", 2, 1, 5, ""},
         {"infinite", 0, HUGE_VAL, 5, ""},
@@ -63,6 +68,33 @@ TEST(CurveSpan, FiniteAndWiderThanThePoints) {
         EXPECT_NEAR(b, c.b, std::fabs(c.b) * 1e-12 + 1e-323) << c.lo << " " << c.hi;
         EXPECT_LT(a, b);
     }
+}
+
+// The statistics of a fit whose squares pass the Double range read as any other number.
+TEST(Statistics, ResidualSumsBeyondTheDoubleRange) {
+    struct Case {
+        const char* label;
+        std::vector<double> x, y;
+        const char* rss;
+    } cases[] = {
+        {"ordinary", {1, 2, 3}, {1, -1, 1}, "2.66666666666667"},
+        {"residuals near 1E300", {1, 2, 3}, {1e300, -1e300, 1e300}, "2.66666666666667E+600"},
+        {"residuals near 1E-300", {1, 2, 3}, {1e-300, -1e-300, 1e-300}, "2.66666666666667E-600"},
+        {"a mantissa that rounds up", {1, 2, 3}, {3e300, -3e300, 3e300}, "2.4E+601"},
+        {"an exact fit", {1, 2, 4}, {1e300, 2 * 1e300, 4 * 1e300}, "0"},
+    };
+    for (const auto& c : cases) {
+        curve::PolyFit f = curve::fitPolynomial(c.x, c.y, 1);
+        ASSERT_TRUE(f.ok()) << c.label;
+        EXPECT_EQ(curve::rssText(f), c.rss) << c.label;
+        EXPECT_NE(curve::statisticsLine(f).find("RSS = " + std::string(c.rss) + " with"),
+                  std::string::npos)
+            << curve::statisticsLine(f);
+    }
+    // y near 1E-300 is not "every y the same".
+    curve::PolyFit tiny = curve::fitPolynomial({1, 2, 3}, {1e-300, 2e-300, 3e-300}, 1);
+    EXPECT_EQ(curve::statisticsLine(tiny).rfind("R\xc2\xb2 = 1    RSS = ", 0), 0u)
+        << curve::statisticsLine(tiny);
 }
 
 TEST(CentredVariable, ReadsPlainly) {

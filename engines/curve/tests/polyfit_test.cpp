@@ -178,6 +178,63 @@ TEST(PolyFit, NoisyDataMatchesAReferenceSolution) {
     EXPECT_NEAR(sumRes, 0, 1e-9); // a constant term makes the residuals sum to zero
 }
 
+// y near either end of the Double range fits as it would at ordinary size: its squares and
+// double-double products would pass the range, so y is fitted in units of a power of two.
+TEST(PolyFit, YNearTheEndsOfTheRange) {
+    struct Case {
+        const char* label;
+        V x, y;
+        int order;
+        V powers; // highest first
+        double r2;
+    } cases[] = {
+        {"y = 1E300 x", {1, 2, 3}, {1e300, 2e300, 3e300}, 1, {1e300, 0}, 1},
+        {"y = 1E-300 x", {1, 2, 3}, {1e-300, 2e-300, 3e-300}, 1, {1e-300, 0}, 1},
+        {"y = 1E-310 x, subnormal", {1, 2, 3}, {1e-310, 2e-310, 3e-310}, 1, {1e-310, 0}, 1},
+        // A slope of 1 is 6E319 in y's units: the power form is converted in long double.
+        {"x and y near 1E-320", {1e-320, 2e-320, 3e-320}, {1e-320, 2e-320, 3e-320}, 1, {1, 0}, 1},
+        {"near the largest Double",
+         {0, 1, 2},
+         {1e308, 1.5e308, 1.7e308},
+         1,
+         {0.35e308, 1.05e308},
+         0.9423076923076923},
+        {"a parabola of size 1E200", {-1, 0, 1, 2}, {1e200, 0, 1e200, 4e200}, 2, {1e200, 0, 0}, 1},
+    };
+    for (const auto& c : cases) {
+        PolyFit f = fitPolynomial(c.x, c.y, c.order);
+        ASSERT_TRUE(f.ok()) << c.label;
+        // Subnormal data keeps only the digits it has.
+        expectRel(f.powers, c.powers, c.y[0] < 1e-300 ? 1e-9 : 1e-14, c.label);
+        EXPECT_NEAR(f.r2, c.r2, 1e-14) << c.label;
+        for (std::size_t i = 0; i < c.x.size(); ++i)
+            EXPECT_NEAR(f(c.x[i]), horner(c.powers, c.x[i]), 1e-13 * std::fabs(c.y.back()))
+                << c.label;
+    }
+    // x and y near 1E300: the intercept is 0 to within the rounding of y.
+    PolyFit same = fitPolynomial({1e300, 2e300, 3e300}, {1e300, 2e300, 3e300}, 1);
+    ASSERT_TRUE(same.ok());
+    EXPECT_NEAR(same.powers.at(0), 1, 1e-15);
+    EXPECT_NEAR(same.powers.at(1), 0, 1e-15 * 3e300);
+    // A fit whose residuals square past the Double range: RSS is kept in units of 4^yExponent.
+    PolyFit wide = fitPolynomial({1, 2, 3}, {1e300, -1e300, 1e300}, 1);
+    ASSERT_TRUE(wide.ok());
+    expectRel(wide.powers, {0, 1e300 / 3}, 1e-14, "alternating 1E300");
+    EXPECT_TRUE(std::isinf(wide.rss));
+    const long double rss = std::ldexp(static_cast<long double>(wide.rssUnits), 2 * wide.yExponent);
+    EXPECT_NEAR(static_cast<double>(rss / 1e600L), 8.0 / 3, 1e-14);
+    EXPECT_NEAR(wide.sd, std::sqrt(8.0 / 3) * 1e300, 1e286);
+    EXPECT_NEAR(wide.r2, 0, 1e-15);
+    // Data of ordinary size is fitted exactly as before: the scaling by a power of two is exact.
+    PolyFit plain = fitPolynomial({0, 1, 2, 3}, {1.5, 2.25, 7.5, 9}, 1);
+    PolyFit doubled = fitPolynomial({0, 1, 2, 3}, {3, 4.5, 15, 18}, 1);
+    ASSERT_TRUE(plain.ok() && doubled.ok());
+    for (std::size_t j = 0; j < plain.powers.size(); ++j)
+        EXPECT_EQ(2 * plain.powers[j], doubled.powers[j]);
+    EXPECT_EQ(4 * plain.rss, doubled.rss);
+    EXPECT_EQ(plain.r2, doubled.r2);
+}
+
 TEST(PolyFit, RefusalsAndEdges) {
     const double inf = std::numeric_limits<double>::infinity();
     struct Case {
@@ -201,10 +258,10 @@ TEST(PolyFit, RefusalsAndEdges) {
          3,
          PolyFit::Status::RankDeficient},
         {"infinite y", {1, 2}, {1, inf}, 1, PolyFit::Status::NotFinite},
-        {"squares beyond the Double range",
-         {1, 2, 3},
-         {1e300, -1e300, 1e300},
-         1,
+        {"coefficients beyond the Double range",
+         {0, 1, 2},
+         {1.7e308, -1.7e308, 1.7e308},
+         2,
          PolyFit::Status::NotFinite},
         {"huge x", {-1e308, 1e308}, {1, 2}, 1, PolyFit::Status::Ok},
     };

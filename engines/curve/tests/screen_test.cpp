@@ -224,4 +224,68 @@ TEST_F(InFolder, GrapherDrawsTheCurveWithTheMouseWheelZooming) {
     EXPECT_EQ(plot.view(), before);
 }
 
+// Spans in the subnormal range, whose pixels per unit pass the Double range, and spans beyond
+// the Double range still draw: the curve spreads over the plot's width and its height.
+TEST_F(InFolder, GrapherDrawsRangesAtTheEndsOfTheDoubles) {
+    struct Case {
+        const char* f;
+        const char* from;
+        const char* to;
+    } cases[] = {
+        {"x", "0", "1e-310"},
+        {"1e-310*sin(x)", "-3", "3"},
+        {"x", "-1e-320", "1e-320"},
+        {"1e308*x", "-1.5", "1.5"},
+    };
+    forms::App& app = t.open("GRAPHER", &grapher::startGRAPHER);
+    (void)app;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.f + std::string(" from ") + c.from + " to " + c.to);
+        t.typeInto(t.control("frmGRAPHER", "Textfx"), c.f);
+        t.typeInto(t.control("frmGRAPHER", "TextFROM"), c.from);
+        t.typeInto(t.control("frmGRAPHER", "TextTO"), c.to);
+        t.click(t.control("frmGRAPHER", "cmdPLOT"));
+        auto& plot = static_cast<forms::Plot&>(t.control("frmGRAPHER", "PlotF"));
+        ASSERT_EQ(plot.series().size(), 1u);
+        t.settle(200);
+        QImage img = t.widget(plot)->grab().toImage();
+        int left = img.width(), right = 0, top = img.height(), bottom = 0, ink = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                QColor p = img.pixelColor(x, y);
+                if (p.blue() > 150 && p.red() < 80 && p.green() < 80) {
+                    ++ink;
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+            }
+        EXPECT_GT(ink, 100);
+        EXPECT_GT(right - left, img.width() / 2);
+        EXPECT_GT(bottom - top, img.height() / 2);
+    }
+}
+
+// The last x label, centred on a tick at the axis' right end, is drawn whole: no ink reaches
+// the plot's right edge.
+TEST_F(InFolder, GrapherKeepsItsLastXLabelWhole) {
+    forms::App& app = t.open("GRAPHER", &grapher::startGRAPHER);
+    (void)app;
+    for (const char* to : {"100000", "1e-310", "2"}) {
+        SCOPED_TRACE(to);
+        t.typeInto(t.control("frmGRAPHER", "Textfx"), "x");
+        t.typeInto(t.control("frmGRAPHER", "TextFROM"), "0");
+        t.typeInto(t.control("frmGRAPHER", "TextTO"), to);
+        t.click(t.control("frmGRAPHER", "cmdPLOT"));
+        auto& plot = static_cast<forms::Plot&>(t.control("frmGRAPHER", "PlotF"));
+        t.settle(200);
+        QImage img = t.widget(plot)->grab().toImage();
+        ASSERT_GT(img.width(), 10);
+        int dark = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = img.width() - 3; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 128) ++dark;
+        EXPECT_EQ(dark, 0);
+    }
+}
+
 } // namespace

@@ -144,3 +144,13 @@ click cmdPLOT
 > inputbox "Give Input" "Enter the value of 'é'. You should input an integer or fraction number, otherwise you will get an error." -> "2"
 show PlotF Series
 > PlotF (plot): Series=["f(x)" line &H00C00000& n=2001 pieces=1 (0, 0)..(1, 2)]
+# A range in the subnormal numbers is sampled and viewed as any other (the screen test sees it
+# drawn), and says nothing because nothing is wrong.
+type Textfx x
+type TextFROM 0
+type TextTO 1e-310
+click cmdPLOT
+show LabelMSG Text
+> LabelMSG (label): Text=""
+show PlotF View Series
+> PlotF (plot): View=x 0..9.99999999999997E-311 y -5.00000000000221E-312..1.05000000000002E-310 (auto) Series=["f(x)" line &H00C00000& n=2001 pieces=1 (0, 0)..(9.99999999999997E-311, 9.99999999999997E-311)]

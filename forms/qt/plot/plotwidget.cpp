@@ -5,6 +5,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLegend>
@@ -101,8 +102,11 @@ namespace {
 // span; the tick labels still give the data's values.
 AxisMap mapFor(double lo, double hi) {
     const double span = hi - lo;
-    if (span >= 1e-6 && span >= 1e-9 * std::max(std::fabs(lo), std::fabs(hi))) return {};
-    return {lo / 2 + hi / 2, 1 / span};
+    // Beyond 1E300 the chart's own arithmetic on the span overflows.
+    if (span >= 1e-6 && span >= 1e-9 * std::max(std::fabs(lo), std::fabs(hi)) && span <= 1e300)
+        return {};
+    const double pre = !std::isfinite(span) ? 0.5 : std::isfinite(1 / span) ? 1 : 0x1p64;
+    return {lo / 2 + hi / 2, 1 / (hi * pre - lo * pre), pre};
 }
 
 } // namespace
@@ -179,8 +183,18 @@ void ChartView::applyView() {
         rebuild();
         return;
     }
-    for (auto* a : chart()->axes(Qt::Horizontal))
-        placeTicks(static_cast<QCategoryAxis*>(a), mx_, v.xMin, v.xMax, width(), 90);
+    int overhang = 0;
+    for (auto* a : chart()->axes(Qt::Horizontal)) {
+        auto* axis = static_cast<QCategoryAxis*>(a);
+        placeTicks(axis, mx_, v.xMin, v.xMax, width(), 90);
+        // The last label is centred on its tick, which may stand at the axis' right end: room for
+        // its right half, or it is cut at the chart's edge ("1000" of "100000").
+        const QStringList labels = axis->categoriesLabels();
+        if (!labels.isEmpty())
+            overhang = QFontMetrics(axis->labelsFont()).horizontalAdvance(labels.back()) / 2 + 2;
+    }
+    const QMargins margins(4, 4, std::max(4, overhang), 4);
+    if (chart()->margins() != margins) chart()->setMargins(margins);
     for (auto* a : chart()->axes(Qt::Vertical))
         placeTicks(static_cast<QCategoryAxis*>(a), my_, v.yMin, v.yMax, height(), 45);
     viewport()->update();
@@ -332,8 +346,9 @@ std::optional<QPointF> ChartView::dataAt(QPointF viewPos) const {
     if (area.width() < 1 || area.height() < 1) return std::nullopt;
     const QPointF s = mapToScene(viewPos.toPoint());
     const PlotView& v = plot_.view();
-    return QPointF(v.xMin + (s.x() - area.left()) / area.width() * (v.xMax - v.xMin),
-                   v.yMax - (s.y() - area.top()) / area.height() * (v.yMax - v.yMin));
+    // lerp: the span itself may pass the Double range.
+    return QPointF(std::lerp(v.xMin, v.xMax, (s.x() - area.left()) / area.width()),
+                   std::lerp(v.yMax, v.yMin, (s.y() - area.top()) / area.height()));
 }
 
 void ChartView::act(const std::function<void()>& f) {

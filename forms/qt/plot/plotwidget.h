@@ -15,11 +15,13 @@
 
 namespace forms::qt {
 
-// Data value to drawn value along one axis: (v - origin) * factor.
+// Data value to drawn value along one axis: (v pre - origin pre) factor. pre is an exact power
+// of two that brings a subnormal span (whose reciprocal passes the Double range) or a span beyond
+// the Double range back into it.
 struct AxisMap {
-    double origin = 0, factor = 1;
-    double to(double v) const { return (v - origin) * factor; }
-    double from(double d) const { return d / factor + origin; }
+    double origin = 0, factor = 1, pre = 1;
+    double to(double v) const { return (v * pre - origin * pre) * factor; }
+    double from(double d) const { return d / factor / pre + origin; }
     bool operator==(const AxisMap&) const = default;
 };
 
