@@ -163,7 +163,7 @@ void matinvCase(int order) {
 }
 
 void matmulCases() {
-    const int n = matrix::MaxSize;
+    const int n = matrix::kMaxSize;
     const matrix::Matrix A = randomMatrix(n, n, 7), B = randomMatrix(n, n, 8);
     {
         const matrix::Matrix m = matrix::multiply(A, B), f = floorProduct(A, B);
