@@ -22,6 +22,7 @@
 #include "engines/grapher/grapherwin.h"
 #include "forms/qt/backend.h"
 #include "forms/qt/dialogs.h"
+#include "forms/qt/plot/chartview.h"
 #include "forms/qt/plot/plotwidget.h"
 #include "platform/fake.h"
 
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
     if (which == "curve") writeFile(std::string(common::exchange::kCurveFit.exchange), n);
 
     QApplication qapp(argc, argv);
-    forms::qt::registerPlotWidget();
+    forms::qt::registerPlotWidget(&forms::qt::makeChartView);
     platform::FakeServices services([](const std::string&) {});
     forms::qt::QtDialogs dialogs;
     forms::qt::QtMeasure measure;
@@ -119,7 +120,7 @@ int main(int argc, char** argv) {
             break;
     }
     for (auto* w : plotWidgets(*form))
-        w->view().viewport()->repaint();
+        static_cast<forms::qt::ChartView*>(w->chart())->viewport()->repaint();
     const double firstMs = clock.nsecsElapsed() / 1e6;
 
     auto* view = plotWidgets(*form)[0];
@@ -128,7 +129,7 @@ int main(int argc, char** argv) {
         clock.restart();
         app.dispatch([&] { plot->zoom(i % 2 == 0 ? 1.25 : 0.8); });
         QApplication::processEvents();
-        view->view().viewport()->repaint();
+        static_cast<forms::qt::ChartView*>(view->chart())->viewport()->repaint();
         steps.push_back(clock.nsecsElapsed() / 1e6);
     }
     std::sort(steps.begin(), steps.end());

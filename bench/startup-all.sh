@@ -32,6 +32,8 @@ programs=("$suite/MATHDESK" "$suite/DAYBOARD")
 for p in "$suite"/Support/*; do
     name=$(basename "$p")
     [ -f "$p" ] && [ -x "$p" ] || continue
+    # The plot chart module (plotchart.so) is opened by the plot programs, not run.
+    case "$name" in *.so) continue ;; esac
     case "$windowless" in *" $name "*) continue ;; esac
     programs+=("$p")
 done

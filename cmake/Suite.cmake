@@ -43,6 +43,28 @@ int main(int argc, char** argv) { return forms::qt::runProgram(argc, argv, \"${P
     set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAM_LIBS ${P_LIBS})
 endfunction()
 
+# suite_plot_program(<target>): a program of the suite (in Support) that draws plots. It links
+# the plot control, which opens the plot chart module (forms/qt/plot) from the program's own
+# folder after the first frame; the module calls the program's forms model, so the program
+# exports those symbols, and the module is built with it.
+function(suite_plot_program target)
+    get_target_property(dir ${target} RUNTIME_OUTPUT_DIRECTORY)
+    if(NOT dir STREQUAL SUITE_SUPPORT_DIR)
+        message(FATAL_ERROR "${target}: the plot chart module lies in ${SUITE_SUPPORT_DIR} only")
+    endif()
+    target_link_libraries(${target} PRIVATE forms_qt_plot_init)
+    suite_exports_forms(${target})
+    add_dependencies(${target} plotchart)
+endfunction()
+
+# suite_exports_forms(<target>): an executable that opens the plot chart module exports what the
+# module takes from it: the forms model and the common helpers (names in namespaces forms and
+# common), and nothing else, so the loader's work before main() stays as it was.
+function(suite_exports_forms target)
+    target_link_options(${target} PRIVATE "LINKER:--export-dynamic-symbol=*5forms*"
+                        "LINKER:--export-dynamic-symbol=*6common*")
+endfunction()
+
 # suite_gtest(<name> <sources...> LIBS <libs...>): one GoogleTest executable, every test in CTest.
 function(suite_gtest name)
     if(NOT SUITE_TESTS)

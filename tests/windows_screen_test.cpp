@@ -17,6 +17,7 @@
 
 #include "engines/curve/curvewin.h"
 #include "fit/lsqpoly.h"
+#include "forms/qt/plot/chartview.h"
 #include "forms/qt/plot/plotwidget.h"
 #include "forms/qt/testing.h"
 #include "install/placer.h"
@@ -254,7 +255,7 @@ TEST_F(WindowsTest, TheInterpolatedValueIsSelectableAndCopies) {
 }
 
 TEST_F(WindowsTest, CurveCopiesItsCoefficientsAndClosesWithEsc) {
-    forms::qt::registerPlotWidget();
+    forms::qt::registerPlotWidget(&forms::qt::makeChartView);
     std::ofstream("lsqpoly.txt", std::ios::binary) << "3\r\n1\r\n2\r\n2\r\n5\r\n3\r\n10\r\n2\r\n";
     t.open("CURVE", &curve::startCURVE);
     forms::Form& f = form("frmCURVE");

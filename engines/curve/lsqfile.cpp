@@ -16,6 +16,8 @@ namespace {
 constexpr long kMaxPoints = 1000000;
 // A line is one number as typed in a box; no typed number is longer than this.
 constexpr std::size_t kMaxLine = 1000;
+// The start of the file that holds its count line.
+constexpr std::size_t kCountPrefix = kMaxLine + 2;
 
 // The most bytes a file of n points can hold: 2n + 2 lines, each at most kMaxLine characters
 // and its CR LF. Reading stops there, so a corrupt file cannot ask for more memory than its own
@@ -79,12 +81,19 @@ FitInput parseFitInput(const std::string& content) {
         return in;
     };
     std::vector<std::string_view> lines = splitLines(content);
+    auto countRefused = [&](std::string_view line) {
+        return refuse("Line 1 should be the number of points, a whole number, but it is \"" +
+                      shown(line) + "\".");
+    };
+    // Blank lines longer than any line of the format are a blank count line, not an empty file:
+    // the reader, which looks at the file's start first, then says the same of a longer one.
     if (lines.empty())
-        return refuse("The file is empty: it should start with the number of points.");
+        return content.size() > kCountPrefix
+                   ? countRefused("")
+                   : refuse("The file is empty: it should start with the number of points.");
     double count = 0;
     if (!number(lines[0], count) || count < 0 || count != std::floor(count))
-        return refuse("Line 1 should be the number of points, a whole number, but it is \"" +
-                      shown(lines[0]) + "\".");
+        return countRefused(lines[0]);
     if (count > kMaxPoints)
         return refuse("Line 1 asks for " + num::doubleText(count) +
                       " points; at most 1000000 can be fitted.");
@@ -123,7 +132,7 @@ FitInput readFitInput(const std::string& path) {
     using platform::files::Problem;
     // The count line first: it sets how much the rest may hold. A count that does not read
     // leaves the smallest limit, and the parse of what was read says what is wrong.
-    platform::files::Read r = platform::files::readFile(path, kMaxLine + 2, false);
+    platform::files::Read r = platform::files::readFile(path, kCountPrefix + 1, false);
     long n = 0;
     if (r.problem == Problem::None) {
         const std::vector<std::string_view> first = splitLines(r.bytes);

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "forms/qt/plot/chartview.h"
 #include "forms/qt/plot/plotwidget.h"
 #include "forms/qt/table.h"
 #include "forms/qt/testing.h"
@@ -16,7 +17,7 @@
 namespace {
 
 TEST(RkstepScreen, DrawsTheSolutionAndShowsTheTable) {
-    forms::qt::registerPlotWidget();
+    forms::qt::registerPlotWidget(&forms::qt::makeChartView);
     forms::qt::ScreenTest t;
     t.open("RKSTEP", &ode::startRKSTEP);
     t.typeInto(t.control("frmRKSTEP", "Textfx"), "-2x*y");

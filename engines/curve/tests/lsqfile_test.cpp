@@ -71,12 +71,24 @@ TEST(FitFile, MalformedContentGivesAMessage) {
          "The last line should be the order, a whole number from 0 to 10, but it is \"11\"."},
         {"binary bytes shown safely", std::string("1\r\n\x01\xff\0z\r\n2\r\n1\r\n", 14),
          "Line 2 (x1) is not a number: \"???z\"."},
+        {"blank lines only", "\r\n\n\r",
+         "The file is empty: it should start with the number of points."},
+        // Longer than the start the reader looks at first: a blank count line, read or parsed.
+        {"blank lines, then text", std::string(1500, '\n') + "x",
+         "Line 1 should be the number of points, a whole number, but it is \"\"."},
+        {"blank lines past a line's length", std::string(1500, '\r'),
+         "Line 1 should be the number of points, a whole number, but it is \"\"."},
     };
+    const std::string path = ::testing::TempDir() + "malformed-lsqpoly.txt";
     for (const auto& c : cases) {
         curve::FitInput in = curve::parseFitInput(c.content);
         EXPECT_EQ(in.error, c.error) << c.label;
         EXPECT_TRUE(in.x.empty()) << c.label;
+        // The reader answers the same from the file.
+        std::ofstream(path, std::ios::binary) << c.content;
+        EXPECT_EQ(curve::readFitInput(path).error, c.error) << c.label << " (read)";
     }
+    std::remove(path.c_str());
     // The byte limit follows the count: 2n + 2 lines of at most a thousand characters.
     EXPECT_EQ(curve::parseFitInput("1\r\n1\r\n2\r\n1\r\n" + std::string(5000, '\n')).error,
               "The file is too large to be a list of 1 point.");

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QImage>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -19,6 +21,7 @@
 #include "engines/curve/curvewin.h"
 #include "engines/grapher/grapherwin.h"
 #include "forms/qt/dialogs.h"
+#include "forms/qt/plot/chartview.h"
 #include "forms/qt/plot/plotwidget.h"
 #include "forms/qt/testing.h"
 
@@ -28,7 +31,7 @@ namespace {
 class InFolder : public ::testing::Test {
   protected:
     void SetUp() override {
-        forms::qt::registerPlotWidget();
+        forms::qt::registerPlotWidget(&forms::qt::makeChartView);
         std::string tmpl = (std::filesystem::temp_directory_path() / "plotscreen-XXXXXX").string();
         ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
         dir_ = tmpl;
@@ -262,6 +265,32 @@ TEST_F(InFolder, GrapherDrawsRangesAtTheEndsOfTheDoubles) {
         EXPECT_GT(ink, 100);
         EXPECT_GT(right - left, img.width() / 2);
         EXPECT_GT(bottom - top, img.height() / 2);
+    }
+}
+
+// Every tick label is drawn whole: Qt Charts shows each label of an axis as "..." once the labels
+// stand closer than their height, which CURVE's y axis did for y from 1 to 16.
+TEST_F(InFolder, TickLabelsAreNeverElided) {
+    std::ofstream("lsqpoly.txt", std::ios::binary)
+        << "4\r\n1\r\n1\r\n2\r\n4\r\n3\r\n9\r\n4\r\n16\r\n2\r\n";
+    t.open("CURVE", &curve::startCURVE);
+    t.settle(200);
+    auto labelsOf = [&](const char* form, const char* name) {
+        QStringList texts;
+        QWidget* w = t.widget(t.control(form, name));
+        auto* view = w ? w->findChild<QGraphicsView*>() : nullptr;
+        if (view && view->scene())
+            for (QGraphicsItem* item : view->scene()->items())
+                if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+                    if (text->isVisible()) texts << text->toPlainText();
+        return texts;
+    };
+    for (const char* name : {"PlotFIT", "PlotRES"}) {
+        SCOPED_TRACE(name);
+        const QStringList texts = labelsOf("frmCURVE", name);
+        EXPECT_TRUE(texts.contains("5") || texts.contains("0.0")) << texts.join(" ").toStdString();
+        for (const QString& s : texts)
+            EXPECT_FALSE(s.contains("...") || s.contains(QChar(0x2026))) << s.toStdString();
     }
 }
 

@@ -1,45 +1,56 @@
 #pragma once
-// The on-screen view of a forms::Plot: Qt Charts draws the title, axes, ticks and legend; the
-// series are painted by the view itself over the plot area, reduced to what each pixel column
-// shows, so drawing and zooming cost the same for a thousand points as for a million (Qt Charts'
-// own series cost more than linearly in their points). Wheel, drag, keys and double-click zoom,
-// pan and reset through the model, so headless and on-screen agree.
-#include <QChartView>
-#include <QPoint>
-#include <QPolygonF>
-#include <optional>
-#include <vector>
+// The plot control on screen. Its first frame is the plot's empty area; its chart view (a
+// PlotChart, see plotchart.h) is made right after from the event loop, so a window with plots
+// shows as fast as one without. The view normally comes from the plot chart module beside the
+// program, opened at that moment; when the module cannot be opened the control says so in its
+// area and exports nothing.
+#include <QWidget>
+#include <memory>
+#include <string>
 
 #include "forms/plot.h"
 #include "forms/qt/backend.h"
+#include "forms/qt/plot/plotchart.h"
 
 namespace forms::qt {
 
-// Data value to drawn value along one axis: (v pre - origin pre) factor. pre is an exact power
-// of two that brings a subnormal span (whose reciprocal passes the Double range) or a span beyond
-// the Double range back into it.
-struct AxisMap {
-    double origin = 0, factor = 1, pre = 1;
-    double to(double v) const { return (v * pre - origin * pre) * factor; }
-    double from(double d) const { return d / factor / pre + origin; }
-    bool operator==(const AxisMap&) const = default;
+// Where the plot controls get their chart views: a maker linked into the program, or the
+// module at an absolute path, opened at the first need (once for every plot of the program).
+class PlotChartSource {
+  public:
+    explicit PlotChartSource(PlotChartMaker linked) : maker_(linked), tried_(true) {}
+    explicit PlotChartSource(std::string modulePath) : path_(std::move(modulePath)) {}
+
+    // The maker, or nullptr when the module cannot be opened (problem() says why).
+    PlotChartMaker maker();
+    const std::string& problem() const { return problem_; }
+
+  private:
+    std::string path_;
+    PlotChartMaker maker_ = nullptr;
+    bool tried_ = false;
+    std::string problem_;
 };
 
-class ChartView;
+// The absolute path of the plot chart module beside the running program, from the kernel's
+// record of the executable (never the current folder or a search path); empty when that record
+// cannot be read.
+std::string plotChartModuleBesideProgram();
 
-// The plot control on screen. Its first frame is the plot's empty area; the chart view is made
-// right after it, so a window with plots shows as fast as one without.
 class PlotWidget : public QWidget, public ModelWidget, public PlotExporter {
   public:
-    PlotWidget(QtBackend& backend, Plot& plot, QWidget* parent);
+    PlotWidget(QtBackend& backend, Plot& plot, std::shared_ptr<PlotChartSource> source,
+               QWidget* parent);
     ~PlotWidget() override;
 
     void modelChanged(Prop what) override;
     bool exportImage(const std::string& path, ImageFormat format) override;
     // Whether the chart view has replaced the empty first frame.
-    bool chartBuilt() const { return view_ != nullptr; }
-    // The chart view, made now if it is not there yet.
-    ChartView& view();
+    bool chartBuilt() const { return chart_ != nullptr; }
+    // The chart view, made now if it is not there yet; nullptr when it cannot be made.
+    PlotChart* chart();
+    // Why there is no chart view (empty while there is one or none was tried yet).
+    const std::string& problem() const { return problem_; }
 
   protected:
     void paintEvent(QPaintEvent* e) override;
@@ -48,70 +59,18 @@ class PlotWidget : public QWidget, public ModelWidget, public PlotExporter {
   private:
     QtBackend& backend_;
     Plot& plot_;
-    ChartView* view_ = nullptr;
+    std::shared_ptr<PlotChartSource> source_;
+    PlotChart* chart_ = nullptr;
     bool pending_ = false; // the view is to be made from the event loop
+    std::string problem_;
 };
 
-// The chart of a plot: Qt Charts' title, axes and legend, and the series painted over them.
-class ChartView : public QChartView {
-  public:
-    ChartView(QtBackend& backend, Plot& plot, QWidget* parent);
-
-    void modelChanged(Prop what);
-    bool exportImage(const std::string& path, ImageFormat format);
-    // Rebuilds the chart from the model's series, titles and view (on every change while shown,
-    // else when next shown).
-    void rebuild();
-
-  protected:
-    void wheelEvent(QWheelEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void drawForeground(QPainter* painter, const QRectF& rect) override;
-
-  private:
-    static constexpr int kMarker = 7; // diameter of a point's marker, pixels
-    // One series as drawn in the plot area, in pixels from its top-left corner.
-    struct Drawn {
-        std::vector<QPolygonF> lines;
-        std::vector<std::pair<int, int>> points;
-    };
-    struct CacheKey {
-        PlotView view;
-        int width = 0, height = 0;
-        bool operator==(const CacheKey&) const = default;
-    };
-    void act(const std::function<void()>& f);
-    void applyView();
-    const std::vector<Drawn>& drawn(const QRectF& area);
-    // Paints the series into `area` (scene or picture coordinates); `vector` outputs get markers
-    // as shapes and lines cut to the area.
-    void paintSeries(QPainter* painter, const QRectF& area, bool vector);
-    // The data point under a position of the view, once the chart is laid out.
-    std::optional<QPointF> dataAt(QPointF viewPos) const;
-
-    QtBackend& backend_;
-    Plot& plot_;
-    AxisMap mx_, my_;
-    bool stale_ = false;      // the model changed since the chart was built
-    bool built_ = false;      // our chart has replaced Qt Charts' default one
-    bool shownOnce_ = false;  // the first frame has been painted
-    bool skipSeries_ = false; // an SVG export draws the chart and the series apart
-    struct {
-        bool valid = false;
-        CacheKey key;
-        std::vector<Drawn> series;
-    } cache_;
-    bool dragging_ = false;
-    QPoint last_;
-};
-
-// Makes every Plot control of the program a PlotWidget.
+// Makes every Plot control of the program a PlotWidget whose chart view comes from the plot
+// chart module beside the program.
 void registerPlotWidget();
+// The same with chart views from a maker linked into the program, or from the module at an
+// absolute path (tests).
+void registerPlotWidget(PlotChartMaker linked);
+void registerPlotWidgetFrom(std::string modulePath);
 
 } // namespace forms::qt
