@@ -4,15 +4,16 @@
 namespace floorbench {
 
 namespace {
-constexpr std::size_t B = 512;
+constexpr std::size_t kBatch = 512;
 } // namespace
 
 double sweep(double start, double h, long long n, Block fn, const void* context) {
-    alignas(64) double xs[B];
-    alignas(64) double ys[B];
+    alignas(64) double xs[kBatch];
+    alignas(64) double ys[kBatch];
     double total = 0;
-    for (long long s = 0; s < n; s += static_cast<long long>(B)) {
-        std::size_t len = static_cast<std::size_t>(n - s < static_cast<long long>(B) ? n - s : B);
+    for (long long s = 0; s < n; s += static_cast<long long>(kBatch)) {
+        std::size_t len =
+            static_cast<std::size_t>(n - s < static_cast<long long>(kBatch) ? n - s : kBatch);
 #pragma omp simd
         for (std::size_t j = 0; j < len; ++j)
             xs[j] = start + static_cast<double>(s + static_cast<long long>(j)) * h;

@@ -28,13 +28,15 @@ for i, e in enumerate(exprs):
         mark = "  <- machine's width" if w == best else ""
         print(f"{e:<16} {wname:<7} {f:7.2f} {o:7.2f} {o / f:6.2f}{mark}")
 print()
-print(f"{'expression':<16} {'floor 1':>8} {'one':>7} {'ratio':>6} {'muparser':>9} {'mu/batch':>9}   (goals: one <= 1.2, muparser/batch >= 3)")
+print(f"{'expression':<16} {'floor 1':>8} {'one':>7} {'ratio':>6} {'muparser':>9} {'mu/one':>7} {'mu/batch':>9} {'deriv':>7} {'d/one':>6}   (goals: one <= 1.2, muparser/batch >= 3, deriv/one <= 1.5)")
 for i, e in enumerate(exprs):
     f, o, m, b = (ns.get(f"FloorOne/{i}"), ns.get(f"One/{i}"), ns.get(f"Muparser/{i}"),
                   ns.get(f"Batch/{i}/{best}"))
     if None in (f, o, m, b):
         continue
-    print(f"{e:<16} {f:8.2f} {o:7.2f} {o / f:6.2f} {m:9.2f} {m / b:9.2f}")
+    d = ns.get(f"Derivative/{i}")
+    deriv = f" {d:7.2f} {d / o:6.2f}" if d is not None else ""
+    print(f"{e:<16} {f:8.2f} {o:7.2f} {o / f:6.2f} {m:9.2f} {m / o:7.2f} {m / b:9.2f}{deriv}")
 for name, b in extra.items():
     if name.startswith("Simpson"):
         ms = b["real_time"] if b.get("time_unit") == "ms" else b["real_time"] / 1e6

@@ -31,7 +31,7 @@ void Workspace::Free::operator()(double* p) const {
 
 namespace {
 
-constexpr std::size_t B = Program::batchSize;
+constexpr std::size_t kBatch = Program::batchSize;
 
 int fusedFirstIndex(Op op) {
     for (int i = 0; i < kFusedFirstCount; ++i)
@@ -196,7 +196,7 @@ bool setVectorWidth(VectorWidth w) {
 }
 
 bool Program::evaluateBatch(const double* x, double* out, std::size_t n, Workspace& ws) const {
-    n = std::min(n, B);
+    n = std::min(n, kBatch);
     if (variables_ > 1) return false; // the batch registers hold x alone
     if (resultKind_ == ResultKind::Constant) {
         std::fill(out, out + n, constant_);

@@ -116,6 +116,10 @@ Plain plain(const Instr& in, double a, double b) {
 
 namespace {
 
+// Registers a one-value evaluation keeps on the stack; programs with more use the heap (the
+// plain interpreter) or are not given steps.
+constexpr std::size_t kInlineRegisters = 32;
+
 // One value through the program in the arithmetic of T; the first non-finite step gives its fault.
 template <class T> struct Run {
     T value;
@@ -126,11 +130,10 @@ template <class T> struct Run {
 template <class T>
 Run<T> interpret(const std::vector<Instr>& code, std::size_t registers, std::size_t variables,
                  std::uint16_t result, const T* vars, std::size_t n) {
-    constexpr std::size_t inlineRegisters = 32;
-    T local[inlineRegisters];
+    T local[kInlineRegisters];
     std::vector<T> heap;
     T* r = local;
-    if (registers > inlineRegisters) {
+    if (registers > kInlineRegisters) {
         heap.resize(registers);
         r = heap.data();
     }
@@ -230,17 +233,256 @@ Run<T> interpret(const std::vector<Instr>& code, std::size_t registers, std::siz
 
 } // namespace
 
-Checked Program::evaluate(double x) const {
-    return evaluate(std::span<const double>(&x, 1));
+// ---------------------------------------------------------------------------------------------
+// The one-value path. The plain interpreter above stays the reference: steps compute the same
+// operations on the same operands in the same order, so their values are the same to the bit.
+// They do not check every value: a non-finite value reaches the result unless an instruction
+// that can turn it finite again (1/inf is 0, exp(-inf) is 0, inf^0 is 1) reads it, so only
+// those instructions' operands and the result are checked. When a check fails the plain
+// interpreter runs the point again and names the first fault, exactly as it always has.
+
+namespace {
+
+// The steps as an X-macro: name (an Op), the value from operand u (and w, and the constant k),
+// and whether an operand is checked before use. A step of a unary instruction (or one with a
+// constant) reads u from a register (R) or from the previous step (A); a binary one reads both
+// from registers (RR), or u (AR) or w (RA) from the previous step.
+#define EXPR_UNARY_STEPS(X)                                                                        \
+    X(CopyX, u, false)                                                                             \
+    X(Neg, -u, false)                                                                              \
+    X(AddK, u + k, false)                                                                          \
+    X(SubK, u - k, false)                                                                          \
+    X(KSub, k - u, false)                                                                          \
+    X(MulK, u* k, false)                                                                           \
+    X(DivK, u / k, false)                                                                          \
+    X(KDiv, k / u, true)                                                                           \
+    X(PowK, std::pow(u, k), true)                                                                  \
+    X(KPow, std::pow(k, u), true)                                                                  \
+    X(Square, u* u, false)                                                                         \
+    X(Cube, u* u* u, false)                                                                        \
+    X(Sin, std::sin(u), false)                                                                     \
+    X(Cos, std::cos(u), false)                                                                     \
+    X(Tan, std::tan(u), false)                                                                     \
+    X(Log, std::log10(u), false)                                                                   \
+    X(Ln, std::log(u), false)                                                                      \
+    X(Exp, std::exp(u), true)                                                                      \
+    X(Abs, std::fabs(u), false)
+// A quotient hides a non-finite divisor only (inf/2 is inf); a power hides either operand.
+#define EXPR_BINARY_STEPS(X)                                                                       \
+    X(Add, u + w, false, false)                                                                    \
+    X(Sub, u - w, false, false)                                                                    \
+    X(Mul, u* w, false, false)                                                                     \
+    X(Div, u / w, false, true)                                                                     \
+    X(Pow, std::pow(u, w), true, true)
+
+// Each form comes three times: storing its value, giving the result as the last step (E), and
+// keeping its value only for the next step (D, the value's register is read no more).
+enum class StepOp : std::uint8_t {
+#define EXPR_UNARY_ENUM(name, value, check)                                                        \
+    name##R, name##RE, name##RD, name##A, name##AE, name##AD,
+#define EXPR_BINARY_ENUM(name, value, checkU, checkW)                                              \
+    name##RR, name##RRE, name##RRD, name##AR, name##ARE, name##ARD, name##RA, name##RAE, name##RAD,
+    EXPR_UNARY_STEPS(EXPR_UNARY_ENUM) EXPR_BINARY_STEPS(EXPR_BINARY_ENUM)
+#undef EXPR_UNARY_ENUM
+#undef EXPR_BINARY_ENUM
+        Const,
+    End, // the result is register a (a step that is not the last one wrote it)
+};
+
+// Where a step takes its operands: u from the previous step (A) or a register (R), then w.
+enum class Source { R, A, RR, AR, RA };
+
+// What a step does with its value besides handing it to the next step.
+enum class Then { Store, Give, Drop };
+
+// The handler of an instruction reading its operands from `from`.
+StepOp stepOp(Op op, Source from, Then then) {
+    auto form = [&](StepOp first) {
+        return static_cast<StepOp>(static_cast<int>(first) + static_cast<int>(then));
+    };
+    switch (op) {
+#define EXPR_UNARY_CASE(name, value, check)                                                        \
+    case Op::name:                                                                                 \
+        return form(from == Source::A ? StepOp::name##A : StepOp::name##R);
+#define EXPR_BINARY_CASE(name, value, checkU, checkW)                                              \
+    case Op::name:                                                                                 \
+        return form(from == Source::AR   ? StepOp::name##AR                                        \
+                    : from == Source::RA ? StepOp::name##RA                                        \
+                                         : StepOp::name##RR);
+        EXPR_UNARY_STEPS(EXPR_UNARY_CASE)
+        EXPR_BINARY_STEPS(EXPR_BINARY_CASE)
+#undef EXPR_UNARY_CASE
+#undef EXPR_BINARY_CASE
+    case Op::Const:
+        break;
+    }
+    return StepOp::Const;
 }
 
-Checked Program::evaluate(std::span<const double> vars) const {
+bool isBinary(Op op) {
+    return op == Op::Add || op == Op::Sub || op == Op::Mul || op == Op::Div || op == Op::Pow;
+}
+
+} // namespace
+
+void Program::prepareSteps() {
+    steps_.clear();
+    if (resultKind_ != ResultKind::Register || code_.empty() || registers_ > kInlineRegisters)
+        return;
+    // Which step last wrote each register, and how often each step's value is read (and how
+    // often from its register rather than from the step after it).
+    std::vector<int> writer(registers_, -1);
+    std::vector<int> reads(code_.size(), 0), fromRegister(code_.size(), 0);
+    std::vector<Source> sources;
+    auto read = [&](std::uint16_t r, bool inRegister) {
+        if (writer[r] < 0) return;
+        ++reads[static_cast<std::size_t>(writer[r])];
+        if (inRegister) ++fromRegister[static_cast<std::size_t>(writer[r])];
+    };
+    std::vector<Step> steps;
+    steps.reserve(code_.size() + 1);
+    for (std::size_t j = 0; j < code_.size(); ++j) {
+        const Instr& in = code_[j];
+        const int previous = static_cast<int>(j) - 1;
+        // The first step finds x in the machine register too.
+        auto fromPrevious = [&](std::uint16_t r) {
+            return previous >= 0 ? writer[r] == previous : r == 0;
+        };
+        Source from = Source::R;
+        if (isBinary(in.op)) {
+            from = fromPrevious(in.a) ? Source::AR : fromPrevious(in.b) ? Source::RA : Source::RR;
+            read(in.a, from != Source::AR);
+            read(in.b, from != Source::RA);
+        } else if (in.op != Op::Const) {
+            if (fromPrevious(in.a)) from = Source::A;
+            read(in.a, from != Source::A);
+        }
+        sources.push_back(from);
+        writer[in.dst] = static_cast<int>(j);
+    }
+    if (writer[result_] < 0) return;
+    const std::size_t last = code_.size() - 1;
+    // The last instruction gives the result when it writes the result's register; otherwise an
+    // end step reads the result from its register.
+    const bool gives = writer[result_] == static_cast<int>(last) && code_[last].op != Op::Const;
+    if (!gives) ++fromRegister[static_cast<std::size_t>(writer[result_])];
+    for (std::size_t j = 0; j < code_.size(); ++j) {
+        const Instr& in = code_[j];
+        const Then then = j == last && gives                          ? Then::Give
+                          : fromRegister[j] > 0 || in.op == Op::Const ? Then::Store
+                                                                      : Then::Drop;
+        steps.push_back(Step{static_cast<std::uint8_t>(stepOp(in.op, sources[j], then)), in.dst,
+                             in.a, in.b, in.k});
+    }
+    // A value that nothing reads would meet no check, and the variables must stay where they
+    // are for a run again: programs where either fails keep the plain interpreter.
+    for (const Instr& in : code_)
+        if (in.dst < variables_) return;
+    for (std::size_t j = 0; j < code_.size(); ++j)
+        if (reads[j] == 0 && static_cast<int>(j) != writer[result_]) return;
+    if (!gives) steps.push_back(Step{static_cast<std::uint8_t>(StepOp::End), 0, result_, 0, 0});
+    steps_ = std::move(steps);
+}
+
+// Each handler jumps to the next one itself (labels as values, which GCC and Clang have), so
+// every handler has its own indirect jump for the processor to predict. EXPR_THEN(name, body)
+// makes three handlers of one body: name stores the value and goes on to the next step; name##E,
+// a last step, checks the value and returns it; name##D only goes on.
+#define EXPR_THEN(name, ...)                                                                       \
+    step##name : {                                                                                 \
+        __VA_ARGS__;                                                                               \
+        r[s->dst] = acc;                                                                           \
+        ++s;                                                                                       \
+        goto* kHandlers[s->op];                                                                    \
+    }                                                                                              \
+    step##name##E : {                                                                              \
+        __VA_ARGS__;                                                                               \
+        if (!std::isfinite(acc)) goto fault;                                                       \
+        return {acc, Fault::None};                                                                 \
+    }                                                                                              \
+    step##name##D : {                                                                              \
+        __VA_ARGS__;                                                                               \
+        ++s;                                                                                       \
+        goto* kHandlers[s->op];                                                                    \
+    }
+
+Checked Program::run(double first, std::span<const double> vars) const {
+    static constexpr const void* kHandlers[] = {
+#define EXPR_UNARY_LABEL(name, value, check)                                                       \
+    &&step##name##R, &&step##name##RE, &&step##name##RD, &&step##name##A, &&step##name##AE,        \
+        &&step##name##AD,
+#define EXPR_BINARY_LABEL(name, value, checkU, checkW)                                             \
+    &&step##name##RR, &&step##name##RRE, &&step##name##RRD, &&step##name##AR, &&step##name##ARE,   \
+        &&step##name##ARD, &&step##name##RA, &&step##name##RAE, &&step##name##RAD,
+        EXPR_UNARY_STEPS(EXPR_UNARY_LABEL) EXPR_BINARY_STEPS(EXPR_BINARY_LABEL)
+#undef EXPR_UNARY_LABEL
+#undef EXPR_BINARY_LABEL
+            && stepConst,
+        &&stepEnd,
+    };
+    if (steps_.empty()) {
+        if (resultKind_ == ResultKind::Constant) return {constant_, Fault::None};
+        if (resultKind_ == ResultKind::X) {
+            if (result_ == 0) return {first, Fault::None};
+            return {result_ < vars.size() ? vars[result_] : 0, Fault::None};
+        }
+        return runPlain(first, vars);
+    }
+    double r[kInlineRegisters];
+    r[0] = first;
+    if (variables_ > 1) [[unlikely]]
+        for (std::size_t i = 1; i < variables_; ++i)
+            r[i] = i < vars.size() ? vars[i] : 0;
+    double acc = first;
+    const Step* s = steps_.data();
+    goto* kHandlers[s->op];
+#define EXPR_UNARY_RUN(name, value, check)                                                         \
+    EXPR_THEN(name##R, const double u = r[s->a]; const double k = s->k; (void)k;                   \
+              if (check && !std::isfinite(u)) goto fault; acc = value)                             \
+    EXPR_THEN(name##A, const double u = acc; const double k = s->k; (void)k;                       \
+              if (check && !std::isfinite(u)) goto fault; acc = value)
+#define EXPR_BINARY_RUN_FROM(name, value, checkU, checkW, form, first, second)                     \
+    EXPR_THEN(name##form, const double u = first; const double w = second;                         \
+              if ((checkU && !std::isfinite(u)) || (checkW && !std::isfinite(w))) goto fault;      \
+              acc = value)
+#define EXPR_BINARY_RUN(name, value, checkU, checkW)                                               \
+    EXPR_BINARY_RUN_FROM(name, value, checkU, checkW, RR, r[s->a], r[s->b])                        \
+    EXPR_BINARY_RUN_FROM(name, value, checkU, checkW, AR, acc, r[s->b])                            \
+    EXPR_BINARY_RUN_FROM(name, value, checkU, checkW, RA, r[s->a], acc)
+    EXPR_UNARY_STEPS(EXPR_UNARY_RUN)
+    EXPR_BINARY_STEPS(EXPR_BINARY_RUN)
+#undef EXPR_UNARY_RUN
+#undef EXPR_BINARY_RUN_FROM
+#undef EXPR_BINARY_RUN
+stepConst:
+    acc = s->k;
+    r[s->dst] = acc;
+    ++s;
+    goto* kHandlers[s->op];
+stepEnd:
+    acc = r[s->a];
+    if (!std::isfinite(acc)) goto fault;
+    return {acc, Fault::None};
+fault:
+    // Some value was not finite: the plain interpreter finds the first one and says why. No
+    // step writes a variable's register, so the variables are still there (0 where not given).
+    return runPlain(r[0], std::span<const double>(r, variables_));
+}
+#undef EXPR_THEN
+
+// The reference interpreter on variables (first, vars[1], ...), vars possibly empty.
+Checked Program::runPlain(double first, std::span<const double> vars) const {
+    if (vars.empty()) vars = std::span<const double>(&first, 1);
+    Run<double> run =
+        interpret<double>(code_, registers_, variables_, result_, vars.data(), vars.size());
+    return {run.value, run.fault};
+}
+
+Checked Program::evaluateReference(std::span<const double> vars) const {
     if (resultKind_ == ResultKind::Constant) return {constant_, Fault::None};
     if (resultKind_ == ResultKind::X)
         return {result_ < vars.size() ? vars[result_] : 0, Fault::None};
-    Run<double> r =
-        interpret<double>(code_, registers_, variables_, result_, vars.data(), vars.size());
-    return {r.value, r.fault};
+    return runPlain(vars.empty() ? 0 : vars[0], vars);
 }
 
 long double Program::evaluateExtended(long double x) const {
@@ -701,6 +943,7 @@ class Compiler {
             program_.result_ = value.r;
             break;
         }
+        program_.prepareSteps();
     }
 
     std::size_t length_;

@@ -99,9 +99,14 @@ class Program {
     std::uint16_t resultRegister() const { return result_; }
 
     // f(x), with the first fault met (the value is then meaningless). Variables after x are 0.
-    Checked evaluate(double x) const;
+    Checked evaluate(double x) const { return run(x, {}); }
     // f(vars[0], vars[1], ...); variables beyond vars.size() are 0.
-    Checked evaluate(std::span<const double> vars) const;
+    Checked evaluate(std::span<const double> vars) const {
+        return run(vars.empty() ? 0 : vars[0], vars);
+    }
+    // evaluate() by the plain interpreter, checking every instruction: evaluate() gives the
+    // same value and fault to the bit (its check is elsewhere, and it runs this on a fault).
+    Checked evaluateReference(std::span<const double> vars) const;
     // f and its exact derivative with respect to variable `wrt` (forward-mode automatic
     // differentiation through the same instructions).
     Slope derivative(std::span<const double> vars, std::size_t wrt) const;
@@ -118,7 +123,24 @@ class Program {
   private:
     friend class Compiler;
     enum class ResultKind : std::uint8_t { Constant, X, Register };
+    // One step of the one-value path: an instruction that takes an operand from the previous
+    // step's value, kept in a machine register, wherever that is what it reads (so a chain of
+    // steps does not wait on memory). Built from code_ by prepareSteps().
+    struct Step {
+        std::uint8_t op; // the handler, an index into the interpreter's table
+        std::uint16_t dst;
+        std::uint16_t a;
+        std::uint16_t b;
+        double k;
+    };
+    void prepareSteps();
+    // evaluate() on variables (first, vars[1], vars[2], ...); vars may be empty (x alone).
+    Checked run(double first, std::span<const double> vars) const;
+    // The same by the reference interpreter, which names the first fault.
+    Checked runPlain(double first, std::span<const double> vars) const;
     std::vector<Instr> code_;
+    // Empty where the one-value path runs the plain interpreter (many registers, say).
+    std::vector<Step> steps_;
     std::size_t registers_ = 1;
     std::size_t variables_ = 1;
     ResultKind resultKind_ = ResultKind::Constant;

@@ -1,18 +1,31 @@
 // Feeds arbitrary bytes through what an engine does with its exchange file: the lines, the
 // function and its constants, one-value and batch evaluation, a short bisection and Simpson;
 // and, for the later programs' dialect, several variables and the derivatives.
-// Only crashes, leaks and undefined behaviour count as findings.
+// Crashes, leaks and undefined behaviour count as findings, and so does a one-value result
+// (value bits or fault) that differs from the plain interpreter's.
 #include "engines/areacore/simpson.h"
 #include "engines/bisect/bisection.h"
 #include "expr/exchange.h"
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string_view>
 #include <vector>
 
 namespace {
+
+// The one-value path checks less than the plain interpreter and must still agree with it.
+void evaluateChecked(const expr::Program& p, std::span<const double> at) {
+    const expr::Checked fast = p.evaluate(at);
+    const expr::Checked plain = p.evaluateReference(at);
+    auto same = [&](const expr::Checked& c) {
+        return c.fault == plain.fault && std::memcmp(&c.value, &plain.value, sizeof(double)) == 0;
+    };
+    if (!same(fast) || (at.size() == 1 && !same(p.evaluate(at[0])))) std::abort();
+}
 
 // The later programs' dialect: ordinary numbers, x, y and z, each constant letter once; values,
 // and the derivative with respect to each variable, at a few points.
@@ -30,7 +43,7 @@ int laterDialect(const std::uint8_t* data, std::size_t size, std::string_view by
     double points[][3] = {{0, 0, 0}, {1, -2, 0.5}, {-3.5, 1e-300, 7}, {1e300, -1e300, 2}};
     if (size >= 9) std::memcpy(&points[0][1], data + size - 8, sizeof(double));
     for (const auto& at : points) {
-        p.evaluate(at);
+        evaluateChecked(p, at);
         for (std::size_t v = 0; v < d.variables.size(); ++v)
             p.derivative(at, v);
     }
@@ -74,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     p.evaluateBatch(xs.data(), out.data(), xs.size(), ws);
     p.evaluateBatch(xs.data(), xs.data(), 7, ws);
     for (int i = 0; i < 8; ++i)
-        p.evaluate(xs[static_cast<std::size_t>(i) * 31]);
+        evaluateChecked(p, std::span<const double>(&xs[static_cast<std::size_t>(i) * 31], 1));
 
     // Small runs of the engines' methods, so their edge handling sees odd functions too.
     bisect::bisect(p, -3, 2.5, 80);

@@ -1,0 +1,180 @@
+// The one-value path checks only where a fault could be lost and runs the point again on the
+// plain interpreter when a check fails; both must give the same value and fault, to the bit.
+#include "expr/program.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using expr::Fault;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+
+expr::Dialect dialect(const std::string& variables) {
+    expr::Dialect d;
+    d.numbers = true;
+    d.variables = variables;
+    d.constantPerLetter = true;
+    return d;
+}
+
+// Same fault, and the same bits of the value (a faulty value too: both come from one run).
+void expectSame(const expr::Program& p, const std::vector<double>& vars, const std::string& label) {
+    const expr::Checked fast = p.evaluate(vars);
+    const expr::Checked plain = p.evaluateReference(vars);
+    EXPECT_EQ(fast.fault, plain.fault) << label;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(fast.value), std::bit_cast<std::uint64_t>(plain.value))
+        << label << " = " << fast.value << " against " << plain.value;
+    if (vars.size() == 1) {
+        const expr::Checked one = p.evaluate(vars[0]);
+        EXPECT_EQ(one.fault, plain.fault) << label;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(one.value),
+                  std::bit_cast<std::uint64_t>(plain.value))
+            << label;
+    }
+}
+
+std::string describe(const std::string& text, const std::vector<double>& vars) {
+    std::string s = text + " at";
+    for (double v : vars)
+        s += " " + std::to_string(v);
+    return s;
+}
+
+TEST(OneValue, FaultsAValueCouldHideAreStillNamed) {
+    struct Case {
+        const char* text;
+        double x;
+        Fault fault;
+        double value; // when there is no fault
+    } cases[] = {
+        {"(1/x)^0", 0, Fault::DivisionByZero, 0}, // inf^0 is 1
+        {"exp(-1/x^2)", 0, Fault::DivisionByZero, 0},
+        {"exp(-exp(x))", 1000, Fault::Overflow, 0},
+        {"2^(-1/x^2)", 0, Fault::DivisionByZero, 0},
+        {"1/(1/x)", 0, Fault::DivisionByZero, 0},
+        {"3/(ln(x)*0+exp(x))", 1000, Fault::Overflow, 0},
+        {"1^(ln(x))", -1, Fault::LnDomain, 0}, // 1^nan is 1
+        {"(x-x)^(1/x)", 0, Fault::DivisionByZero, 0},
+        {"2/x+1", 0, Fault::DivisionByZero, 0},
+        // A non-finite input is not itself a fault: inf^0 is 1 as the plain interpreter says.
+        {"x^0", kInf, Fault::None, 1},
+        {"exp(x)", -kInf, Fault::None, 0},
+        {"sin(x)", kInf, Fault::Overflow, 0},
+        {"x*2", kNan, Fault::Overflow, 0},
+    };
+    for (const Case& c : cases) {
+        expr::CompileResult r = expr::compile(c.text, dialect("x"), {});
+        ASSERT_TRUE(r.ok) << c.text << ": " << expr::describe(r.error);
+        const expr::Checked v = r.program.evaluate(c.x);
+        EXPECT_EQ(v.fault, c.fault) << c.text;
+        if (c.fault == Fault::None) {
+            EXPECT_EQ(v.value, c.value) << c.text;
+        }
+        expectSame(r.program, {c.x}, describe(c.text, {c.x}));
+    }
+}
+
+// Random expressions over x, y and z (every operation, every way an operand can arrive) at
+// ordinary points, at faults and at non-finite inputs.
+class Generator {
+  public:
+    explicit Generator(unsigned seed) : random_(seed) {}
+    std::string sum(int depth) {
+        std::string s = product(depth);
+        for (int n = pick(3); n > 0; --n)
+            s += (pick(2) ? "+" : "-") + product(depth);
+        return s;
+    }
+
+  private:
+    std::string product(int depth) {
+        std::string s = power(depth);
+        for (int n = pick(3); n > 0; --n)
+            s += (pick(2) ? "*" : "/") + power(depth);
+        return s;
+    }
+    std::string power(int depth) {
+        std::string s = atom(depth);
+        if (pick(5) == 0) s += "^" + atom(depth);
+        return s;
+    }
+    std::string atom(int depth) {
+        static const char* const kNumbers[] = {"0", "1", "2", "3", "0.5", "10", "700"};
+        static const char* const kFunctions[] = {"sin", "cos", "tan", "ln", "log", "exp", "mod"};
+        static const char* const kVariables[] = {"x", "y", "z"};
+        const int choice = depth <= 0 ? pick(2) : pick(6);
+        switch (choice) {
+        case 0:
+            return kVariables[pick(3)];
+        case 1:
+            return kNumbers[pick(7)];
+        case 2:
+        case 3:
+            return std::string(kFunctions[pick(7)]) + "(" + sum(depth - 1) + ")";
+        case 4:
+            return "(" + sum(depth - 1) + ")";
+        default:
+            return "-" + atom(depth - 1);
+        }
+    }
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    std::mt19937 random_;
+};
+
+TEST(OneValue, RandomProgramsMatchThePlainInterpreter) {
+    const std::vector<double> points = {-2, -1,  -0.5,   -0.0,  0,      0.5,  1,     2,
+                                        3,  710, 1e-300, 1e308, -1e308, kInf, -kInf, kNan};
+    Generator generator(20261224);
+    std::mt19937 random(7);
+    int compiled = 0;
+    for (int i = 0; i < 1500; ++i) {
+        const std::string text = generator.sum(3);
+        const std::string variables = i % 3 == 0 ? "xyz" : "x";
+        expr::CompileResult r = expr::compile(text, dialect(variables), {});
+        if (!r.ok) continue; // y and z are constants needing values in the dialect of x alone
+        ++compiled;
+        for (double x : points) {
+            std::vector<double> vars = {x};
+            if (variables.size() > 1) {
+                vars.push_back(points[random() % points.size()]);
+                if (random() % 2) vars.push_back(points[random() % points.size()]);
+            }
+            expectSame(r.program, vars, describe(text, vars));
+        }
+        if (HasFailure()) break;
+    }
+    // The dialect of x alone refuses texts with y or z; enough others must remain.
+    EXPECT_GT(compiled, 500);
+}
+
+TEST(OneValue, LongProgramsAndSeveralVariables) {
+    // More registers than the one-value path keeps on the stack: the plain interpreter runs.
+    std::string deep = "x";
+    for (int i = 0; i < 36; ++i)
+        deep = "sin(x)*(1+" + deep + ")";
+    const char* texts[] = {"x-sin(x)", "sin(x)-x", "sin(x)*cos(x)", "x*y-z/x",
+                           "y",        "2",        "sin(y)*exp(z)", "(x+1)*(y+2)*(z+3)"};
+    std::vector<std::string> all(std::begin(texts), std::end(texts));
+    all.push_back(deep);
+    for (const std::string& text : all) {
+        expr::CompileResult r = expr::compile(text, dialect("xyz"), {});
+        ASSERT_TRUE(r.ok) << text << ": " << expr::describe(r.error);
+        if (text == deep) {
+            EXPECT_GT(r.program.registerCount(), 32u);
+        }
+        for (const std::vector<double>& vars : std::vector<std::vector<double>>{
+                 {}, {0.5}, {0.5, 2}, {0.5, 2, -3}, {0, 0, 0}, {1e308, 1e308, 1e308}})
+            expectSame(r.program, vars, describe(text, vars));
+    }
+}
+
+} // namespace
