@@ -154,12 +154,20 @@ Slope Program::derivative(std::span<const double> vars, std::size_t wrt) const {
         case Op::Cube:
             out = {a.v * a.v * a.v, chain(3 * a.v * a.v, a.d)};
             break;
-        case Op::Sin:
-            out = {std::sin(a.v), chain(std::cos(a.v), a.d)};
+        // glibc's sincos shares its reduction between the two and gives the same values as
+        // sin and cos apart, for little more than one call's cost.
+        case Op::Sin: {
+            double sn, cs;
+            ::sincos(a.v, &sn, &cs);
+            out = {sn, chain(cs, a.d)};
             break;
-        case Op::Cos:
-            out = {std::cos(a.v), chain(-std::sin(a.v), a.d)};
+        }
+        case Op::Cos: {
+            double sn, cs;
+            ::sincos(a.v, &sn, &cs);
+            out = {cs, chain(-sn, a.d)};
             break;
+        }
         case Op::Tan: {
             double t = std::tan(a.v);
             out = {t, chain(1 + t * t, a.d)};
