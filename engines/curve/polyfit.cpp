@@ -172,17 +172,21 @@ Refined refine(const Eigen::ColPivHouseholderQR<Eigen::MatrixXd>& qr, const std:
         // With A P = Q R: R^T h = P^T g, d = Q1^T f, a correction P R^-1 (d - h), and the
         // residual's correction f + Q1 (h - d).
         const VectorXd h = R.transpose().triangularView<Eigen::Lower>().solve(P.transpose() * g);
-        const VectorXd qf = Q.transpose() * f;
-        const VectorXd z = R.triangularView<Eigen::Upper>().solve(qf.head(m) - h);
+        // Q is applied in place in w: a million points need no further vectors of their size.
+        w = f;
+        w.applyOnTheLeft(Q.transpose());
+        const VectorXd qf = w.head(m);
+        const VectorXd z = R.triangularView<Eigen::Upper>().solve(qf - h);
         dx = P * z;
         w.setZero();
-        w.head(m) = h - qf.head(m);
-        const VectorXd dr = f + Q * w;
-        if (!dx.allFinite() || !dr.allFinite()) return out;
+        w.head(m) = h - qf;
+        w.applyOnTheLeft(Q);
+        w += f; // the residual's correction
+        if (!dx.allFinite() || !w.allFinite()) return out;
         for (Index k = 0; k < m; ++k)
             out.a[static_cast<std::size_t>(k)] += DD(dx(k));
         for (std::size_t i = 0; i < n; ++i)
-            out.r[i] += DD(dr(static_cast<Index>(i)));
+            out.r[i] += DD(w(static_cast<Index>(i)));
         const double size = dx.cwiseAbs().maxCoeff();
         for (Index k = 0; k < m; ++k)
             last[static_cast<std::size_t>(k)] = std::fabs(dx(k));
@@ -306,6 +310,8 @@ PolyFit fitUnits(const std::vector<double>& x, const std::vector<double>& y, int
         return f;
     }
     const double lo = xs.front(), hi = xs[static_cast<std::size_t>(f.distinctX) - 1];
+    // A million points: each copy of their size is 8 MB, so none is kept longer than its use.
+    std::vector<double>().swap(xs);
     // Halves first, so neither the centre nor the half-width overflows for huge x.
     f.center = lo / 2 + hi / 2;
     f.scale = hi / 2 - lo / 2;
@@ -328,6 +334,7 @@ PolyFit fitUnits(const std::vector<double>& x, const std::vector<double>& y, int
         b(static_cast<Eigen::Index>(i)) = y[i];
     }
     Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(A);
+    A.resize(0, 0); // the factorisation holds its own copy
     // Columns of A have entries in [-1, 1]; a relative threshold a little above the rounding of
     // the factorisation separates a numerically dependent column from a merely small one.
     qr.setThreshold(std::max<double>(static_cast<double>(n), m) *
@@ -338,6 +345,7 @@ PolyFit fitUnits(const std::vector<double>& x, const std::vector<double>& y, int
         return f;
     }
     Eigen::VectorXd a = qr.solve(b);
+    b.resize(0);
     f.scaled.assign(a.data(), a.data() + m);
     if (!allFinite(f.scaled)) {
         f.status = PolyFit::Status::NotFinite;
