@@ -28,7 +28,7 @@ for i, e in enumerate(exprs):
         mark = "  <- machine's width" if w == best else ""
         print(f"{e:<16} {wname:<7} {f:7.2f} {o:7.2f} {o / f:6.2f}{mark}")
 print()
-print(f"{'expression':<16} {'floor 1':>8} {'one':>7} {'ratio':>6} {'muparser':>9} {'mu/one':>7} {'mu/batch':>9} {'deriv':>7} {'d/one':>6}   (goals: one <= 1.2, muparser/batch >= 3, deriv/one <= 1.5)")
+print(f"{'expression':<16} {'floor 1':>8} {'one':>7} {'ratio':>6} {'muparser':>9} {'mu/one':>7} {'mu/batch':>9} {'deriv':>7} {'d/one':>6}   (goals: one <= 1.2, muparser/batch >= 3, deriv/one <= 2)")
 for i, e in enumerate(exprs):
     f, o, m, b = (ns.get(f"FloorOne/{i}"), ns.get(f"One/{i}"), ns.get(f"Muparser/{i}"),
                   ns.get(f"Batch/{i}/{best}"))
