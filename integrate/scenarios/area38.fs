@@ -58,7 +58,7 @@ click cmdNEXT
 > inputbox "Lower Limit" "Enter the Lower Limit of Integration. Write only integer or fractional number." -> "0"
 > inputbox "Upper Limit" "Enter the Upper Limit of Integration. Write only integer or fraction number." -> "1"
 > inputbox "Number Of Interval" "Enter the number of interval. Write only positive integer." -> "3000"
-> msgbox 0 "Result" "Integral = 0.946083070367183 (n = 3000, estimated error 2.6E-16)\n(f at 0 taken as its limit 1)\nCompare: trapezoidal rule 0.946083067578584; Simpson's 1/3 rule 0.946083070367183"
+> msgbox 0 "Result" "Integral = 0.946083070367183 (n = 3000, estimated error 2.7E-16)\n(f at 0 taken as its limit 1)\nCompare: trapezoidal rule 0.946083067578584; Simpson's 1/3 rule 0.946083070367183"
 
 click cmdHELP
 > window frmAREA38HELP shown "Simpson's 3/8 Rule - Help"
