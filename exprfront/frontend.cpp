@@ -213,16 +213,7 @@ HelpWindow::HelpWindow(forms::App& app, std::string name, const std::string& cap
                   "write 'ln'. Viz. log5,ln4."},
         {&Label7, "F. To write modulus use 'mod'. Viz. modx, mod(x^3-5)."},
     };
-    double top = 120;
-    double right = 0;
-    for (auto [label, text] : rules) {
-        label->setText(text);
-        label->move(120, top);
-        label->setAutoSize(true);
-        right = std::max(right, label->left() + label->width());
-        top += 360;
-    }
-    setClientSize(right + 120, top);
+    stackLines(rules, 120, 360);
 }
 
 void HelpWindow::Form_Help() {

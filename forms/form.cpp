@@ -65,6 +65,19 @@ void Form::setClientSize(double w, double h) {
     changed(FormProp::Geometry);
 }
 
+void Form::stackLines(std::span<const std::pair<Label*, const char*>> lines, double margin,
+                      double step) {
+    double top = margin, right = 0;
+    for (auto [label, text] : lines) {
+        label->setText(text);
+        label->move(margin, top);
+        label->setAutoSize(true);
+        right = std::max(right, label->left() + label->width());
+        top += step;
+    }
+    setClientSize(right + margin, top);
+}
+
 void Form::setBackColor(ColorRef c) {
     backColor_ = c;
     changed(FormProp::BackColor);

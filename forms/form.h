@@ -4,7 +4,9 @@
 // constructor. Shows nothing by itself: the App's backend (if any) does.
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/control.h"
@@ -64,6 +66,10 @@ class Form {
     double clientHeight() const { return height_ - frameTop() - frameBottom(); }
     // Sets the outer size from a client size.
     void setClientSize(double width, double height);
+    // Lines of text one under another, `step` apart from a margin at the top left, each label as
+    // wide as its text; the client area takes their size and the margin around them.
+    void stackLines(std::span<const std::pair<Label*, const char*>> lines, double margin,
+                    double step);
 
     ColorRef backColor() const { return backColor_; }
     void setBackColor(ColorRef c);

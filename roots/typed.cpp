@@ -114,15 +114,7 @@ frmNOTATION::frmNOTATION(forms::App& app) : Form(app, "frmNOTATION") {
         {&Label6, "E. Any other small letter is a constant: you will be asked its value once."},
         {&Label7, "F. Systems use the unknowns x, y and z."},
     };
-    double top = 120, right = 0;
-    for (auto [label, text] : rules) {
-        label->setText(text);
-        label->move(120, top);
-        label->setAutoSize(true);
-        right = std::max(right, label->left() + label->width());
-        top += 360;
-    }
-    setClientSize(right + 120, top);
+    stackLines(rules, 120, 360);
 }
 
 void frmNOTATION::Form_Help() {
