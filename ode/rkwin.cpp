@@ -250,16 +250,9 @@ void frmRKSTEP::cmdHELP_Click() {
         64, "RK4 Method - Help");
 }
 
+// Through the file dialog into the user's Pictures folder, as the suite's other plots export.
 void frmRKSTEP::cmdEXPORT_Click(forms::ImageFormat format) {
-    const bool png = format == forms::ImageFormat::Png;
-    std::string name = app().InputBox(std::string("Save the picture as (a ") +
-                                          (png ? ".png" : ".svg") + " file name):",
-                                      "Export");
-    if (name.empty()) return;
-    if (PlotY.exportImage(name, format))
-        app().MsgBox("The picture was written to \"" + name + "\".", 64, "Export");
-    else
-        app().MsgBox("The picture could not be written to \"" + name + "\".", 48, "Export");
+    forms::exportPlotDialog(app(), PlotY, format, "rk4");
 }
 
 void startRKSTEP(forms::App& app) {

@@ -137,3 +137,12 @@ focus TextH
 press Enter
 show LabelRESULT Text
 > LabelRESULT (label): Text="y(1) = 2.71820993920132 (4 steps of h = 0.25)"
+
+# Export goes through the file dialog, as the suite's other plots export.
+answer /no/such/folder/rk4.png
+click cmdPNG
+> filedialog save "Export PNG" -> "/no/such/folder/rk4.png"
+> msgbox 48 "Export" "The picture could not be written to "/no/such/folder/rk4.png"."
+answer cancel
+click cmdSVG
+> filedialog save "Export SVG" -> ""
