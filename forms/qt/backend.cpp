@@ -451,10 +451,10 @@ class ControlView : public forms::ControlView {
             return;
         }
         QWidget* parent = c_.container() ? contentOf(*c_.container()) : b_.clientOf(c_.form());
-        if (parent && w_->parentWidget() != parent) {
-            w_->setParent(parent);
-            w_->setVisible(c_.visible());
-        }
+        // Shown only once placed: a child shown before it has a size is first given its
+        // size hint, which lays out its text for nothing.
+        const bool adopted = parent && w_->parentWidget() != parent;
+        if (adopted) w_->setParent(parent);
         int width = std::max(0, px(c_.width()));
         // The installed look-alike of a font can run a little wider than the face the layout
         // was drawn for; a one-line, left-aligned label then shows its whole caption rather than
@@ -465,6 +465,7 @@ class ControlView : public forms::ControlView {
             width = std::max(width, fm.horizontalAdvance(QString::fromStdString(c_.text())));
         }
         w_->setGeometry(px(c_.left()), px(c_.top()), width, std::max(0, px(c_.height())));
+        if (adopted) w_->setVisible(c_.visible());
         if (auto* s = ScrollWidget::holding(w_)) s->fitContents();
     }
     void applyText() {
