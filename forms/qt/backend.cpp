@@ -47,18 +47,6 @@ double twips(double pixels) {
     return pixels * kTwipsPerPixel;
 }
 
-QCursor cursorFor(const Control& c) {
-    const auto& img = c.pointerImage();
-    if (img.empty()) return QCursor(Qt::ArrowCursor);
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    {
-        QPainter p(&pm);
-        paintShapes(p, img, 1.0, QApplication::palette());
-    }
-    return QCursor(pm, c.pointerHotX(), c.pointerHotY());
-}
-
 // A control that takes the focus inside a scrolling picture is scrolled into view, the whole
 // box and a little room around it (not only its text cursor).
 void scrollIntoView(QWidget* w) {
@@ -396,7 +384,7 @@ class ControlView : public forms::ControlView {
             applyItems();
             break;
         case Prop::Pointer:
-            w->setCursor(cursorFor(c_));
+            w->setCursor(b_.cursorFor(c_));
             break;
         case Prop::Style:
             applyText();
@@ -430,7 +418,7 @@ class ControlView : public forms::ControlView {
         applyColors();
         applyItems();
         applyToolTip();
-        if (!c_.pointerImage().empty()) w_->setCursor(cursorFor(c_));
+        if (!c_.pointerImage().empty()) w_->setCursor(b_.cursorFor(c_));
         w_->setEnabled(c_.enabled());
         applyGeometry();
         w_->setVisible(c_.visible());
@@ -911,6 +899,23 @@ double QtBackend::screenWidth() {
 double QtBackend::screenHeight() {
     QScreen* s = QGuiApplication::primaryScreen();
     return s ? twips(s->geometry().height()) : 768 * kTwipsPerPixel;
+}
+
+QCursor QtBackend::cursorFor(const Control& c) {
+    const auto& img = c.pointerImage();
+    if (img.empty()) return QCursor(Qt::ArrowCursor);
+    for (const Pointer& p : pointers_)
+        if (p.hotX == c.pointerHotX() && p.hotY == c.pointerHotY() && p.image == img)
+            return p.cursor;
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    {
+        QPainter p(&pm);
+        paintShapes(p, img, 1.0, QApplication::palette());
+    }
+    pointers_.push_back(
+        {img, c.pointerHotX(), c.pointerHotY(), QCursor(pm, c.pointerHotX(), c.pointerHotY())});
+    return pointers_.back().cursor;
 }
 
 QWidget* QtBackend::widgetOf(const Form& form) const {
