@@ -119,6 +119,8 @@ namespace {
 // Registers a one-value evaluation keeps on the stack; programs with more use the heap (the
 // plain interpreter) or are not given steps.
 constexpr std::size_t kInlineRegisters = 32;
+// Variables a program given steps may read; programs of more run the plain interpreter.
+constexpr std::size_t kStepVariables = 4;
 
 // One value through the program in the arithmetic of T; the first non-finite step gives its fault.
 template <class T> struct Run {
@@ -327,8 +329,7 @@ enum class StepOp : std::uint16_t {
 #undef EXPR_UNARY_ENUM
 #undef EXPR_BINARY_ENUM
         Const,
-    End,  // the result is register a (a step that is not the last one wrote it)
-    Load, // the variables after x into their registers, first of all
+    End, // the result is register a (a step that is not the last one wrote it)
 #define EXPR_PAIR_ENUM(form, sname, svalue, checkV, checkC)                                        \
     form##_##sname, form##_##sname##E, form##_##sname##D,
 #define EXPR_PAIR_ENUM_UNARY(name, value)                                                          \
@@ -482,7 +483,8 @@ void Program::prepareSteps() {
     run_ = resultKind_ == ResultKind::Constant ? &Program::runConstant
            : resultKind_ == ResultKind::X      ? &Program::runVariable
                                                : &Program::runInterpreter;
-    if (resultKind_ != ResultKind::Register || code_.empty() || registers_ > kInlineRegisters)
+    if (resultKind_ != ResultKind::Register || code_.empty() || registers_ > kInlineRegisters ||
+        variables_ > kStepVariables)
         return;
     // Which step last wrote each register, and how often each step's value is read (and how
     // often from its register rather than from the step after it).
@@ -495,9 +497,7 @@ void Program::prepareSteps() {
         if (inRegister) ++fromRegister[static_cast<std::size_t>(writer[r])];
     };
     std::vector<Step> steps;
-    steps.reserve(code_.size() + 2);
-    if (variables_ > 1)
-        steps.push_back(Step{static_cast<std::uint16_t>(StepOp::Load), 0, 0, 0, 0, 0, 0});
+    steps.reserve(code_.size() + 1);
     for (std::size_t j = 0; j < code_.size(); ++j) {
         const Instr& in = code_[j];
         const int previous = static_cast<int>(j) - 1;
@@ -610,7 +610,7 @@ Checked Program::runSteps(const Program& p, double first, std::span<const double
 #undef EXPR_UNARY_LABEL
 #undef EXPR_BINARY_LABEL
             && stepConst,
-        &&stepEnd, &&stepLoad,
+        &&stepEnd,
 #define EXPR_PAIR_LABEL(form, sname, svalue, checkV, checkC)                                       \
     &&step##form##_##sname, &&step##form##_##sname##E, &&step##form##_##sname##D,
 #define EXPR_PAIR_LABEL_UNARY(name, value)                                                         \
@@ -625,6 +625,11 @@ Checked Program::runSteps(const Program& p, double first, std::span<const double
     };
     double r[kInlineRegisters];
     r[0] = first;
+    // A bounded loop, which the compiler does not make a library call of (every run would then
+    // save registers on entry).
+    if (p.variables_ > 1) [[unlikely]]
+        for (std::size_t i = 1; i < kStepVariables; ++i)
+            if (i < p.variables_) r[i] = i < vars.size() ? vars[i] : 0;
     double acc = first;
     const Step* s = p.steps_.data();
     goto* kHandlers[s->op];
@@ -671,21 +676,14 @@ stepConst:
     r[s->dst] = acc;
     ++s;
     goto* kHandlers[s->op];
-stepLoad:
-    for (std::size_t i = 1; i < p.variables_; ++i)
-        r[i] = i < vars.size() ? vars[i] : 0;
-    ++s;
-    goto* kHandlers[s->op];
 stepEnd:
     acc = r[s->a];
     if (!std::isfinite(acc)) goto fault;
     return {acc, Fault::None};
 fault:
     // Some value was not finite: the plain interpreter finds the first one and says why. No
-    // step writes a variable's register, so the variables are still there (0 where not given);
-    // across library calls they are kept there rather than in registers.
-    if constexpr (kCalls) return p.runPlain(r[0], std::span<const double>(r, p.variables_));
-    return p.runPlain(first, vars);
+    // step writes a variable's register, so the variables are still there (0 where not given).
+    return p.runPlain(r[0], std::span<const double>(r, p.variables_));
 }
 #undef EXPR_THEN
 

@@ -229,6 +229,15 @@ TEST(OneValue, LongProgramsAndSeveralVariables) {
                  {}, {0.5}, {0.5, 2}, {0.5, 2, -3}, {0, 0, 0}, {1e308, 1e308, 1e308}})
             expectSame(r.program, vars, describe(text, vars));
     }
+    // Four variables run as steps, more on the plain interpreter; missing ones are 0 either way.
+    for (const std::string variables : {"xyzu", "xyzuvw"}) {
+        const std::string text = variables.size() == 4 ? "x*y-z/u+1/u" : "x*y-z/u+v*w+1/w";
+        expr::CompileResult r = expr::compile(text, dialect(variables), {});
+        ASSERT_TRUE(r.ok) << text << ": " << expr::describe(r.error);
+        for (const std::vector<double>& vars : std::vector<std::vector<double>>{
+                 {}, {0.5, 2, -3}, {0.5, 2, -3, 4}, {0.5, 2, -3, 4, 5, 6}, {1, 2, 3, 0, 5, 0}})
+            expectSame(r.program, vars, describe(text, vars));
+    }
 }
 
 } // namespace
