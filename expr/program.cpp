@@ -277,16 +277,16 @@ namespace {
     X(Div, u / w, false, true)                                                                     \
     X(Pow, std::pow(u, w), true, true)
 
-// Two instructions in one step where the second reads only the first's value (v): the first is
-// one of these cheap forms, the second one of EXPR_SECONDS, so a polynomial's terms cost half the
-// dispatches. Each operation is done as its own instruction does it, rounding included.
+// Two instructions in one step where the second reads only the first's value (v), for programs
+// that call no library function: the first is one of these cheap forms (a binary one with an
+// operand from the step before), the second one of EXPR_SECONDS, so a polynomial's terms cost
+// half the dispatches. Each operation is done as its own instruction does it, rounding included;
+// none of them needs a check. The set is small on purpose: every handler's jump can reach every
+// other handler, and compilers take the square of their number to build the function.
 #define EXPR_FIRST_UNARY(X)                                                                        \
-    X(Neg, -u)                                                                                     \
     X(AddK, u + k)                                                                                 \
     X(SubK, u - k)                                                                                 \
-    X(KSub, k - u)                                                                                 \
     X(MulK, u* k)                                                                                  \
-    X(DivK, u / k)                                                                                 \
     X(Square, u* u)                                                                                \
     X(Cube, u* u* u)
 #define EXPR_FIRST_BINARY(X)                                                                       \
@@ -295,23 +295,18 @@ namespace {
     X(Mul, u* w, false)                                                                            \
     X(Div, u / w, true)
 // The second instruction with its constant k2, or with register c on the right of v (V) or on
-// its left (C); whether v and c are checked, as for the instruction alone. EXPR_SECONDS(X, ...)
-// gives X the arguments ... first; AddK must stay first (the fused handlers are numbered from it).
+// its left (C). EXPR_SECONDS(X, ...) gives X the arguments ... first; AddK must stay first (the
+// fused handlers are numbered from it).
 #define EXPR_SECONDS(X, ...)                                                                       \
-    X(__VA_ARGS__, AddK, v + k2, false, false)                                                     \
-    X(__VA_ARGS__, SubK, v - k2, false, false)                                                     \
-    X(__VA_ARGS__, KSub, k2 - v, false, false)                                                     \
-    X(__VA_ARGS__, MulK, v* k2, false, false)                                                      \
-    X(__VA_ARGS__, DivK, v / k2, false, false)                                                     \
-    X(__VA_ARGS__, Square, v* v, false, false)                                                     \
-    X(__VA_ARGS__, AddV, v + c, false, false)                                                      \
-    X(__VA_ARGS__, AddC, c + v, false, false)                                                      \
-    X(__VA_ARGS__, SubV, v - c, false, false)                                                      \
-    X(__VA_ARGS__, SubC, c - v, false, false)                                                      \
-    X(__VA_ARGS__, MulV, v* c, false, false)                                                       \
-    X(__VA_ARGS__, MulC, c* v, false, false)                                                       \
-    X(__VA_ARGS__, DivV, v / c, false, true)                                                       \
-    X(__VA_ARGS__, DivC, c / v, true, false)
+    X(__VA_ARGS__, AddK, v + k2)                                                                   \
+    X(__VA_ARGS__, SubK, v - k2)                                                                   \
+    X(__VA_ARGS__, MulK, v* k2)                                                                    \
+    X(__VA_ARGS__, AddV, v + c)                                                                    \
+    X(__VA_ARGS__, AddC, c + v)                                                                    \
+    X(__VA_ARGS__, SubV, v - c)                                                                    \
+    X(__VA_ARGS__, SubC, c - v)                                                                    \
+    X(__VA_ARGS__, MulV, v* c)                                                                     \
+    X(__VA_ARGS__, MulC, c* v)
 
 // The first instruction's forms (its operands' sources, as a step's), each with every second.
 #define EXPR_PAIR_FORMS(X)                                                                         \
@@ -330,12 +325,10 @@ enum class StepOp : std::uint16_t {
 #undef EXPR_BINARY_ENUM
         Const,
     End, // the result is register a (a step that is not the last one wrote it)
-#define EXPR_PAIR_ENUM(form, sname, svalue, checkV, checkC)                                        \
-    form##_##sname, form##_##sname##E, form##_##sname##D,
+#define EXPR_PAIR_ENUM(form, sname, svalue) form##_##sname, form##_##sname##E, form##_##sname##D,
 #define EXPR_PAIR_ENUM_UNARY(name, value)                                                          \
     EXPR_SECONDS(EXPR_PAIR_ENUM, name##R) EXPR_SECONDS(EXPR_PAIR_ENUM, name##A)
 #define EXPR_PAIR_ENUM_BINARY(name, value, checkW)                                                 \
-    EXPR_SECONDS(EXPR_PAIR_ENUM, name##RR)                                                         \
     EXPR_SECONDS(EXPR_PAIR_ENUM, name##AR) EXPR_SECONDS(EXPR_PAIR_ENUM, name##RA)
     EXPR_PAIR_FORMS(EXPR_PAIR_ENUM)
 #undef EXPR_PAIR_ENUM
@@ -345,7 +338,7 @@ enum class StepOp : std::uint16_t {
 
 // The second instruction of a fused step.
 enum class Second : std::uint8_t {
-#define EXPR_SECOND_ENUM(unused, sname, svalue, checkV, checkC) sname,
+#define EXPR_SECOND_ENUM(unused, sname, svalue) sname,
     EXPR_SECONDS(EXPR_SECOND_ENUM, 0)
 #undef EXPR_SECOND_ENUM
 };
@@ -413,9 +406,8 @@ StepOp pairOp(Op first, Source from, Second second, Then then) {
         break;
 #define EXPR_PAIR_CASE_BINARY(name, value, checkW)                                                 \
     case Op::name:                                                                                 \
-        base = from == Source::AR   ? StepOp::name##AR_AddK                                        \
-               : from == Source::RA ? StepOp::name##RA_AddK                                        \
-                                    : StepOp::name##RR_AddK;                                       \
+        if (from == Source::RR) return StepOp::End;                                                \
+        base = from == Source::AR ? StepOp::name##AR_AddK : StepOp::name##RA_AddK;                 \
         break;
         EXPR_PAIR_FORMS(EXPR_PAIR_CASE)
 #undef EXPR_PAIR_CASE_UNARY
@@ -439,17 +431,8 @@ bool secondOf(const Instr& in, Source from, Second& second, std::uint16_t& other
         case Op::SubK:
             second = Second::SubK;
             return true;
-        case Op::KSub:
-            second = Second::KSub;
-            return true;
         case Op::MulK:
             second = Second::MulK;
-            return true;
-        case Op::DivK:
-            second = Second::DivK;
-            return true;
-        case Op::Square:
-            second = Second::Square;
             return true;
         default:
             return false;
@@ -467,9 +450,6 @@ bool secondOf(const Instr& in, Source from, Second& second, std::uint16_t& other
         return true;
     case Op::Mul:
         second = left ? Second::MulV : Second::MulC;
-        return true;
-    case Op::Div:
-        second = left ? Second::DivV : Second::DivC;
         return true;
     default:
         return false;
@@ -496,6 +476,9 @@ void Program::prepareSteps() {
         ++reads[static_cast<std::size_t>(writer[r])];
         if (inRegister) ++fromRegister[static_cast<std::size_t>(writer[r])];
     };
+    // Library calls dwarf a dispatch: such programs are not given fused steps.
+    const bool calls = std::any_of(code_.begin(), code_.end(),
+                                   [](const Instr& in) { return callsLibrary(in.op); });
     std::vector<Step> steps;
     steps.reserve(code_.size() + 1);
     for (std::size_t j = 0; j < code_.size(); ++j) {
@@ -534,7 +517,7 @@ void Program::prepareSteps() {
         // A value that only the next instruction reads is handed over within one step.
         Second second{};
         std::uint16_t other = 0;
-        if (then == Then::Drop && j < last &&
+        if (!calls && then == Then::Drop && j < last &&
             secondOf(code_[j + 1], sources[j + 1], second, other)) {
             const StepOp op = pairOp(in.op, sources[j], second, thenOf(j + 1));
             if (op != StepOp::End) {
@@ -557,19 +540,18 @@ void Program::prepareSteps() {
     if (!gives)
         steps.push_back(Step{static_cast<std::uint16_t>(StepOp::End), 0, result_, 0, 0, 0, 0});
     steps_ = std::move(steps);
-    const bool calls = std::any_of(code_.begin(), code_.end(),
-                                   [](const Instr& in) { return callsLibrary(in.op); });
     run_ = calls ? &Program::runSteps<true> : &Program::runSteps<false>;
 }
 
 // Each handler jumps to the next one itself (labels as values, which GCC and Clang have), so
-// every handler has its own indirect jump for the processor to predict. EXPR_THEN(calls, name,
+// every handler has its own indirect jump for the processor to predict. EXPR_THEN(leftOut, name,
 // body) makes three handlers of one body: name stores the value and goes on to the next step;
-// name##E, a last step, checks the value and returns it; name##D only goes on. A body that calls
-// the maths library is left out of the interpreter for programs without such steps (calls).
-#define EXPR_THEN(calls, name, ...)                                                                \
+// name##E, a last step, checks the value and returns it; name##D only goes on. Where leftOut,
+// the handler only gives up (no program is given it): steps that call the library in the
+// interpreter for programs without calls, fused steps in the one for programs with them.
+#define EXPR_THEN(leftOut, name, ...)                                                              \
     step##name : {                                                                                 \
-        if constexpr (!kCalls && (calls)) {                                                        \
+        if constexpr (leftOut) {                                                                   \
             goto fault;                                                                            \
         } else {                                                                                   \
             __VA_ARGS__;                                                                           \
@@ -579,7 +561,7 @@ void Program::prepareSteps() {
         }                                                                                          \
     }                                                                                              \
     step##name##E : {                                                                              \
-        if constexpr (!kCalls && (calls)) {                                                        \
+        if constexpr (leftOut) {                                                                   \
             goto fault;                                                                            \
         } else {                                                                                   \
             __VA_ARGS__;                                                                           \
@@ -588,7 +570,7 @@ void Program::prepareSteps() {
         }                                                                                          \
     }                                                                                              \
     step##name##D : {                                                                              \
-        if constexpr (!kCalls && (calls)) {                                                        \
+        if constexpr (leftOut) {                                                                   \
             goto fault;                                                                            \
         } else {                                                                                   \
             __VA_ARGS__;                                                                           \
@@ -611,12 +593,11 @@ Checked Program::runSteps(const Program& p, double first, std::span<const double
 #undef EXPR_BINARY_LABEL
             && stepConst,
         &&stepEnd,
-#define EXPR_PAIR_LABEL(form, sname, svalue, checkV, checkC)                                       \
+#define EXPR_PAIR_LABEL(form, sname, svalue)                                                       \
     &&step##form##_##sname, &&step##form##_##sname##E, &&step##form##_##sname##D,
 #define EXPR_PAIR_LABEL_UNARY(name, value)                                                         \
     EXPR_SECONDS(EXPR_PAIR_LABEL, name##R) EXPR_SECONDS(EXPR_PAIR_LABEL, name##A)
 #define EXPR_PAIR_LABEL_BINARY(name, value, checkW)                                                \
-    EXPR_SECONDS(EXPR_PAIR_LABEL, name##RR)                                                        \
     EXPR_SECONDS(EXPR_PAIR_LABEL, name##AR) EXPR_SECONDS(EXPR_PAIR_LABEL, name##RA)
         EXPR_PAIR_FORMS(EXPR_PAIR_LABEL)
 #undef EXPR_PAIR_LABEL
@@ -634,12 +615,15 @@ Checked Program::runSteps(const Program& p, double first, std::span<const double
     const Step* s = p.steps_.data();
     goto* kHandlers[s->op];
 #define EXPR_UNARY_RUN(name, value, check)                                                         \
-    EXPR_THEN(callsLibrary(Op::name), name##R, const double u = r[s->a]; const double k = s->k;    \
-              (void)k; if (check && !std::isfinite(u)) goto fault; acc = value)                    \
-    EXPR_THEN(callsLibrary(Op::name), name##A, const double u = acc; const double k = s->k;        \
-              (void)k; if (check && !std::isfinite(u)) goto fault; acc = value)
+    EXPR_THEN(!kCalls && callsLibrary(Op::name), name##R, const double u = r[s->a];                \
+              const double k = s->k; (void)k; if (check && !std::isfinite(u)) goto fault;          \
+              acc = value)                                                                         \
+    EXPR_THEN(!kCalls && callsLibrary(Op::name), name##A, const double u = acc;                    \
+              const double k = s->k; (void)k; if (check && !std::isfinite(u)) goto fault;          \
+              acc = value)
 #define EXPR_BINARY_RUN_FROM(name, value, checkU, checkW, form, first, second)                     \
-    EXPR_THEN(callsLibrary(Op::name), name##form, const double u = first; const double w = second; \
+    EXPR_THEN(!kCalls && callsLibrary(Op::name), name##form, const double u = first;               \
+              const double w = second;                                                             \
               if ((checkU && !std::isfinite(u)) || (checkW && !std::isfinite(w))) goto fault;      \
               acc = value)
 #define EXPR_BINARY_RUN(name, value, checkU, checkW)                                               \
@@ -653,18 +637,15 @@ Checked Program::runSteps(const Program& p, double first, std::span<const double
 #undef EXPR_BINARY_RUN
     // A fused step: the first instruction's value v from operands u, w and constant k, then
     // the second's from v, register c and constant k2.
-#define EXPR_PAIR_RUN(form, first, second, value, checkW, sname, svalue, checkV, checkC)           \
-    EXPR_THEN(false, form##_##sname, const double u = first; const double w = second; (void)w;     \
+#define EXPR_PAIR_RUN(form, first, second, value, checkW, sname, svalue)                           \
+    EXPR_THEN(kCalls, form##_##sname, const double u = first; const double w = second; (void)w;    \
               const double k = s->k; (void)k; if (checkW && !std::isfinite(w)) goto fault;         \
               const double v = value; const double c = r[s->c]; (void)c; const double k2 = s->k2;  \
-              (void)k2;                                                                            \
-              if ((checkV && !std::isfinite(v)) || (checkC && !std::isfinite(c))) goto fault;      \
-              acc = svalue)
+              (void)k2; acc = svalue)
 #define EXPR_PAIR_RUN_UNARY(name, value)                                                           \
     EXPR_SECONDS(EXPR_PAIR_RUN, name##R, r[s->a], u, value, false)                                 \
     EXPR_SECONDS(EXPR_PAIR_RUN, name##A, acc, u, value, false)
 #define EXPR_PAIR_RUN_BINARY(name, value, checkW)                                                  \
-    EXPR_SECONDS(EXPR_PAIR_RUN, name##RR, r[s->a], r[s->b], value, checkW)                         \
     EXPR_SECONDS(EXPR_PAIR_RUN, name##AR, acc, r[s->b], value, checkW)                             \
     EXPR_SECONDS(EXPR_PAIR_RUN, name##RA, r[s->a], acc, value, checkW)
     EXPR_PAIR_FORMS(EXPR_PAIR_RUN)

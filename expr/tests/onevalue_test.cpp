@@ -156,13 +156,13 @@ TEST(OneValue, RandomProgramsMatchThePlainInterpreter) {
     EXPECT_GT(compiled, 500);
 }
 
-// Two instructions where the second reads only the first's value run as one step: every first
-// instruction (its operands from variables, from the step before or both), every second one, and
-// the fused value given as the result, read by the next step or stored for a later one. The
-// points put zeros, infinities and NaNs at every operand the fused steps check.
+// Two instructions where the second reads only the first's value run as one step in programs
+// without library calls: every first instruction (its operands from variables, from the step
+// before or both), every second one, and the fused value given as the result, read by the next
+// step or stored for a later one; with zeros, infinities and NaNs among the operands.
 TEST(OneValue, FusedInstructionsMatchThePlainInterpreter) {
-    // A computed operand (the step before gives it) and a variable one (read from a register).
-    const std::string computed[] = {"sin(z)", "ln(z)"};
+    // Computed operands (the step before gives them), of instructions that are never fused.
+    const std::string computed[] = {"1/z", "mod(z)"};
     struct First {
         const char* form; // U and W are the operands
         bool binary;
@@ -174,7 +174,7 @@ TEST(OneValue, FusedInstructionsMatchThePlainInterpreter) {
     const char* seconds[] = {"V+0.5", "V-0.5", "0.5-V", "V*0.5", "V/0.5", "V^2", "V+y",
                              "1/y+V", "V-y",   "1/y-V", "V*y",   "1/y*V", "V/y", "1/y/V"};
     // Given as the result, read by the next step, or read from its register after another step.
-    const char* thens[] = {"T", "exp(T)", "(T)*cos(z)"};
+    const char* thens[] = {"T", "mod(T)", "(T)*(1/z)"};
     auto replace = [](std::string text, char name, const std::string& with) {
         for (std::size_t at = text.find(name); at != std::string::npos;
              at = text.find(name, at + with.size()))
@@ -187,7 +187,7 @@ TEST(OneValue, FusedInstructionsMatchThePlainInterpreter) {
         // u and w from registers, u from the step before, w from the step before; x is in the
         // machine register when the program starts, as if a step before had given it.
         std::vector<std::pair<std::string, std::string>> operands = {
-            {"y", "z"}, {"x", "y"}, {"y", "x"}, {computed[0], "y"}, {"y", computed[1]}};
+            {"y", "z"}, {"x", "y"}, {"y", "x"}, {computed[1], "y"}, {"y", computed[0]}};
         if (!first.binary) operands = {{"y", ""}, {"x", ""}, {computed[1], ""}};
         for (const auto& [u, w] : operands)
             for (const char* second : seconds)
