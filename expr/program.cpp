@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace expr {
 
@@ -611,6 +612,9 @@ Checked Program::runSteps(const Program& p, double first, std::span<const double
     if (p.variables_ > 1) [[unlikely]]
         for (std::size_t i = 1; i < kStepVariables; ++i)
             if (i < p.variables_) r[i] = i < vars.size() ? vars[i] : 0;
+    // Only a fault needs the program again; across library calls it waits in memory rather
+    // than be saved and restored around every call.
+    std::conditional_t<kCalls, const Program* volatile, const Program*> program = &p;
     double acc = first;
     const Step* s = p.steps_.data();
     goto* kHandlers[s->op];
@@ -664,7 +668,7 @@ stepEnd:
 fault:
     // Some value was not finite: the plain interpreter finds the first one and says why. No
     // step writes a variable's register, so the variables are still there (0 where not given).
-    return p.runPlain(r[0], std::span<const double>(r, p.variables_));
+    return program->runPlain(r[0], std::span<const double>(r, program->variables_));
 }
 #undef EXPR_THEN
 
