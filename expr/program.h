@@ -125,7 +125,8 @@ class Program {
     enum class ResultKind : std::uint8_t { Constant, X, Register };
     // One step of the one-value path: an instruction that takes an operand from the previous
     // step's value, kept in a machine register, wherever that is what it reads (so a chain of
-    // steps does not wait on memory). Built from code_ by prepareSteps().
+    // steps does not wait on memory), or two where the second reads only the first's value.
+    // Built from code_ by prepareSteps().
     struct Step {
         std::uint16_t op; // the handler, an index into the interpreter's table
         std::uint16_t dst;
