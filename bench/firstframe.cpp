@@ -1,6 +1,11 @@
 // Start-up timing on an X display: for each program, the time from exec to the first frame
 // (the first moment its top-level window shows a non-black pixel, on a root window cleared to
 // black) and its resident memory at that moment and one second later.
+// The watch costs the program nothing while it starts: every top-level window gets a damage
+// record when it is created, and only the rectangles the program draws are read back when it
+// draws them. (Reading whole windows back in a polling loop kept the single-threaded X server
+// busy in proportion to the window's area while the program waited for it, and saw the frame
+// only at the next poll.)
 //   firstframe N BASELINE PROGRAM [PROGRAM...]
 // Every program run is paired with a baseline run just before it (baseline, A, baseline, B, ...,
 // N rounds), so load from other work on the machine falls on both sides of each ratio alike. The
@@ -8,6 +13,7 @@
 // starts in its own folder, as the suite's programs expect, with its output discarded.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -15,6 +21,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <poll.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -41,15 +48,29 @@ long rssKb(pid_t pid) {
     return 0;
 }
 
-bool painted(Display* d, Window w) {
+// Whether the rectangle of w holds a pixel that is not black.
+bool painted(Display* d, Window w, int x0, int y0, unsigned width, unsigned height) {
     XWindowAttributes a;
     if (!XGetWindowAttributes(d, w, &a) || a.map_state != IsViewable) return false;
-    XImage* img = XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+    const int x1 = std::min<int>(x0 + static_cast<int>(width), a.width);
+    const int y1 = std::min<int>(y0 + static_cast<int>(height), a.height);
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    if (x1 <= x0 || y1 <= y0) return false;
+    XImage* img = XGetImage(d, w, x0, y0, x1 - x0, y1 - y0, AllPlanes, ZPixmap);
     if (!img) return false;
     bool any = false;
-    for (int y = 0; y < a.height && !any; ++y)
-        for (int x = 0; x < a.width && !any; ++x)
-            any = XGetPixel(img, x, y) != 0;
+    for (int y = 0; y < img->height && !any; ++y) {
+        if (img->bits_per_pixel == 32) {
+            const auto* row = reinterpret_cast<const unsigned char*>(img->data) +
+                              static_cast<std::size_t>(y) * img->bytes_per_line;
+            for (int x = 0; x < img->width * 4 && !any; x += 4)
+                any = (row[x] | row[x + 1] | row[x + 2]) != 0;
+        } else {
+            for (int x = 0; x < img->width && !any; ++x)
+                any = XGetPixel(img, x, y) != 0;
+        }
+    }
     XDestroyImage(img);
     return any;
 }
@@ -69,7 +90,7 @@ std::string nameOf(const std::string& program) {
 }
 
 // settle: whether to wait a second after the frame for the later memory figure.
-Run measure(Display* d, const std::string& program, bool settle) {
+Run measure(Display* d, int damageEvent, const std::string& program, bool settle) {
     Window root = DefaultRootWindow(d);
     XSetWindowBackground(d, root, BlackPixel(d, DefaultScreen(d)));
     XClearWindow(d, root);
@@ -89,22 +110,36 @@ Run measure(Display* d, const std::string& program, bool settle) {
     const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return r;
-    std::vector<Window> mapped;
+    std::vector<Damage> damages;
     const auto deadline = t0 + std::chrono::seconds(10);
-    while (Clock::now() < deadline && r.ms < 0) {
-        while (XPending(d)) {
-            XEvent e;
-            XNextEvent(d, &e);
-            if (e.type == MapNotify) mapped.push_back(e.xmap.window);
+    while (r.ms < 0) {
+        const auto now = Clock::now();
+        if (now >= deadline) break;
+        if (!XPending(d)) {
+            pollfd p{ConnectionNumber(d), POLLIN, 0};
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
+            poll(&p, 1, static_cast<int>(left.count()) + 1);
+            continue;
         }
-        for (Window w : mapped)
-            if (painted(d, w)) {
-                r.ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-                r.rssFirstKb = rssKb(pid);
-                break;
+        XEvent e;
+        XNextEvent(d, &e);
+        if (e.type == CreateNotify) {
+            // Recorded from creation on, so no drawing after the map can be missed.
+            damages.push_back(XDamageCreate(d, e.xcreatewindow.window, XDamageReportRawRectangles));
+        } else if (e.type == damageEvent + XDamageNotify) {
+            // The moment the drawing is known, taken before its pixels are read back to see
+            // what it was (which takes longer the larger the rectangle).
+            const auto seen = Clock::now();
+            const long rss = rssKb(pid);
+            const auto& n = reinterpret_cast<const XDamageNotifyEvent&>(e);
+            if (painted(d, n.drawable, n.area.x, n.area.y, n.area.width, n.area.height)) {
+                r.ms = std::chrono::duration<double, std::milli>(seen - t0).count();
+                r.rssFirstKb = rss;
             }
-        if (r.ms < 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
     }
+    for (Damage g : damages)
+        XDamageDestroy(d, g);
     if (settle) {
         std::this_thread::sleep_for(std::chrono::seconds(1));
         r.rssLaterKb = rssKb(pid);
@@ -146,12 +181,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     XSetErrorHandler(ignoreErrors);
+    int damageEvent = 0, damageError = 0;
+    if (!XDamageQueryExtension(d, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "%s: the X server has no DAMAGE extension\n", argv[0]);
+        return 2;
+    }
     const std::string baseline = argv[2];
     const std::vector<std::string> programs(argv + 3, argv + argc);
     Figures base;
     std::vector<Figures> fig(programs.size());
     auto run = [&](const std::string& program, bool settle) {
-        Run r = measure(d, program, settle);
+        Run r = measure(d, damageEvent, program, settle);
         if (r.ms < 0) {
             std::fprintf(stderr, "%s: no frame from %s\n", argv[0], program.c_str());
             std::exit(1);

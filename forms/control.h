@@ -40,6 +40,7 @@ struct Shape {
     double penWidth = 0; // pixels; 0 = no outline
     std::string text;    // Type::Text, drawn at points[0], points[1]
     Font font;
+    bool operator==(const Shape&) const = default;
 };
 
 // What changed on a control, so a backend updates only that.

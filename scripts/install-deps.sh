@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libbenchmark-dev libmuparser-dev
     clang libclang-rt-14-dev
     fonts-liberation fonts-comic-neue fonts-dejavu-core
-    xvfb xdotool x11-utils xclip imagemagick libx11-dev openbox desktop-file-utils
+    xvfb xdotool x11-utils xclip imagemagick libx11-dev libxdamage-dev libfontconfig-dev openbox desktop-file-utils
     cmark-gfm python3
 )
 missing=()

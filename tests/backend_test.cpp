@@ -92,6 +92,29 @@ TEST_F(BackendTest, FontsMapToInstalledLookAlikes) {
     EXPECT_EQ(t.widget(label)->width(), static_cast<int>(label.width() / 15));
 }
 
+TEST_F(BackendTest, APointerImageIsDrawnOnceForEveryControlShowingIt) {
+    forms::Shape corner; // a filled square at the image's top left, in pixels
+    corner.points = {0, 0, 8, 8};
+    corner.fill = 0x0000FF;
+    forms::Shape far = corner;
+    far.points = {16, 16, 8, 8};
+    ctl("TextN").setPointerImage({corner}, 1, 2);
+    ctl("cmdBUILD").setPointerImage({corner}, 1, 2);
+    ctl("cmdSUM").setPointerImage({far}, 1, 2);
+    const QCursor a = t.widget(ctl("TextN"))->cursor();
+    const QCursor b = t.widget(ctl("cmdBUILD"))->cursor();
+    const QCursor c = t.widget(ctl("cmdSUM"))->cursor();
+    EXPECT_EQ(a.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(a.hotSpot(), QPoint(1, 2));
+    EXPECT_EQ(a.pixmap().cacheKey(), b.pixmap().cacheKey());
+    EXPECT_NE(a.pixmap().cacheKey(), c.pixmap().cacheKey());
+    const QImage shown = a.pixmap().toImage(), other = c.pixmap().toImage();
+    EXPECT_GT(qAlpha(shown.pixel(3, 3)), 0);
+    EXPECT_EQ(qAlpha(shown.pixel(20, 20)), 0);
+    EXPECT_EQ(qAlpha(other.pixel(3, 3)), 0);
+    EXPECT_GT(qAlpha(other.pixel(20, 20)), 0);
+}
+
 TEST_F(BackendTest, AFailureOnScreenEndsOnlyTheAction) {
     t.typeInto(ctl("TextN"), "1");
     t.click(ctl("cmdBUILD"));

@@ -47,18 +47,6 @@ double twips(double pixels) {
     return pixels * kTwipsPerPixel;
 }
 
-QCursor cursorFor(const Control& c) {
-    const auto& img = c.pointerImage();
-    if (img.empty()) return QCursor(Qt::ArrowCursor);
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    {
-        QPainter p(&pm);
-        paintShapes(p, img, 1.0, QApplication::palette());
-    }
-    return QCursor(pm, c.pointerHotX(), c.pointerHotY());
-}
-
 // A control that takes the focus inside a scrolling picture is scrolled into view, the whole
 // box and a little room around it (not only its text cursor).
 void scrollIntoView(QWidget* w) {
@@ -396,7 +384,7 @@ class ControlView : public forms::ControlView {
             applyItems();
             break;
         case Prop::Pointer:
-            w->setCursor(cursorFor(c_));
+            w->setCursor(b_.cursorFor(c_));
             break;
         case Prop::Style:
             applyText();
@@ -430,7 +418,7 @@ class ControlView : public forms::ControlView {
         applyColors();
         applyItems();
         applyToolTip();
-        if (!c_.pointerImage().empty()) w_->setCursor(cursorFor(c_));
+        if (!c_.pointerImage().empty()) w_->setCursor(b_.cursorFor(c_));
         w_->setEnabled(c_.enabled());
         applyGeometry();
         w_->setVisible(c_.visible());
@@ -451,10 +439,10 @@ class ControlView : public forms::ControlView {
             return;
         }
         QWidget* parent = c_.container() ? contentOf(*c_.container()) : b_.clientOf(c_.form());
-        if (parent && w_->parentWidget() != parent) {
-            w_->setParent(parent);
-            w_->setVisible(c_.visible());
-        }
+        // Shown only once placed: a child shown before it has a size is first given its
+        // size hint, which lays out its text for nothing.
+        const bool adopted = parent && w_->parentWidget() != parent;
+        if (adopted) w_->setParent(parent);
         int width = std::max(0, px(c_.width()));
         // The installed look-alike of a font can run a little wider than the face the layout
         // was drawn for; a one-line, left-aligned label then shows its whole caption rather than
@@ -465,6 +453,7 @@ class ControlView : public forms::ControlView {
             width = std::max(width, fm.horizontalAdvance(QString::fromStdString(c_.text())));
         }
         w_->setGeometry(px(c_.left()), px(c_.top()), width, std::max(0, px(c_.height())));
+        if (adopted) w_->setVisible(c_.visible());
         if (auto* s = ScrollWidget::holding(w_)) s->fitContents();
     }
     void applyText() {
@@ -910,6 +899,23 @@ double QtBackend::screenWidth() {
 double QtBackend::screenHeight() {
     QScreen* s = QGuiApplication::primaryScreen();
     return s ? twips(s->geometry().height()) : 768 * kTwipsPerPixel;
+}
+
+QCursor QtBackend::cursorFor(const Control& c) {
+    const auto& img = c.pointerImage();
+    if (img.empty()) return QCursor(Qt::ArrowCursor);
+    for (const Pointer& p : pointers_)
+        if (p.hotX == c.pointerHotX() && p.hotY == c.pointerHotY() && p.image == img)
+            return p.cursor;
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    {
+        QPainter p(&pm);
+        paintShapes(p, img, 1.0, QApplication::palette());
+    }
+    pointers_.push_back(
+        {img, c.pointerHotX(), c.pointerHotY(), QCursor(pm, c.pointerHotX(), c.pointerHotY())});
+    return pointers_.back().cursor;
 }
 
 QWidget* QtBackend::widgetOf(const Form& form) const {

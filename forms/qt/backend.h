@@ -2,9 +2,11 @@
 // The Qt 6 Widgets backend: one top-level widget per form, one child widget per control,
 // positions at twips / 15 device-independent pixels. User events go back to the model through
 // the App's dispatcher; model changes come in through the views' update().
+#include <QCursor>
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "forms/app.h"
 
@@ -35,8 +37,16 @@ class QtBackend : public Backend {
     void buttonsChanged(Form& form);
     // Whether a control's widget is being moved by the model (its echo events are ignored).
     bool syncing = false;
+    // The mouse pointer a control asks for; one drawn pointer serves every control showing it.
+    QCursor cursorFor(const Control& c);
 
   private:
+    struct Pointer {
+        std::vector<Shape> image;
+        int hotX, hotY;
+        QCursor cursor;
+    };
+    std::vector<Pointer> pointers_;
     App* app_ = nullptr;
     int windowStyle_;
     bool firstShown_ = false;

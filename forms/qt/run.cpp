@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <fontconfig/fontconfig.h>
 #include <string>
+#include <thread>
 
 #include "forms/qt/backend.h"
 #include "forms/qt/dialogs.h"
@@ -18,6 +20,11 @@ int runProgram(int argc, char** argv, const char* program, StartFn start) {
         style = std::atoi(s);
         ::unsetenv(platform::kWindowStyleVariable);
     }
+    // Loading the font configuration (several milliseconds of parsing and cache mapping) does not
+    // need the display: a second core does it while the main thread connects, so the first
+    // label's font finds it ready (should Qt get there first, it loads its own and this one is
+    // dropped). By the time the first window is built the thread has long ended.
+    std::jthread fonts([] { FcInit(); });
     // The suite's programs take no arguments; only Qt's own platform options pass through.
     int qtArgc = 1;
     QApplication qapp(qtArgc, argv);
