@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace expr {
 
@@ -119,6 +120,8 @@ namespace {
 // Registers a one-value evaluation keeps on the stack; programs with more use the heap (the
 // plain interpreter) or are not given steps.
 constexpr std::size_t kInlineRegisters = 32;
+// Variables a program given steps may read; programs of more run the plain interpreter.
+constexpr std::size_t kStepVariables = 4;
 
 // One value through the program in the arithmetic of T; the first non-finite step gives its fault.
 template <class T> struct Run {
@@ -275,9 +278,45 @@ namespace {
     X(Div, u / w, false, true)                                                                     \
     X(Pow, std::pow(u, w), true, true)
 
+// Two instructions in one step where the second reads only the first's value (v), for programs
+// that call no library function: the first is one of these cheap forms (a binary one with an
+// operand from the step before), the second one of EXPR_SECONDS, so a polynomial's terms cost
+// half the dispatches. Each operation is done as its own instruction does it, rounding included;
+// none of them needs a check. The set is small on purpose: every handler's jump can reach every
+// other handler, and compilers take the square of their number to build the function.
+#define EXPR_FIRST_UNARY(X)                                                                        \
+    X(AddK, u + k)                                                                                 \
+    X(SubK, u - k)                                                                                 \
+    X(MulK, u* k)                                                                                  \
+    X(Square, u* u)                                                                                \
+    X(Cube, u* u* u)
+#define EXPR_FIRST_BINARY(X)                                                                       \
+    X(Add, u + w, false)                                                                           \
+    X(Sub, u - w, false)                                                                           \
+    X(Mul, u* w, false)                                                                            \
+    X(Div, u / w, true)
+// The second instruction with its constant k2, or with register c on the right of v (V) or on
+// its left (C). EXPR_SECONDS(X, ...) gives X the arguments ... first; AddK must stay first (the
+// fused handlers are numbered from it).
+#define EXPR_SECONDS(X, ...)                                                                       \
+    X(__VA_ARGS__, AddK, v + k2)                                                                   \
+    X(__VA_ARGS__, SubK, v - k2)                                                                   \
+    X(__VA_ARGS__, MulK, v* k2)                                                                    \
+    X(__VA_ARGS__, AddV, v + c)                                                                    \
+    X(__VA_ARGS__, AddC, c + v)                                                                    \
+    X(__VA_ARGS__, SubV, v - c)                                                                    \
+    X(__VA_ARGS__, SubC, c - v)                                                                    \
+    X(__VA_ARGS__, MulV, v* c)                                                                     \
+    X(__VA_ARGS__, MulC, c* v)
+
+// The first instruction's forms (its operands' sources, as a step's), each with every second.
+#define EXPR_PAIR_FORMS(X)                                                                         \
+    EXPR_FIRST_UNARY(X##_UNARY)                                                                    \
+    EXPR_FIRST_BINARY(X##_BINARY)
+
 // Each form comes three times: storing its value, giving the result as the last step (E), and
 // keeping its value only for the next step (D, the value's register is read no more).
-enum class StepOp : std::uint8_t {
+enum class StepOp : std::uint16_t {
 #define EXPR_UNARY_ENUM(name, value, check)                                                        \
     name##R, name##RE, name##RD, name##A, name##AE, name##AD,
 #define EXPR_BINARY_ENUM(name, value, checkU, checkW)                                              \
@@ -287,7 +326,24 @@ enum class StepOp : std::uint8_t {
 #undef EXPR_BINARY_ENUM
         Const,
     End, // the result is register a (a step that is not the last one wrote it)
+#define EXPR_PAIR_ENUM(form, sname, svalue) form##_##sname, form##_##sname##E, form##_##sname##D,
+#define EXPR_PAIR_ENUM_UNARY(name, value)                                                          \
+    EXPR_SECONDS(EXPR_PAIR_ENUM, name##R) EXPR_SECONDS(EXPR_PAIR_ENUM, name##A)
+#define EXPR_PAIR_ENUM_BINARY(name, value, checkW)                                                 \
+    EXPR_SECONDS(EXPR_PAIR_ENUM, name##AR) EXPR_SECONDS(EXPR_PAIR_ENUM, name##RA)
+    EXPR_PAIR_FORMS(EXPR_PAIR_ENUM)
+#undef EXPR_PAIR_ENUM
+#undef EXPR_PAIR_ENUM_UNARY
+#undef EXPR_PAIR_ENUM_BINARY
 };
+
+// The second instruction of a fused step.
+enum class Second : std::uint8_t {
+#define EXPR_SECOND_ENUM(unused, sname, svalue) sname,
+    EXPR_SECONDS(EXPR_SECOND_ENUM, 0)
+#undef EXPR_SECOND_ENUM
+};
+static_assert(static_cast<int>(Second::AddK) == 0);
 
 // Where a step takes its operands: u from the previous step (A) or a register (R), then w.
 enum class Source { R, A, RR, AR, RA };
@@ -319,15 +375,97 @@ StepOp stepOp(Op op, Source from, Then then) {
     return StepOp::Const;
 }
 
+// The instructions whose steps call the maths library.
+constexpr bool callsLibrary(Op op) {
+    switch (op) {
+    case Op::Pow:
+    case Op::PowK:
+    case Op::KPow:
+    case Op::Sin:
+    case Op::Cos:
+    case Op::Tan:
+    case Op::Log:
+    case Op::Ln:
+    case Op::Exp:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool isBinary(Op op) {
     return op == Op::Add || op == Op::Sub || op == Op::Mul || op == Op::Div || op == Op::Pow;
+}
+
+// The handler of two instructions in one step, or End where the first has no fused forms.
+StepOp pairOp(Op first, Source from, Second second, Then then) {
+    StepOp base = StepOp::End;
+    switch (first) {
+#define EXPR_PAIR_CASE_UNARY(name, value)                                                          \
+    case Op::name:                                                                                 \
+        base = from == Source::A ? StepOp::name##A_AddK : StepOp::name##R_AddK;                    \
+        break;
+#define EXPR_PAIR_CASE_BINARY(name, value, checkW)                                                 \
+    case Op::name:                                                                                 \
+        if (from == Source::RR) return StepOp::End;                                                \
+        base = from == Source::AR ? StepOp::name##AR_AddK : StepOp::name##RA_AddK;                 \
+        break;
+        EXPR_PAIR_FORMS(EXPR_PAIR_CASE)
+#undef EXPR_PAIR_CASE_UNARY
+#undef EXPR_PAIR_CASE_BINARY
+    default:
+        return StepOp::End;
+    }
+    return static_cast<StepOp>(static_cast<int>(base) + 3 * static_cast<int>(second) +
+                               static_cast<int>(then));
+}
+
+// How instruction `in` uses the value it takes from the step before (from `from`) when fused
+// after it, with its other operand's register; false where it has no fused form.
+bool secondOf(const Instr& in, Source from, Second& second, std::uint16_t& other) {
+    other = 0;
+    if (from == Source::A) {
+        switch (in.op) {
+        case Op::AddK:
+            second = Second::AddK;
+            return true;
+        case Op::SubK:
+            second = Second::SubK;
+            return true;
+        case Op::MulK:
+            second = Second::MulK;
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (from != Source::AR && from != Source::RA) return false;
+    const bool left = from == Source::AR; // the value is the left operand
+    other = left ? in.b : in.a;
+    switch (in.op) {
+    case Op::Add:
+        second = left ? Second::AddV : Second::AddC;
+        return true;
+    case Op::Sub:
+        second = left ? Second::SubV : Second::SubC;
+        return true;
+    case Op::Mul:
+        second = left ? Second::MulV : Second::MulC;
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
 
 void Program::prepareSteps() {
     steps_.clear();
-    if (resultKind_ != ResultKind::Register || code_.empty() || registers_ > kInlineRegisters)
+    run_ = resultKind_ == ResultKind::Constant ? &Program::runConstant
+           : resultKind_ == ResultKind::X      ? &Program::runVariable
+                                               : &Program::runInterpreter;
+    if (resultKind_ != ResultKind::Register || code_.empty() || registers_ > kInlineRegisters ||
+        variables_ > kStepVariables)
         return;
     // Which step last wrote each register, and how often each step's value is read (and how
     // often from its register rather than from the step after it).
@@ -339,6 +477,9 @@ void Program::prepareSteps() {
         ++reads[static_cast<std::size_t>(writer[r])];
         if (inRegister) ++fromRegister[static_cast<std::size_t>(writer[r])];
     };
+    // Library calls dwarf a dispatch: such programs are not given fused steps.
+    const bool calls = std::any_of(code_.begin(), code_.end(),
+                                   [](const Instr& in) { return callsLibrary(in.op); });
     std::vector<Step> steps;
     steps.reserve(code_.size() + 1);
     for (std::size_t j = 0; j < code_.size(); ++j) {
@@ -366,13 +507,30 @@ void Program::prepareSteps() {
     // end step reads the result from its register.
     const bool gives = writer[result_] == static_cast<int>(last) && code_[last].op != Op::Const;
     if (!gives) ++fromRegister[static_cast<std::size_t>(writer[result_])];
+    auto thenOf = [&](std::size_t j) {
+        return j == last && gives                                ? Then::Give
+               : fromRegister[j] > 0 || code_[j].op == Op::Const ? Then::Store
+                                                                 : Then::Drop;
+    };
     for (std::size_t j = 0; j < code_.size(); ++j) {
         const Instr& in = code_[j];
-        const Then then = j == last && gives                          ? Then::Give
-                          : fromRegister[j] > 0 || in.op == Op::Const ? Then::Store
-                                                                      : Then::Drop;
-        steps.push_back(Step{static_cast<std::uint8_t>(stepOp(in.op, sources[j], then)), in.dst,
-                             in.a, in.b, in.k});
+        const Then then = thenOf(j);
+        // A value that only the next instruction reads is handed over within one step.
+        Second second{};
+        std::uint16_t other = 0;
+        if (!calls && then == Then::Drop && j < last &&
+            secondOf(code_[j + 1], sources[j + 1], second, other)) {
+            const StepOp op = pairOp(in.op, sources[j], second, thenOf(j + 1));
+            if (op != StepOp::End) {
+                const Instr& next = code_[j + 1];
+                steps.push_back(Step{static_cast<std::uint16_t>(op), next.dst, in.a, in.b, other,
+                                     in.k, next.k});
+                ++j;
+                continue;
+            }
+        }
+        steps.push_back(Step{static_cast<std::uint16_t>(stepOp(in.op, sources[j], then)), in.dst,
+                             in.a, in.b, 0, in.k, 0});
     }
     // A value that nothing reads would meet no check, and the variables must stay where they
     // are for a run again: programs where either fails keep the plain interpreter.
@@ -380,33 +538,50 @@ void Program::prepareSteps() {
         if (in.dst < variables_) return;
     for (std::size_t j = 0; j < code_.size(); ++j)
         if (reads[j] == 0 && static_cast<int>(j) != writer[result_]) return;
-    if (!gives) steps.push_back(Step{static_cast<std::uint8_t>(StepOp::End), 0, result_, 0, 0});
+    if (!gives)
+        steps.push_back(Step{static_cast<std::uint16_t>(StepOp::End), 0, result_, 0, 0, 0, 0});
     steps_ = std::move(steps);
+    run_ = calls ? &Program::runSteps<true> : &Program::runSteps<false>;
 }
 
 // Each handler jumps to the next one itself (labels as values, which GCC and Clang have), so
-// every handler has its own indirect jump for the processor to predict. EXPR_THEN(name, body)
-// makes three handlers of one body: name stores the value and goes on to the next step; name##E,
-// a last step, checks the value and returns it; name##D only goes on.
-#define EXPR_THEN(name, ...)                                                                       \
+// every handler has its own indirect jump for the processor to predict. EXPR_THEN(leftOut, name,
+// body) makes three handlers of one body: name stores the value and goes on to the next step;
+// name##E, a last step, checks the value and returns it; name##D only goes on. Where leftOut,
+// the handler only gives up (no program is given it): steps that call the library in the
+// interpreter for programs without calls, fused steps in the one for programs with them.
+#define EXPR_THEN(leftOut, name, ...)                                                              \
     step##name : {                                                                                 \
-        __VA_ARGS__;                                                                               \
-        r[s->dst] = acc;                                                                           \
-        ++s;                                                                                       \
-        goto* kHandlers[s->op];                                                                    \
+        if constexpr (leftOut) {                                                                   \
+            goto fault;                                                                            \
+        } else {                                                                                   \
+            __VA_ARGS__;                                                                           \
+            r[s->dst] = acc;                                                                       \
+            ++s;                                                                                   \
+            goto* kHandlers[s->op];                                                                \
+        }                                                                                          \
     }                                                                                              \
     step##name##E : {                                                                              \
-        __VA_ARGS__;                                                                               \
-        if (!std::isfinite(acc)) goto fault;                                                       \
-        return {acc, Fault::None};                                                                 \
+        if constexpr (leftOut) {                                                                   \
+            goto fault;                                                                            \
+        } else {                                                                                   \
+            __VA_ARGS__;                                                                           \
+            if (!std::isfinite(acc)) goto fault;                                                   \
+            return {acc, Fault::None};                                                             \
+        }                                                                                          \
     }                                                                                              \
     step##name##D : {                                                                              \
-        __VA_ARGS__;                                                                               \
-        ++s;                                                                                       \
-        goto* kHandlers[s->op];                                                                    \
+        if constexpr (leftOut) {                                                                   \
+            goto fault;                                                                            \
+        } else {                                                                                   \
+            __VA_ARGS__;                                                                           \
+            ++s;                                                                                   \
+            goto* kHandlers[s->op];                                                                \
+        }                                                                                          \
     }
 
-Checked Program::run(double first, std::span<const double> vars) const {
+template <bool kCalls>
+Checked Program::runSteps(const Program& p, double first, std::span<const double> vars) {
     static constexpr const void* kHandlers[] = {
 #define EXPR_UNARY_LABEL(name, value, check)                                                       \
     &&step##name##R, &&step##name##RE, &&step##name##RD, &&step##name##A, &&step##name##AE,        \
@@ -419,30 +594,40 @@ Checked Program::run(double first, std::span<const double> vars) const {
 #undef EXPR_BINARY_LABEL
             && stepConst,
         &&stepEnd,
+#define EXPR_PAIR_LABEL(form, sname, svalue)                                                       \
+    &&step##form##_##sname, &&step##form##_##sname##E, &&step##form##_##sname##D,
+#define EXPR_PAIR_LABEL_UNARY(name, value)                                                         \
+    EXPR_SECONDS(EXPR_PAIR_LABEL, name##R) EXPR_SECONDS(EXPR_PAIR_LABEL, name##A)
+#define EXPR_PAIR_LABEL_BINARY(name, value, checkW)                                                \
+    EXPR_SECONDS(EXPR_PAIR_LABEL, name##AR) EXPR_SECONDS(EXPR_PAIR_LABEL, name##RA)
+        EXPR_PAIR_FORMS(EXPR_PAIR_LABEL)
+#undef EXPR_PAIR_LABEL
+#undef EXPR_PAIR_LABEL_UNARY
+#undef EXPR_PAIR_LABEL_BINARY
     };
-    if (steps_.empty()) {
-        if (resultKind_ == ResultKind::Constant) return {constant_, Fault::None};
-        if (resultKind_ == ResultKind::X) {
-            if (result_ == 0) return {first, Fault::None};
-            return {result_ < vars.size() ? vars[result_] : 0, Fault::None};
-        }
-        return runPlain(first, vars);
-    }
     double r[kInlineRegisters];
     r[0] = first;
-    if (variables_ > 1) [[unlikely]]
-        for (std::size_t i = 1; i < variables_; ++i)
-            r[i] = i < vars.size() ? vars[i] : 0;
+    // A bounded loop, which the compiler does not make a library call of (every run would then
+    // save registers on entry).
+    if (p.variables_ > 1) [[unlikely]]
+        for (std::size_t i = 1; i < kStepVariables; ++i)
+            if (i < p.variables_) r[i] = i < vars.size() ? vars[i] : 0;
+    // Only a fault needs the program again; across library calls it waits in memory rather
+    // than be saved and restored around every call.
+    std::conditional_t<kCalls, const Program* volatile, const Program*> program = &p;
     double acc = first;
-    const Step* s = steps_.data();
+    const Step* s = p.steps_.data();
     goto* kHandlers[s->op];
 #define EXPR_UNARY_RUN(name, value, check)                                                         \
-    EXPR_THEN(name##R, const double u = r[s->a]; const double k = s->k; (void)k;                   \
-              if (check && !std::isfinite(u)) goto fault; acc = value)                             \
-    EXPR_THEN(name##A, const double u = acc; const double k = s->k; (void)k;                       \
-              if (check && !std::isfinite(u)) goto fault; acc = value)
+    EXPR_THEN(!kCalls && callsLibrary(Op::name), name##R, const double u = r[s->a];                \
+              const double k = s->k; (void)k; if (check && !std::isfinite(u)) goto fault;          \
+              acc = value)                                                                         \
+    EXPR_THEN(!kCalls && callsLibrary(Op::name), name##A, const double u = acc;                    \
+              const double k = s->k; (void)k; if (check && !std::isfinite(u)) goto fault;          \
+              acc = value)
 #define EXPR_BINARY_RUN_FROM(name, value, checkU, checkW, form, first, second)                     \
-    EXPR_THEN(name##form, const double u = first; const double w = second;                         \
+    EXPR_THEN(!kCalls && callsLibrary(Op::name), name##form, const double u = first;               \
+              const double w = second;                                                             \
               if ((checkU && !std::isfinite(u)) || (checkW && !std::isfinite(w))) goto fault;      \
               acc = value)
 #define EXPR_BINARY_RUN(name, value, checkU, checkW)                                               \
@@ -454,6 +639,23 @@ Checked Program::run(double first, std::span<const double> vars) const {
 #undef EXPR_UNARY_RUN
 #undef EXPR_BINARY_RUN_FROM
 #undef EXPR_BINARY_RUN
+    // A fused step: the first instruction's value v from operands u, w and constant k, then
+    // the second's from v, register c and constant k2.
+#define EXPR_PAIR_RUN(form, first, second, value, checkW, sname, svalue)                           \
+    EXPR_THEN(kCalls, form##_##sname, const double u = first; const double w = second; (void)w;    \
+              const double k = s->k; (void)k; if (checkW && !std::isfinite(w)) goto fault;         \
+              const double v = value; const double c = r[s->c]; (void)c; const double k2 = s->k2;  \
+              (void)k2; acc = svalue)
+#define EXPR_PAIR_RUN_UNARY(name, value)                                                           \
+    EXPR_SECONDS(EXPR_PAIR_RUN, name##R, r[s->a], u, value, false)                                 \
+    EXPR_SECONDS(EXPR_PAIR_RUN, name##A, acc, u, value, false)
+#define EXPR_PAIR_RUN_BINARY(name, value, checkW)                                                  \
+    EXPR_SECONDS(EXPR_PAIR_RUN, name##AR, acc, r[s->b], value, checkW)                             \
+    EXPR_SECONDS(EXPR_PAIR_RUN, name##RA, r[s->a], acc, value, checkW)
+    EXPR_PAIR_FORMS(EXPR_PAIR_RUN)
+#undef EXPR_PAIR_RUN
+#undef EXPR_PAIR_RUN_UNARY
+#undef EXPR_PAIR_RUN_BINARY
 stepConst:
     acc = s->k;
     r[s->dst] = acc;
@@ -466,9 +668,22 @@ stepEnd:
 fault:
     // Some value was not finite: the plain interpreter finds the first one and says why. No
     // step writes a variable's register, so the variables are still there (0 where not given).
-    return runPlain(r[0], std::span<const double>(r, variables_));
+    return program->runPlain(r[0], std::span<const double>(r, program->variables_));
 }
 #undef EXPR_THEN
+
+Checked Program::runConstant(const Program& p, double, std::span<const double>) {
+    return {p.constant_, Fault::None};
+}
+
+Checked Program::runVariable(const Program& p, double first, std::span<const double> vars) {
+    if (p.result_ == 0) return {first, Fault::None};
+    return {p.result_ < vars.size() ? vars[p.result_] : 0, Fault::None};
+}
+
+Checked Program::runInterpreter(const Program& p, double first, std::span<const double> vars) {
+    return p.runPlain(first, vars);
+}
 
 // The reference interpreter on variables (first, vars[1], ...), vars possibly empty.
 Checked Program::runPlain(double first, std::span<const double> vars) const {

@@ -99,10 +99,10 @@ class Program {
     std::uint16_t resultRegister() const { return result_; }
 
     // f(x), with the first fault met (the value is then meaningless). Variables after x are 0.
-    Checked evaluate(double x) const { return run(x, {}); }
+    Checked evaluate(double x) const { return run_(*this, x, {}); }
     // f(vars[0], vars[1], ...); variables beyond vars.size() are 0.
     Checked evaluate(std::span<const double> vars) const {
-        return run(vars.empty() ? 0 : vars[0], vars);
+        return run_(*this, vars.empty() ? 0 : vars[0], vars);
     }
     // evaluate() by the plain interpreter, checking every instruction: evaluate() gives the
     // same value and fault to the bit (its check is elsewhere, and it runs this on a fault).
@@ -125,22 +125,35 @@ class Program {
     enum class ResultKind : std::uint8_t { Constant, X, Register };
     // One step of the one-value path: an instruction that takes an operand from the previous
     // step's value, kept in a machine register, wherever that is what it reads (so a chain of
-    // steps does not wait on memory). Built from code_ by prepareSteps().
+    // steps does not wait on memory), or two where the second reads only the first's value.
+    // Built from code_ by prepareSteps().
     struct Step {
-        std::uint8_t op; // the handler, an index into the interpreter's table
+        std::uint16_t op; // the handler, an index into the interpreter's table
         std::uint16_t dst;
         std::uint16_t a;
         std::uint16_t b;
+        std::uint16_t c; // a fused step's second instruction: its other operand's register
         double k;
+        double k2; // and its constant
     };
     void prepareSteps();
-    // evaluate() on variables (first, vars[1], vars[2], ...); vars may be empty (x alone).
-    Checked run(double first, std::span<const double> vars) const;
+    // evaluate() on variables (first, vars[1], vars[2], ...); vars may be empty (x alone). One
+    // of the run functions below, chosen for the program by prepareSteps(), so a run tests
+    // nothing about the program's kind on its way in.
+    using Runner = Checked (*)(const Program&, double first, std::span<const double> vars);
+    static Checked runConstant(const Program& p, double first, std::span<const double> vars);
+    static Checked runVariable(const Program& p, double first, std::span<const double> vars);
+    static Checked runInterpreter(const Program& p, double first, std::span<const double> vars);
+    // The steps; kCalls where some step calls the maths library (without, no value need
+    // outlive a call, so the entry saves no registers).
+    template <bool kCalls>
+    static Checked runSteps(const Program& p, double first, std::span<const double> vars);
     // The same by the reference interpreter, which names the first fault.
     Checked runPlain(double first, std::span<const double> vars) const;
     std::vector<Instr> code_;
     // Empty where the one-value path runs the plain interpreter (many registers, say).
     std::vector<Step> steps_;
+    Runner run_ = &Program::runConstant;
     std::size_t registers_ = 1;
     std::size_t variables_ = 1;
     ResultKind resultKind_ = ResultKind::Constant;

@@ -156,6 +156,60 @@ TEST(OneValue, RandomProgramsMatchThePlainInterpreter) {
     EXPECT_GT(compiled, 500);
 }
 
+// Two instructions where the second reads only the first's value run as one step in programs
+// without library calls: every first instruction (its operands from variables, from the step
+// before or both), every second one, and the fused value given as the result, read by the next
+// step or stored for a later one; with zeros, infinities and NaNs among the operands.
+TEST(OneValue, FusedInstructionsMatchThePlainInterpreter) {
+    // Computed operands (the step before gives them), of instructions that are never fused.
+    const std::string computed[] = {"1/z", "mod(z)"};
+    struct First {
+        const char* form; // U and W are the operands
+        bool binary;
+    } firsts[] = {{"-U", false},  {"U+3", false}, {"U-3", false}, {"3-U", false},
+                  {"U*3", false}, {"U/3", false}, {"U^2", false}, {"U^3", false},
+                  {"U+W", true},  {"U-W", true},  {"U*W", true},  {"U/W", true}};
+    // The second instruction around the first's value V; an operand on V's right is read in
+    // place (a variable), one on its left was computed before V.
+    const char* seconds[] = {"V+0.5", "V-0.5", "0.5-V", "V*0.5", "V/0.5", "V^2", "V+y",
+                             "1/y+V", "V-y",   "1/y-V", "V*y",   "1/y*V", "V/y", "1/y/V"};
+    // Given as the result, read by the next step, or read from its register after another step.
+    const char* thens[] = {"T", "mod(T)", "(T)*(1/z)"};
+    auto replace = [](std::string text, char name, const std::string& with) {
+        for (std::size_t at = text.find(name); at != std::string::npos;
+             at = text.find(name, at + with.size()))
+            text.replace(at, 1, with);
+        return text;
+    };
+    const std::vector<double> points = {-1.3, -0.0, 0, 0.7, 1, 3, 1e-300, 1e308, kInf, -kInf, kNan};
+    int programs = 0;
+    for (const First& first : firsts) {
+        // u and w from registers, u from the step before, w from the step before; x is in the
+        // machine register when the program starts, as if a step before had given it.
+        std::vector<std::pair<std::string, std::string>> operands = {
+            {"y", "z"}, {"x", "y"}, {"y", "x"}, {computed[1], "y"}, {"y", computed[0]}};
+        if (!first.binary) operands = {{"y", ""}, {"x", ""}, {computed[1], ""}};
+        for (const auto& [u, w] : operands)
+            for (const char* second : seconds)
+                for (const char* then : thens) {
+                    std::string text =
+                        replace(replace(first.form, 'U', "(" + u + ")"), 'W', "(" + w + ")");
+                    text = replace(second, 'V', "(" + text + ")");
+                    text = replace(then, 'T', "(" + text + ")");
+                    expr::CompileResult r = expr::compile(text, dialect("xyz"), {});
+                    ASSERT_TRUE(r.ok) << text << ": " << expr::describe(r.error);
+                    ++programs;
+                    const bool readsX = text.find('x') != std::string::npos;
+                    for (double x : readsX ? points : std::vector<double>{0.5})
+                        for (double y : points)
+                            for (double z : {0.7, 1.0, 0.0, -1.3, kInf, kNan})
+                                expectSame(r.program, {x, y, z}, describe(text, {x, y, z}));
+                    if (HasFailure()) return;
+                }
+    }
+    EXPECT_EQ(programs, (8 * 3 + 4 * 5) * 14 * 3);
+}
+
 TEST(OneValue, LongProgramsAndSeveralVariables) {
     // More registers than the one-value path keeps on the stack: the plain interpreter runs.
     std::string deep = "x";
@@ -173,6 +227,15 @@ TEST(OneValue, LongProgramsAndSeveralVariables) {
         }
         for (const std::vector<double>& vars : std::vector<std::vector<double>>{
                  {}, {0.5}, {0.5, 2}, {0.5, 2, -3}, {0, 0, 0}, {1e308, 1e308, 1e308}})
+            expectSame(r.program, vars, describe(text, vars));
+    }
+    // Four variables run as steps, more on the plain interpreter; missing ones are 0 either way.
+    for (const std::string variables : {"xyzu", "xyzuvw"}) {
+        const std::string text = variables.size() == 4 ? "x*y-z/u+1/u" : "x*y-z/u+v*w+1/w";
+        expr::CompileResult r = expr::compile(text, dialect(variables), {});
+        ASSERT_TRUE(r.ok) << text << ": " << expr::describe(r.error);
+        for (const std::vector<double>& vars : std::vector<std::vector<double>>{
+                 {}, {0.5, 2, -3}, {0.5, 2, -3, 4}, {0.5, 2, -3, 4, 5, 6}, {1, 2, 3, 0, 5, 0}})
             expectSame(r.program, vars, describe(text, vars));
     }
 }
