@@ -248,7 +248,12 @@ class ButtonWidget : public ControlWidget<QPushButton> {
 class ComboWidget : public ControlWidget<QComboBox> {
   public:
     ComboWidget(QtBackend& b, Control& c, QWidget* parent) : ControlWidget(b, c, parent) {
-        setEditable(true);
+        // Editable through a box of its own, as setEditable would make it, but without the list's
+        // popup, which setEditable builds at once (milliseconds before a window's first frame)
+        // and which is otherwise made when the list is first opened.
+        auto* box = new QLineEdit(this);
+        box->setPalette(palette());
+        setLineEdit(box);
         setInsertPolicy(QComboBox::NoInsert);
         QObject::connect(lineEdit(), &QLineEdit::textEdited, [this](const QString& t) {
             std::string s = oneLine(lineEdit(), t);
