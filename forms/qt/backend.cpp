@@ -248,9 +248,9 @@ class ButtonWidget : public ControlWidget<QPushButton> {
 class ComboWidget : public ControlWidget<QComboBox> {
   public:
     ComboWidget(QtBackend& b, Control& c, QWidget* parent) : ControlWidget(b, c, parent) {
-        // Editable through a box of its own, as setEditable would make it, but without the list's
-        // popup, which setEditable builds at once (milliseconds before a window's first frame)
-        // and which is otherwise made when the list is first opened.
+        // Made editable by handing it a box, as setEditable does after first building the list's
+        // popup for a box that is not editable (the font set next builds it again): about a
+        // millisecond less before the first frame of a window with a combo box.
         auto* box = new QLineEdit(this);
         box->setPalette(palette());
         setLineEdit(box);
