@@ -68,13 +68,21 @@ TEST(LinePixels, SpansAtTheEndsOfTheRangeMapAcrossTheArea) {
     }
 }
 
-// Zooming and panning a view from -1.5E308 to 1.5E308 moves it as any other.
-TEST(PlotView, ZoomAndPanAViewBeyondTheDoubleRange) {
-    struct Quiet : forms::Dialogs {
-        void messageBox(const std::string&, int, const std::string&) override {}
+// A window of one plot on the fake platform; its dialogs keep what they were asked and told.
+struct PlotWindow {
+    struct Dialogs : forms::Dialogs {
+        std::vector<forms::FileRequest> asked;
+        std::vector<std::string> said;
+        std::string answer;
+        void messageBox(const std::string& t, int, const std::string&) override {
+            said.push_back(t);
+        }
         std::string inputBox(const std::string&, const std::string&) override { return ""; }
         void failureBox(const std::string&, const common::RuntimeFailure&) override {}
-        std::string chooseFile(const forms::FileRequest&) override { return ""; }
+        std::string chooseFile(const forms::FileRequest& r) override {
+            asked.push_back(r);
+            return answer;
+        }
     } dialogs;
     platform::FakeServices services{[](const std::string&) {}};
     forms::FixedMeasure measure;
@@ -83,7 +91,13 @@ TEST(PlotView, ZoomAndPanAViewBeyondTheDoubleRange) {
         explicit Win(forms::App& a) : Form(a, "frmWIN") {}
         forms::Plot P{*this, "P"};
     };
-    forms::Plot& p = app.form<Win>().P;
+    forms::Plot& plot() { return app.form<Win>().P; }
+};
+
+// Zooming and panning a view from -1.5E308 to 1.5E308 moves it as any other.
+TEST(PlotView, ZoomAndPanAViewBeyondTheDoubleRange) {
+    PlotWindow w;
+    forms::Plot& p = w.plot();
     p.addSeries({"line", PlotSeries::Style::Line, 0, {-1.5e308, 1.5e308}, {-1.5e308, 1.5e308}});
     const PlotView home = p.view();
     ASSERT_TRUE(std::isinf(home.xMax - home.xMin));
@@ -188,30 +202,10 @@ TEST(PointPixels, OnePixelOncePointsOffTheAreaDropped) {
 // The Export buttons ask for a picture in the Pictures folder, offer a name with the format's
 // ending, and report by the full path; a cancelled dialog says nothing.
 TEST(ExportDialog, AsksForAPictureAndNamesTheFullPath) {
-    struct Dialogs : forms::Dialogs {
-        std::vector<forms::FileRequest> asked;
-        std::vector<std::string> said;
-        std::string answer;
-        void messageBox(const std::string& t, int, const std::string&) override {
-            said.push_back(t);
-        }
-        std::string inputBox(const std::string&, const std::string&) override { return ""; }
-        void failureBox(const std::string&, const common::RuntimeFailure&) override {}
-        std::string chooseFile(const forms::FileRequest& r) override {
-            asked.push_back(r);
-            return answer;
-        }
-    } dialogs;
-    platform::FakeServices services{[](const std::string&) {}};
-    forms::FixedMeasure measure;
-    forms::App app{"PROG", services, dialogs, measure};
-    struct Win : forms::Form {
-        explicit Win(forms::App& a) : Form(a, "frmWIN") {}
-        forms::Plot P{*this, "P"};
-    };
-    Win& w = app.form<Win>();
+    PlotWindow w;
+    auto& dialogs = w.dialogs;
     dialogs.answer = "pic.svg";
-    forms::exportPlotDialog(app, w.P, forms::ImageFormat::Svg, "graph");
+    forms::exportPlotDialog(w.app, w.plot(), forms::ImageFormat::Svg, "graph");
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].mode, forms::FileRequest::Mode::Save);
     EXPECT_EQ(dialogs.asked[0].folder, forms::FileRequest::Folder::Pictures);
@@ -222,7 +216,7 @@ TEST(ExportDialog, AsksForAPictureAndNamesTheFullPath) {
     EXPECT_EQ(dialogs.said[0], "The picture could not be written to \"" +
                                    (std::filesystem::current_path() / "pic.svg").string() + "\".");
     dialogs.answer = "";
-    forms::exportPlotDialog(app, w.P, forms::ImageFormat::Png, "graph");
+    forms::exportPlotDialog(w.app, w.plot(), forms::ImageFormat::Png, "graph");
     EXPECT_EQ(dialogs.asked.back().suggestedName, "graph.png");
     EXPECT_EQ(dialogs.said.size(), 1u);
 }
