@@ -45,10 +45,6 @@ int fusedSecondIndex(Op op, int side) {
     return -1;
 }
 
-bool binary(Op op) {
-    return op == Op::Add || op == Op::Sub || op == Op::Mul || op == Op::Div || op == Op::Pow;
-}
-
 // Whether an instruction can turn a non-finite operand into a finite value (1/inf is 0,
 // exp(-inf) is 0, 2^-inf is 0): its operands' faults would be lost without a check.
 bool hides(Op op) {
@@ -72,7 +68,7 @@ bool readFrom(std::span<const Instr> code, std::size_t from, std::uint16_t r) {
     for (std::size_t j = from; j < code.size(); ++j) {
         const Instr& in = code[j];
         if (in.op == Op::Const) continue;
-        if (in.a == r || (binary(in.op) && in.b == r)) return true;
+        if (in.a == r || (isBinary(in.op) && in.b == r)) return true;
         if (in.dst == r) return false; // overwritten before any further read
     }
     return false;
@@ -93,7 +89,7 @@ Workspace::Workspace(const Program& program) {
         const std::uint16_t r = code[i].dst;
         for (std::size_t j = i + 1; j < code.size(); ++j) {
             const Instr& in = code[j];
-            const bool reads = in.op != Op::Const && (in.a == r || (binary(in.op) && in.b == r));
+            const bool reads = in.op != Op::Const && (in.a == r || (isBinary(in.op) && in.b == r));
             if (reads && hides(in.op)) return true;
             if (in.dst == r && !reads) break;
         }
@@ -107,7 +103,7 @@ Workspace::Workspace(const Program& program) {
         if (i + 1 < code.size() && in.dst != 0) {
             const Instr& nx = code[i + 1];
             const int first = fusedFirstIndex(in.op);
-            const bool leftUse = nx.a == in.dst, rightUse = binary(nx.op) && nx.b == in.dst;
+            const bool leftUse = nx.a == in.dst, rightUse = isBinary(nx.op) && nx.b == in.dst;
             const int side = leftUse && !rightUse ? 0 : rightUse && !leftUse ? 1 : -1;
             const int second = side < 0 ? -1 : fusedSecondIndex(nx.op, side);
             const bool deadAfter = nx.dst == in.dst || !readFrom(code, i + 2, in.dst);

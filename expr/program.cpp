@@ -393,10 +393,6 @@ constexpr bool callsLibrary(Op op) {
     }
 }
 
-bool isBinary(Op op) {
-    return op == Op::Add || op == Op::Sub || op == Op::Mul || op == Op::Div || op == Op::Pow;
-}
-
 // The handler of two instructions in one step, or End where the first has no fused forms.
 StepOp pairOp(Op first, Source from, Second second, Then then) {
     StepOp base = StepOp::End;

@@ -55,6 +55,11 @@ enum class Op : std::uint8_t {
     Abs,
 };
 
+// Whether an instruction reads register b as well as a.
+constexpr bool isBinary(Op op) {
+    return op == Op::Add || op == Op::Sub || op == Op::Mul || op == Op::Div || op == Op::Pow;
+}
+
 // Operands name registers; registers 0 .. variables-1 hold the variables (x in register 0), so
 // an instruction reads a variable in place.
 struct Instr {

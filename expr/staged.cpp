@@ -41,10 +41,6 @@ bool known(Op op) {
     return false;
 }
 
-bool binary(Op op) {
-    return op == Op::Add || op == Op::Sub || op == Op::Mul || op == Op::Div || op == Op::Pow;
-}
-
 // d[i] = op(a[i], b[i]) over a block, in the batch maths; poison[i] turns NaN where d[i] is not
 // finite.
 #define STAGED_LOOP(expression)                                                                    \
@@ -137,7 +133,7 @@ Staged::Staged(const Program& program) : program_(program) {
     std::uint32_t slots = static_cast<std::uint32_t>(variables);
     for (const Instr& in : program.code()) {
         const Operand a = where[in.a];
-        const Operand b = binary(in.op) ? where[in.b] : Operand{true, 0};
+        const Operand b = isBinary(in.op) ? where[in.b] : Operand{true, 0};
         const bool xOnly = in.op == Op::Const || (a.fromX && b.fromX);
         Step s{in.op, a, b, in.k, 0};
         if (xOnly) {
