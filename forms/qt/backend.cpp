@@ -268,6 +268,19 @@ class ComboWidget : public ControlWidget<QComboBox> {
             });
         });
     }
+
+  protected:
+    // The list's popup takes the box's font when it is made, on the first opening; a font change
+    // before that would make it at once (QComboBox builds it to hand the font on), for every
+    // combo box of a window before its first frame.
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::FontChange &&
+            !findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly)) {
+            QWidget::changeEvent(e);
+            return;
+        }
+        ControlWidget::changeEvent(e);
+    }
 };
 
 class PaintWidget : public ControlWidget<QWidget> {

@@ -1,7 +1,10 @@
 // MATINV on screen: the order-15 grids scroll inside a window that stays on the screen, a block
 // pasted with Ctrl+V fills the grid, the result takes no typing and copies whole with Ctrl+C.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
@@ -104,6 +107,31 @@ TEST_F(MatinvScreen, BlockTooLargeIsRefusedWithItsSize) {
               "msgbox 48 \"Paste\" \"The pasted block is 2 rows by 3 columns; from this box the "
               "grid has room for 2 rows by 2 columns. Nothing was changed.\"");
     EXPECT_EQ(boxText("Text1(1)"), "");
+}
+
+// A combo box's list is made when it is first opened, and then shows the box's own font, also
+// one the box was given before (and after) that.
+TEST_F(MatinvScreen, AnOpenedListShowsTheBoxsFont) {
+    t.open("MATINV", &matrix::startMATINV);
+    auto* box = qobject_cast<QComboBox*>(w("ComboROWS"));
+    ASSERT_NE(box, nullptr);
+    auto popupOf = [box] { return box->findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly); };
+    EXPECT_EQ(popupOf(), nullptr) << "the list was made before it was opened";
+    ctl("ComboROWS").setFont({"Times New Roman", 12, false, false});
+    EXPECT_EQ(popupOf(), nullptr);
+    box->showPopup();
+    t.settle(50);
+    ASSERT_NE(popupOf(), nullptr);
+    EXPECT_TRUE(popupOf()->isVisible());
+    EXPECT_EQ(box->view()->font().family(), "Liberation Serif");
+    EXPECT_DOUBLE_EQ(box->view()->font().pointSizeF(), 12);
+    box->hidePopup();
+    ctl("ComboROWS").setFont({"Arial", 9.75, true, false});
+    box->showPopup();
+    t.settle(50);
+    EXPECT_EQ(box->view()->font().family(), "Liberation Sans");
+    EXPECT_TRUE(box->view()->font().bold());
+    box->hidePopup();
 }
 
 } // namespace
