@@ -314,6 +314,14 @@ namespace {
     EXPR_FIRST_UNARY(X##_UNARY)                                                                    \
     EXPR_FIRST_BINARY(X##_BINARY)
 
+// Every fused handler's name parts, in the order the handlers are numbered (pairOp counts on it):
+// EXPR_PAIR_FORMS(EXPR_PAIR_NAMES) calls EXPR_PAIR_NAME(form, sname, svalue), which the table
+// being written defines, for each first form and second.
+#define EXPR_PAIR_NAMES_UNARY(name, value)                                                         \
+    EXPR_SECONDS(EXPR_PAIR_NAME, name##R) EXPR_SECONDS(EXPR_PAIR_NAME, name##A)
+#define EXPR_PAIR_NAMES_BINARY(name, value, checkW)                                                \
+    EXPR_SECONDS(EXPR_PAIR_NAME, name##AR) EXPR_SECONDS(EXPR_PAIR_NAME, name##RA)
+
 // Each form comes three times: storing its value, giving the result as the last step (E), and
 // keeping its value only for the next step (D, the value's register is read no more).
 enum class StepOp : std::uint16_t {
@@ -326,15 +334,9 @@ enum class StepOp : std::uint16_t {
 #undef EXPR_BINARY_ENUM
         Const,
     End, // the result is register a (a step that is not the last one wrote it)
-#define EXPR_PAIR_ENUM(form, sname, svalue) form##_##sname, form##_##sname##E, form##_##sname##D,
-#define EXPR_PAIR_ENUM_UNARY(name, value)                                                          \
-    EXPR_SECONDS(EXPR_PAIR_ENUM, name##R) EXPR_SECONDS(EXPR_PAIR_ENUM, name##A)
-#define EXPR_PAIR_ENUM_BINARY(name, value, checkW)                                                 \
-    EXPR_SECONDS(EXPR_PAIR_ENUM, name##AR) EXPR_SECONDS(EXPR_PAIR_ENUM, name##RA)
-    EXPR_PAIR_FORMS(EXPR_PAIR_ENUM)
-#undef EXPR_PAIR_ENUM
-#undef EXPR_PAIR_ENUM_UNARY
-#undef EXPR_PAIR_ENUM_BINARY
+#define EXPR_PAIR_NAME(form, sname, svalue) form##_##sname, form##_##sname##E, form##_##sname##D,
+    EXPR_PAIR_FORMS(EXPR_PAIR_NAMES)
+#undef EXPR_PAIR_NAME
 };
 
 // The second instruction of a fused step.
@@ -590,16 +592,10 @@ Checked Program::runSteps(const Program& p, double first, std::span<const double
 #undef EXPR_BINARY_LABEL
             && stepConst,
         &&stepEnd,
-#define EXPR_PAIR_LABEL(form, sname, svalue)                                                       \
+#define EXPR_PAIR_NAME(form, sname, svalue)                                                        \
     &&step##form##_##sname, &&step##form##_##sname##E, &&step##form##_##sname##D,
-#define EXPR_PAIR_LABEL_UNARY(name, value)                                                         \
-    EXPR_SECONDS(EXPR_PAIR_LABEL, name##R) EXPR_SECONDS(EXPR_PAIR_LABEL, name##A)
-#define EXPR_PAIR_LABEL_BINARY(name, value, checkW)                                                \
-    EXPR_SECONDS(EXPR_PAIR_LABEL, name##AR) EXPR_SECONDS(EXPR_PAIR_LABEL, name##RA)
-        EXPR_PAIR_FORMS(EXPR_PAIR_LABEL)
-#undef EXPR_PAIR_LABEL
-#undef EXPR_PAIR_LABEL_UNARY
-#undef EXPR_PAIR_LABEL_BINARY
+        EXPR_PAIR_FORMS(EXPR_PAIR_NAMES)
+#undef EXPR_PAIR_NAME
     };
     double r[kInlineRegisters];
     r[0] = first;

@@ -249,8 +249,8 @@ class ComboWidget : public ControlWidget<QComboBox> {
   public:
     ComboWidget(QtBackend& b, Control& c, QWidget* parent) : ControlWidget(b, c, parent) {
         // Made editable by handing it a box, as setEditable does after first building the list's
-        // popup for a box that is not editable (the font set next builds it again): about a
-        // millisecond less before the first frame of a window with a combo box.
+        // popup for a box that is not editable: about a millisecond less before the first frame
+        // of a window with a combo box (the popup now waits for the first opening, below).
         auto* box = new QLineEdit(this);
         box->setPalette(palette());
         setLineEdit(box);
