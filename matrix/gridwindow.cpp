@@ -54,7 +54,7 @@ frmMatrix::frmMatrix(forms::App& app, std::string name, const std::string& capti
         c->setGeometry(3240, 120, 615, 315);
         c->setVisible(false);
     }
-    auto sizeBox = [this](forms::ComboBox& c, int row, int most, const std::string& tip) {
+    auto sizeBox = [](forms::ComboBox& c, int row, int most, const std::string& tip) {
         c.setTop(120 + kRowStep * row);
         for (int i = 1; i <= most; ++i)
             c.addItem(std::to_string(i));
