@@ -322,11 +322,15 @@ namespace {
 #define EXPR_PAIR_NAMES_BINARY(name, value, checkW)                                                \
     EXPR_SECONDS(EXPR_PAIR_NAME, name##AR) EXPR_SECONDS(EXPR_PAIR_NAME, name##RA)
 
+// A unary step reads u from a register (R), from the step before (A), or is x itself (X), which
+// the run keeps where it can reach it without first reading the step: a library call then
+// finds its argument as soon as the call before it returns. Only programs that call the
+// library use X. An input is never a fault, so an X step checks nothing, whatever it hides.
 // Each form comes three times: storing its value, giving the result as the last step (E), and
 // keeping its value only for the next step (D, the value's register is read no more).
 enum class StepOp : std::uint16_t {
 #define EXPR_UNARY_ENUM(name, value, check)                                                        \
-    name##R, name##RE, name##RD, name##A, name##AE, name##AD,
+    name##R, name##RE, name##RD, name##A, name##AE, name##AD, name##X, name##XE, name##XD,
 #define EXPR_BINARY_ENUM(name, value, checkU, checkW)                                              \
     name##RR, name##RRE, name##RRD, name##AR, name##ARE, name##ARD, name##RA, name##RAE, name##RAD,
     EXPR_UNARY_STEPS(EXPR_UNARY_ENUM) EXPR_BINARY_STEPS(EXPR_BINARY_ENUM)
@@ -347,8 +351,9 @@ enum class Second : std::uint8_t {
 };
 static_assert(static_cast<int>(Second::AddK) == 0);
 
-// Where a step takes its operands: u from the previous step (A) or a register (R), then w.
-enum class Source { R, A, RR, AR, RA };
+// Where a step takes its operands: u from the previous step (A), a register (R) or x's own
+// (X), then w.
+enum class Source { R, A, X, RR, AR, RA };
 
 // What a step does with its value besides handing it to the next step.
 enum class Then { Store, Give, Drop };
@@ -361,7 +366,9 @@ StepOp stepOp(Op op, Source from, Then then) {
     switch (op) {
 #define EXPR_UNARY_CASE(name, value, check)                                                        \
     case Op::name:                                                                                 \
-        return form(from == Source::A ? StepOp::name##A : StepOp::name##R);
+        return form(from == Source::A   ? StepOp::name##A                                          \
+                    : from == Source::X ? StepOp::name##X                                          \
+                                        : StepOp::name##R);
 #define EXPR_BINARY_CASE(name, value, checkU, checkW)                                              \
     case Op::name:                                                                                 \
         return form(from == Source::AR   ? StepOp::name##AR                                        \
@@ -493,7 +500,10 @@ void Program::prepareSteps() {
             read(in.a, from != Source::AR);
             read(in.b, from != Source::RA);
         } else if (in.op != Op::Const) {
-            if (fromPrevious(in.a)) from = Source::A;
+            if (fromPrevious(in.a))
+                from = Source::A;
+            else if (calls && in.a == 0)
+                from = Source::X;
             read(in.a, from != Source::A);
         }
         sources.push_back(from);
@@ -583,7 +593,7 @@ Checked Program::runSteps(const Program& p, double first, std::span<const double
     static constexpr const void* kHandlers[] = {
 #define EXPR_UNARY_LABEL(name, value, check)                                                       \
     &&step##name##R, &&step##name##RE, &&step##name##RD, &&step##name##A, &&step##name##AE,        \
-        &&step##name##AD,
+        &&step##name##AD, &&step##name##X, &&step##name##XE, &&step##name##XD,
 #define EXPR_BINARY_LABEL(name, value, checkU, checkW)                                             \
     &&step##name##RR, &&step##name##RRE, &&step##name##RRD, &&step##name##AR, &&step##name##ARE,   \
         &&step##name##ARD, &&step##name##RA, &&step##name##RAE, &&step##name##RAD,
@@ -607,6 +617,8 @@ Checked Program::runSteps(const Program& p, double first, std::span<const double
     // Only a fault needs the program again; across library calls it waits in memory rather
     // than be saved and restored around every call.
     std::conditional_t<kCalls, const Program* volatile, const Program*> program = &p;
+    // x the same way: a call then finds it in place rather than have every call save it.
+    std::conditional_t<kCalls, const volatile double, const double> x = first;
     double acc = first;
     const Step* s = p.steps_.data();
     goto* kHandlers[s->op];
@@ -616,7 +628,8 @@ Checked Program::runSteps(const Program& p, double first, std::span<const double
               acc = value)                                                                         \
     EXPR_THEN(!kCalls && callsLibrary(Op::name), name##A, const double u = acc;                    \
               const double k = s->k; (void)k; if (check && !std::isfinite(u)) goto fault;          \
-              acc = value)
+              acc = value)                                                                         \
+    EXPR_THEN(!kCalls, name##X, const double u = x; const double k = s->k; (void)k; acc = value)
 #define EXPR_BINARY_RUN_FROM(name, value, checkU, checkW, form, first, second)                     \
     EXPR_THEN(!kCalls && callsLibrary(Op::name), name##form, const double u = first;               \
               const double w = second;                                                             \
