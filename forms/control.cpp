@@ -181,6 +181,10 @@ void Control::setScrolls(bool s) {
     scrolls_ = s;
     changed(Prop::Style);
 }
+void Control::setDropDownList(bool d) {
+    dropDownList_ = d;
+    changed(Prop::Style);
+}
 
 // A label that sizes itself takes the measured width of its caption (or, wrapping, keeps its
 // width and takes the height of the wrapped lines).
@@ -299,6 +303,7 @@ void Control::copyDesignFrom(const Control& o) {
     pointerImage_ = o.pointerImage_, hotX_ = o.hotX_, hotY_ = o.hotY_;
     drawing_ = o.drawing_;
     items_ = o.items_;
+    dropDownList_ = o.dropDownList_;
     x1_ = o.x1_, y1_ = o.y1_, x2_ = o.x2_, y2_ = o.y2_;
     borderWidth_ = o.borderWidth_, borderColor_ = o.borderColor_;
     interval_ = o.interval_;

@@ -186,6 +186,10 @@ class Control {
     void clearItems();
     int listIndex() const { return listIndex_; }
     void setListIndex(int i); // -1 for none; sets the text to the item
+    // A drop-down list: the text is always one of the items, which the user picks; nothing can
+    // be typed in. Otherwise the box also takes typing. Set before the window loads.
+    bool dropDownList() const { return dropDownList_; }
+    void setDropDownList(bool d);
 
     // Lines: end points in twips, pen width in pixels.
     double x1() const { return x1_; }
@@ -246,6 +250,7 @@ class Control {
     std::vector<Shape> drawing_;
     std::vector<std::string> items_;
     int listIndex_ = -1;
+    bool dropDownList_ = false;
     double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0, borderWidth_ = 1;
     ColorRef borderColor_ = common::sys::WindowText;
     int interval_ = 0;

@@ -32,6 +32,7 @@ frmFIXPOINT::frmFIXPOINT(forms::App& app) : Form(app, "frmFIXPOINT") {
     LabelUNKNOWNS.setAutoSize(true);
     LabelUNKNOWNS.move(120, 285);
     ComboUNKNOWNS.setGeometry(1920, 240, 1575, 315);
+    ComboUNKNOWNS.setDropDownList(true);
     ComboUNKNOWNS.addItem("2 (x, y)");
     ComboUNKNOWNS.addItem("3 (x, y, z)");
     ComboUNKNOWNS.setListIndex(0);
@@ -78,6 +79,7 @@ frmFIXPOINT::frmFIXPOINT(forms::App& app) : Form(app, "frmFIXPOINT") {
     LabelUPDATE.setAutoSize(true);
     LabelUPDATE.move(120, 2940);
     ComboUPDATE.setGeometry(1200, 2895, 3615, 315);
+    ComboUPDATE.setDropDownList(true);
     ComboUPDATE.addItem("all at once (x, y, z from the last iterate)");
     ComboUPDATE.addItem("Seidel (each new value used at once)");
     ComboUPDATE.setListIndex(0);

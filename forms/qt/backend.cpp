@@ -250,16 +250,19 @@ class ComboWidget : public ControlWidget<QComboBox> {
     ComboWidget(QtBackend& b, Control& c, QWidget* parent) : ControlWidget(b, c, parent) {
         // Made editable by handing it a box, as setEditable does after first building the list's
         // popup for a box that is not editable: about a millisecond less before the first frame
-        // of a window with a combo box (the popup now waits for the first opening, below).
-        auto* box = new QLineEdit(this);
-        box->setPalette(palette());
-        setLineEdit(box);
-        setInsertPolicy(QComboBox::NoInsert);
-        QObject::connect(lineEdit(), &QLineEdit::textEdited, [this](const QString& t) {
-            std::string s = oneLine(lineEdit(), t);
-            Control* c2 = &ctrl_;
-            backend_.app().dispatch([c2, s] { c2->userTyped(s); });
-        });
+        // of a window with a combo box (the popup now waits for the first opening, below). A
+        // drop-down list has no box, nor the completer an editable combo box makes for it.
+        if (!c.dropDownList()) {
+            auto* box = new QLineEdit(this);
+            box->setPalette(palette());
+            setLineEdit(box);
+            setInsertPolicy(QComboBox::NoInsert);
+            QObject::connect(lineEdit(), &QLineEdit::textEdited, [this](const QString& t) {
+                std::string s = oneLine(lineEdit(), t);
+                Control* c2 = &ctrl_;
+                backend_.app().dispatch([c2, s] { c2->userTyped(s); });
+            });
+        }
         QObject::connect(this, QOverload<int>::of(&QComboBox::activated), [this](int i) {
             Control* c2 = &ctrl_;
             backend_.app().dispatch([c2, i] {

@@ -30,8 +30,10 @@ click cmdFIND
 show LabelRESULT Text
 > LabelRESULT (label): Text="The iteration contracts at the start (factor 0.5).\nConverged after 14 iterations: x = 0.386158354052402, y = 0.688316222634027. The factor at the answer is 0.46."
 select ComboUPDATE 0
-say -- three unknowns
-> -- three unknowns
+say -- three unknowns: the count is picked from its list, not typed
+> -- three unknowns: the count is picked from its list, not typed
+type ComboUNKNOWNS 3
+> (ComboUNKNOWNS cannot be typed in)
 select ComboUNKNOWNS 1
 show Textg3 Visible
 > Textg3 (textbox): Visible=True

@@ -650,7 +650,7 @@ class Player {
         forms::App& a = app();
         auto [name, text] = head(rest);
         forms::Control& c = control(name);
-        if (!c.visible() || !c.enabled() || c.locked())
+        if (!c.visible() || !c.enabled() || c.locked() || c.dropDownList())
             return out_("(" + c.fullName() + " cannot be typed in)");
         if (c.canFocus()) a.dispatch([&c] { c.form().focusTo(&c); });
         a.dispatch([&c, text = text] { c.userTyped(text); });
@@ -666,8 +666,8 @@ class Player {
         if (!c.events.KeyPress || ch.empty()) return;
         int k = static_cast<unsigned char>(ch[0]);
         a.dispatch([&c, &k] { c.events.KeyPress(k); });
-        // A locked box hears the key but takes no text.
-        if (k != 0 && !c.locked())
+        // A locked box or a drop-down list hears the key but takes no text.
+        if (k != 0 && !c.locked() && !c.dropDownList())
             a.dispatch([&c, k] { c.userTyped(c.text() + static_cast<char>(k)); });
         return;
     }
@@ -676,7 +676,7 @@ class Player {
         forms::App& a = app();
         auto [name, text] = head(rest);
         forms::Control& c = control(name);
-        if (!c.visible() || !c.enabled() || c.locked())
+        if (!c.visible() || !c.enabled() || c.locked() || c.dropDownList())
             return out_("(" + c.fullName() + " cannot be pasted into)");
         std::string block;
         for (std::size_t i = 0; i < text.size(); ++i) {
