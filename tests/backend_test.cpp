@@ -2,9 +2,13 @@
 // colours, fonts and visibility, and user focus and clicks reach the handlers with the index.
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include "forms/qt/testing.h"
@@ -90,6 +94,33 @@ TEST_F(BackendTest, FontsMapToInstalledLookAlikes) {
     // The label sized itself to its caption with the real font's metrics.
     EXPECT_GT(label.width(), 0);
     EXPECT_EQ(t.widget(label)->width(), static_cast<int>(label.width() / 15));
+}
+
+// The first window is built with the suite's default face as the application font (a text box
+// lays out its first line with it) and keeps its controls' own faces after: a face that is not
+// squeezed stays unsqueezed inside a squeezed one. Dialogs, menus and tool tips, made later,
+// have the desktop's face.
+TEST_F(BackendTest, ControlsKeepTheirFacesAndDialogsTheDesktops) {
+    EXPECT_EQ(t.widget(ctl("TextN"))->font().stretch(), 90);
+    forms::Control& label = ctl("Label1");
+    label.setFont({"Times New Roman", 12, false, false});
+    EXPECT_EQ(t.widget(label)->font().stretch(), QFont::Unstretched);
+    t.widget(form())->setFont(t.widget(ctl("TextN"))->font());
+    EXPECT_EQ(t.widget(label)->font().stretch(), QFont::Unstretched);
+
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    // As they are when shown.
+    QMessageBox message;
+    message.ensurePolished();
+    QMenu menu;
+    menu.ensurePolished();
+    const std::pair<const char*, QFont> fonts[] = {
+        {"message box", message.font()}, {"menu", menu.font()}, {"tool tip", QToolTip::font()}};
+    for (const auto& [what, f] : fonts) {
+        EXPECT_EQ(f.family().toStdString(), desktop.family().toStdString()) << what;
+        EXPECT_EQ(f.pointSizeF(), desktop.pointSizeF()) << what;
+        EXPECT_EQ(f.stretch(), desktop.stretch()) << what;
+    }
 }
 
 TEST_F(BackendTest, APointerImageIsDrawnOnceForEveryControlShowingIt) {

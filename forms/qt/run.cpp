@@ -8,6 +8,7 @@
 
 #include "forms/qt/backend.h"
 #include "forms/qt/dialogs.h"
+#include "forms/qt/style.h"
 #include "platform/host.h"
 
 namespace forms::qt {
@@ -39,7 +40,7 @@ int runProgram(int argc, char** argv, const char* program, StartFn start) {
     App app(program, services, dialogs, measure, &backend);
     backend.setApp(&app);
 
-    app.dispatch([&] { start(app); });
+    buildWithSuiteFont([&] { app.dispatch([&] { start(app); }); });
     if (app.ended()) return 0;
     bool anyVisible = false;
     for (Form* f : app.forms())

@@ -1,5 +1,6 @@
 #include "forms/qt/style.h"
 
+#include <QApplication>
 #include <QPainterPath>
 #include <QPolygonF>
 
@@ -39,9 +40,24 @@ QFont toQFont(const Font& f) {
     q.setWeight(static_cast<QFont::Weight>(weight));
     q.setItalic(f.italic);
     q.setUnderline(f.underline);
-    if (stretch != QFont::Unstretched) q.setStretch(stretch);
+    q.setStretch(stretch);
     q.setStyleStrategy(QFont::PreferAntialias);
     return q;
+}
+
+void buildWithSuiteFont(const std::function<void()>& build) {
+    // A text box lays out its first, empty line with the application font before it takes its
+    // own. With the face most controls use as the application font, that layout loads no face
+    // the window does not load anyway (the desktop's cost every window a face no control
+    // shows). What is made later (dialogs, menus, tool tips, plots, other windows) has the
+    // desktop's face as before; the controls' fonts are complete, so the change back alters
+    // none of them.
+    struct Restore {
+        QFont desktop = QApplication::font();
+        ~Restore() { QApplication::setFont(desktop); }
+    } restore;
+    QApplication::setFont(toQFont(Font{}));
+    build();
 }
 
 QColor toQColor(ColorRef c, const QPalette& pal) {

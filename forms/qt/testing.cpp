@@ -10,6 +10,7 @@
 
 #include "forms/qt/backend.h"
 #include "forms/qt/dialogs.h"
+#include "forms/qt/style.h"
 #include "platform/fake.h"
 
 namespace forms::qt {
@@ -94,7 +95,7 @@ App& ScreenTest::open(const char* program, StartFn start) {
     backend_ = std::make_unique<QtBackend>(1);
     app_ = std::make_unique<App>(program, *services_, *dialogs_, *measure_, backend_.get());
     backend_->setApp(app_.get());
-    app_->dispatch([&] { start(*app_); });
+    buildWithSuiteFont([&] { app_->dispatch([&] { start(*app_); }); });
     settle();
     return *app_;
 }
