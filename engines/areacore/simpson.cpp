@@ -6,6 +6,7 @@
 #include "expr/blowup.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -25,33 +26,86 @@ static_assert(kBatch % kLanes == 0, "blocks keep the class of a point by its ind
 struct Sums {
     double hi[kLanes] = {}, lo[kLanes] = {};
     double abs[2] = {}; // |f| at the even and the odd points, for the rounding bound
-    void add(const double* y, std::size_t len) {
+    [[gnu::always_inline]] inline void add(const double* y, std::size_t len) {
+        // On copies the compiler knows y cannot overlap, so they stay in registers.
+        double h[kLanes], l[kLanes], a0 = abs[0], a1 = abs[1];
+        for (std::size_t c = 0; c < kLanes; ++c)
+            h[c] = hi[c], l[c] = lo[c];
         std::size_t j = 0;
         for (; j + kLanes <= len; j += kLanes)
             for (std::size_t c = 0; c < kLanes; ++c) {
                 const double v = y[j + c];
-                const double s = hi[c] + v;
-                const double bb = s - hi[c];
-                lo[c] += (hi[c] - (s - bb)) + (v - bb);
-                hi[c] = s;
+                const double s = h[c] + v;
+                const double bb = s - h[c];
+                l[c] += (h[c] - (s - bb)) + (v - bb);
+                h[c] = s;
             }
         for (std::size_t c = 0; j < len; ++j, ++c) {
             const double v = y[j];
-            const double s = hi[c] + v;
-            const double bb = s - hi[c];
-            lo[c] += (hi[c] - (s - bb)) + (v - bb);
-            hi[c] = s;
+            const double s = h[c] + v;
+            const double bb = s - h[c];
+            l[c] += (h[c] - (s - bb)) + (v - bb);
+            h[c] = s;
         }
         // Plain sums suffice for a bound; pairs of lanes keep one vector register busy.
         std::size_t i = 0;
         for (; i + 2 <= len; i += 2) {
-            abs[0] += std::fabs(y[i]);
-            abs[1] += std::fabs(y[i + 1]);
+            a0 += std::fabs(y[i]);
+            a1 += std::fabs(y[i + 1]);
         }
-        if (i < len) abs[0] += std::fabs(y[i]);
+        if (i < len) a0 += std::fabs(y[i]);
+        for (std::size_t c = 0; c < kLanes; ++c)
+            hi[c] = h[c], lo[c] = l[c];
+        abs[0] = a0, abs[1] = a1;
     }
     long double value(std::size_t c) const { return static_cast<long double>(hi[c]) + lo[c]; }
 };
+
+// xs[j] = lower + (i * step + i * stepLo) for i = base + j: each point made on its own from its
+// index, so the rounding errors do not drift along the interval; no division, and it vectorises.
+[[gnu::always_inline]] inline void makePoints(double* xs, int len, double base, double lower,
+                                              double step, double stepLo) {
+    for (int j = 0; j < len; ++j) {
+        // From an int, which converts to a Double in vector registers; exact below 2^53.
+        const double i = base + static_cast<double>(j);
+        xs[j] = lower + (i * step + i * stepLo);
+    }
+}
+
+// The two loops again for processors with AVX2: four lanes to a register instead of two, the
+// same operations on each lane (no FMA, whose single rounding would change the points and drop
+// the sums' corrections), so the results are the same to the bit.
+struct BlockWork {
+    void (*points)(double*, int, double, double, double, double);
+    void (*add)(Sums&, const double*, std::size_t);
+};
+void pointsPlain(double* xs, int len, double base, double lower, double step, double stepLo) {
+    makePoints(xs, len, base, lower, step, stepLo);
+}
+void addPlain(Sums& sums, const double* y, std::size_t len) {
+    sums.add(y, len);
+}
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void pointsAvx2(double* xs, int len, double base, double lower,
+                                                double step, double stepLo) {
+    makePoints(xs, len, base, lower, step, stepLo);
+}
+__attribute__((target("avx2"))) void addAvx2(Sums& sums, const double* y, std::size_t len) {
+    sums.add(y, len);
+}
+#endif
+std::atomic<bool> plainBlocks{false};
+
+const BlockWork& blockWork() {
+    static const BlockWork plain{&pointsPlain, &addPlain};
+#if defined(__x86_64__)
+    static const BlockWork best =
+        __builtin_cpu_supports("avx2") ? BlockWork{&pointsAvx2, &addAvx2} : plain;
+#else
+    static const BlockWork& best = plain;
+#endif
+    return plainBlocks ? plain : best;
+}
 
 struct Ends {
     bool lowerIsLimit = false, upperIsLimit = false;
@@ -136,21 +190,15 @@ Outcome integrateScaled(const expr::Program& f, double lower, double upper, long
     expr::Workspace ws(f);
     std::vector<double> xs(kBatch), ys(kBatch);
     Sums sums;
+    const BlockWork& work = blockWork();
     // The points the estimate needs by name: both ends and, for n/2 odd, the last coarse points.
     // The first and last eight samples by name: the estimate's ranges leave a few of them out.
     double head[kLanes] = {}, tail[kLanes] = {}; // tail[k] is f at point n - k
     for (long long start = 0; start <= n; start += static_cast<long long>(kBatch)) {
         const std::size_t len =
             static_cast<std::size_t>(std::min<long long>(kBatch, n - start + 1));
-        // Each point is made on its own from its index, so the rounding errors do not drift
-        // along the interval; the loop has no division and vectorises.
-        const double base = static_cast<double>(start);
-        const int blockLength = static_cast<int>(len);
-        for (int j = 0; j < blockLength; ++j) {
-            // From an int, which converts to a Double in vector registers; exact below 2^53.
-            const double i = base + static_cast<double>(j);
-            xs[static_cast<std::size_t>(j)] = lower + (i * step + i * stepLo);
-        }
+        work.points(xs.data(), static_cast<int>(len), static_cast<double>(start), lower, step,
+                    stepLo);
         if (start + static_cast<long long>(len) == n + 1) xs[len - 1] = upper;
         if (!sample(f, ws, xs.data(), ys.data(), len, start, n, ends, out)) return out;
         if (scale != 1)
@@ -164,7 +212,7 @@ Outcome integrateScaled(const expr::Program& f, double lower, double upper, long
             at(static_cast<long long>(k), head[k]);
             at(n - static_cast<long long>(k), tail[k]);
         }
-        sums.add(ys.data(), len);
+        work.add(sums, ys.data(), len);
     }
 
     const long double h = static_cast<long double>(width) / n;
@@ -305,6 +353,10 @@ double oneSidedLimit(const expr::Program& f, double end, double inside) {
         if (std::isfinite(rounded) && unit > 0) limit = rounded; // not for subnormal limits
     }
     return limit;
+}
+
+void setPlainBlocks(bool plain) {
+    plainBlocks = plain;
 }
 
 Outcome integrate(const expr::Program& f, double lower, double upper, long long n) {

@@ -31,6 +31,9 @@ struct Outcome {
 // is checked for a pole between the samples (expr/blowup.h), which would leave them finite and
 // their sum meaningless.
 Outcome integrate(const expr::Program& f, double lower, double upper, long long n);
+// For tests and benchmarks: the points and the sums run without AVX2 from now on (in this
+// process) when plain, as on a processor without it; the results are the same to the bit.
+void setPlainBlocks(bool plain);
 
 // The one-sided limit of f at `end`, approached from the side of `inside`, when the values
 // there converge; NaN when they do not (a pole, an oscillation, a fault on the way).

@@ -2,7 +2,9 @@
 #include "engines/areacore/simpson.h"
 #include "expr/tests/engine_runner.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <limits>
@@ -169,6 +171,35 @@ TEST(Simpson, CompensatedSumKeepsTwoUlpsOverManyPoints) {
     ASSERT_EQ(o.kind, simpson::Outcome::Value);
     double ulp = std::nextafter(exact, INFINITY) - exact;
     EXPECT_LE(std::fabs(o.integral - exact), 2 * ulp) << o.integral << " vs " << exact;
+}
+
+// The points and the sums run four lanes to a register where the processor has AVX2, two
+// otherwise; both do the same operations on each lane, so every figure is the same to the bit.
+TEST(Simpson, WiderRegistersGiveTheSameBits) {
+    struct Case {
+        const char* text;
+        double lower, upper;
+        long long n;
+    } cases[] = {{"sin(x)*exp(x)", 1, 2, 1000000},
+                 {"1/x", 1, 2, 1002},
+                 {"x^(1/2)", 0, 1, 5000},
+                 {"x^3-2*x", -3, 1, 14},
+                 {"sinx/x", 0, 7, 99998}};
+    for (const Case& c : cases) {
+        const expr::Program f = program(c.text);
+        simpson::setPlainBlocks(true);
+        const simpson::Outcome plain = simpson::integrate(f, c.lower, c.upper, c.n);
+        simpson::setPlainBlocks(false);
+        const simpson::Outcome best = simpson::integrate(f, c.lower, c.upper, c.n);
+        ASSERT_EQ(plain.kind, simpson::Outcome::Value) << c.text;
+        EXPECT_EQ(best.kind, plain.kind) << c.text;
+        for (auto [a, b] :
+             {std::pair{plain.integral, best.integral}, std::pair{plain.estimate, best.estimate},
+              std::pair{plain.truncation, best.truncation},
+              std::pair{plain.rounding, best.rounding}})
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b))
+                << c.text << ": " << a << " against " << b;
+    }
 }
 
 TEST(Simpson, ErrorEstimateFromTheRulesOwnSamples) {
