@@ -11,6 +11,7 @@
 #include <QToolTip>
 #include <gtest/gtest.h>
 
+#include "forms/qt/style.h"
 #include "forms/qt/testing.h"
 #include "tools/formscript/testwindow.h"
 
@@ -109,18 +110,28 @@ TEST_F(BackendTest, ControlsKeepTheirFacesAndDialogsTheDesktops) {
     EXPECT_EQ(t.widget(label)->font().stretch(), QFont::Unstretched);
 
     const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    auto expectDesktop = [&](const QFont& f, const char* what) {
+        EXPECT_EQ(f.family().toStdString(), desktop.family().toStdString()) << what;
+        EXPECT_EQ(f.pointSizeF(), desktop.pointSizeF()) << what;
+        EXPECT_EQ(f.stretch(), desktop.stretch()) << what;
+    };
     // As they are when shown.
     QMessageBox message;
     message.ensurePolished();
     QMenu menu;
     menu.ensurePolished();
-    const std::pair<const char*, QFont> fonts[] = {
-        {"message box", message.font()}, {"menu", menu.font()}, {"tool tip", QToolTip::font()}};
-    for (const auto& [what, f] : fonts) {
-        EXPECT_EQ(f.family().toStdString(), desktop.family().toStdString()) << what;
-        EXPECT_EQ(f.pointSizeF(), desktop.pointSizeF()) << what;
-        EXPECT_EQ(f.stretch(), desktop.stretch()) << what;
-    }
+    expectDesktop(message.font(), "message box");
+    expectDesktop(menu.font(), "menu");
+    expectDesktop(QToolTip::font(), "tool tip");
+    expectDesktop(QApplication::font(), "application");
+
+    // A message shown while a window is built (as a program starts) has the desktop's face too.
+    forms::qt::buildWithSuiteFont([&] {
+        EXPECT_EQ(QApplication::font().stretch(), 90);
+        QMessageBox early;
+        early.ensurePolished();
+        expectDesktop(early.font(), "message box during the build");
+    });
 }
 
 TEST_F(BackendTest, APointerImageIsDrawnOnceForEveryControlShowingIt) {

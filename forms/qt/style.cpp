@@ -51,12 +51,16 @@ void buildWithSuiteFont(const std::function<void()>& build) {
     // the window does not load anyway (the desktop's cost every window a face no control
     // shows). What is made later (dialogs, menus, tool tips, plots, other windows) has the
     // desktop's face as before; the controls' fonts are complete, so the change back alters
-    // none of them.
+    // none of them. A dialog or menu made during the build (a message as a program starts)
+    // keeps the desktop's face by its class.
     struct Restore {
         QFont desktop = QApplication::font();
         ~Restore() { QApplication::setFont(desktop); }
     } restore;
+    // (Setting the application font drops the fonts by class, so they come after it.)
     QApplication::setFont(toQFont(Font{}));
+    for (const char* kind : {"QDialog", "QMenu"})
+        QApplication::setFont(restore.desktop, kind);
     build();
 }
 
