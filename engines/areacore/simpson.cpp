@@ -99,8 +99,10 @@ std::atomic<bool> plainBlocks{false};
 const BlockWork& blockWork() {
     static const BlockWork plain{&pointsPlain, &addPlain};
 #if defined(__x86_64__)
-    static const BlockWork best =
-        __builtin_cpu_supports("avx2") ? BlockWork{&pointsAvx2, &addAvx2} : plain;
+    // The evaluator's own reading of the processor, so both run at the same width.
+    static const BlockWork best = expr::bestVectorWidth() != expr::VectorWidth::Sse2
+                                      ? BlockWork{&pointsAvx2, &addAvx2}
+                                      : plain;
 #else
     static const BlockWork& best = plain;
 #endif
