@@ -2,7 +2,7 @@
 // batch and one-value paths, the value with its derivative, compiled C++ (the floor) and
 // muparser; and Simpson's rule.
 #include "bench/expr_floor.h"
-#include "engines/areacore/simpson.h"
+#include "integrate/simpson.h"
 #include "expr/program.h"
 
 #include <benchmark/benchmark.h>

@@ -6,8 +6,8 @@
 // floor reaches the method's answer). Processor time; by default 9 interleaved repetitions.
 #include "bench/methods_floor.h"
 #include "integrate/rules.h"
-#include "linsys/itersolver.h"
-#include "matrix/matrixops.h"
+#include "linear/double/itersolver.h"
+#include "linear/double/matrixops.h"
 #include "roots/fixpoint.h"
 #include "roots/newton.h"
 

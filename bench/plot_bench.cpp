@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "common/exchange.h"
-#include "engines/curve/curvewin.h"
-#include "engines/grapher/grapherwin.h"
+#include "fit/curvewin.h"
+#include "grapher/grapherwin.h"
 #include "forms/qt/backend.h"
 #include "forms/qt/dialogs.h"
 #include "forms/qt/plot/chartview.h"

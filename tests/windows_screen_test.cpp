@@ -15,15 +15,15 @@
 #include <regex>
 #include <sstream>
 
-#include "engines/curve/curvewin.h"
+#include "fit/curvewin.h"
 #include "fit/lsqpoly.h"
 #include "forms/qt/plot/chartview.h"
 #include "forms/qt/plot/plotwidget.h"
 #include "forms/qt/testing.h"
 #include "install/placer.h"
 #include "interp/datasetwindow.h"
-#include "linsys/frmdeterminant.h"
-#include "linsys/frmpivotsol.h"
+#include "linear/single/frmdeterminant.h"
+#include "linear/single/frmpivotsol.h"
 
 using forms::qt::ScreenTest;
 

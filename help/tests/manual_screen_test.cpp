@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "exprfront/bisection.h"
+#include "roots/frmbisection.h"
 #include "forms/browser.h"
 #include "forms/qt/testing.h"
 #include "menu/form1.h"

@@ -76,7 +76,7 @@ esac
 
 # The installed plot programs draw with the plot chart module installed beside them.
 [ -f "$installed/Support/plotchart.so" ] || fail "no Support/plotchart.so in $installed"
-"$here/../../engines/curve/tests/curve_xvfb.sh" "$installed/Support/CURVE" ||
+"$here/../../fit/tests/curve_xvfb.sh" "$installed/Support/CURVE" ||
     fail "the installed CURVE did not draw its fit"
 
 # The menu starts from the entry, in its folder, and its window has the entry's class, so the

@@ -16,8 +16,8 @@
 
 #include "common/exchange.h"
 #include "common/numrules.h"
-#include "engines/areacore/simpson.h"
-#include "engines/bisect/bisection.h"
+#include "integrate/simpson.h"
+#include "roots/bisection.h"
 #include "expr/exchange.h"
 
 namespace {

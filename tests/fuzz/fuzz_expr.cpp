@@ -3,8 +3,8 @@
 // and, for the later programs' dialect, several variables and the derivatives.
 // Crashes, leaks and undefined behaviour count as findings, and so does a one-value result
 // (value bits or fault) that differs from the plain interpreter's.
-#include "engines/areacore/simpson.h"
-#include "engines/bisect/bisection.h"
+#include "integrate/simpson.h"
+#include "roots/bisection.h"
 #include "expr/exchange.h"
 
 #include <cmath>

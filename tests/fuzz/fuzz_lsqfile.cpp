@@ -11,8 +11,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "engines/curve/lsqfile.h"
-#include "engines/curve/polyfit.h"
+#include "fit/lsqfile.h"
+#include "fit/polyfit.h"
 
 namespace {
 

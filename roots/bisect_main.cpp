@@ -1,0 +1,59 @@
+// The bisection engine: reads its exchange file in the current directory, writes the answer to
+// its result file as one quoted field. Every failure is an answer too, so the front end always
+// has something to show.
+#include "common/exchange.h"
+#include "common/numrules.h"
+#include "roots/bisection.h"
+#include "expr/exchange.h"
+
+#include <string>
+
+namespace {
+
+const std::string inputName(common::exchange::kBisection.exchange);
+const std::string resultName(common::exchange::kBisection.result);
+
+std::string answer() {
+    using num::doubleText;
+    expr::Lines file = expr::readLines(inputName);
+    if (!file.ok) return file.error;
+    expr::FunctionInput f =
+        expr::readFunction(file.lines, expr::RemovalOrder::Bisection, inputName);
+    if (!f.ok) return f.error;
+    expr::NumberLine left =
+        expr::readNumber(file.lines, f.next, "The left bracketing value", inputName);
+    if (!left.ok) return left.error;
+    expr::NumberLine right =
+        expr::readNumber(file.lines, f.next + 1, "The right bracketing value", inputName);
+    if (!right.ok) return right.error;
+
+    bisect::Outcome o = bisect::bisect(f.program, left.value, right.value);
+    switch (o.kind) {
+    case bisect::Outcome::UndefinedAtBracket:
+        return std::string("f(x) is undefined at the ") + (o.atLeft ? "left" : "right") +
+               " bracket " + doubleText(o.faultX) + ": " + expr::faultText(o.fault);
+    case bisect::Outcome::NoSignChange:
+        return "No sign change between the brackets: f(" + doubleText(left.value) +
+               ") = " + expr::roughText(o.fLeft) + " and f(" + doubleText(right.value) +
+               ") = " + expr::roughText(o.fRight) + " have the same sign";
+    case bisect::Outcome::UndefinedInside:
+        return "f(x) is undefined at x = " + doubleText(o.faultX) +
+               " inside the bracket: " + expr::faultText(o.fault);
+    case bisect::Outcome::Discontinuity:
+        return "f(x) changes sign at x = " + doubleText(o.root) +
+               " without passing through zero (a pole or a jump): f = " +
+               expr::roughText(o.fBelow) + " and " + expr::roughText(o.fAbove) + " on either side";
+    case bisect::Outcome::Root:
+        break;
+    }
+    std::string text = "Root = " + doubleText(o.root) + " (f(root) = " + expr::roughText(o.froot) +
+                       ", " + expr::counted(o.iterations, "iteration", "iterations");
+    if (!o.converged) text += ", the bracket could still shrink";
+    return text + ")";
+}
+
+} // namespace
+
+int main() {
+    return expr::answerInto(resultName, "The bisection engine", &answer);
+}
