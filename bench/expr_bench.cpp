@@ -2,8 +2,8 @@
 // batch and one-value paths, the value with its derivative, compiled C++ (the floor) and
 // muparser; and Simpson's rule.
 #include "bench/expr_floor.h"
-#include "integrate/simpson.h"
 #include "expr/program.h"
+#include "integrate/simpson.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

@@ -19,11 +19,11 @@
 
 #include "common/exchange.h"
 #include "fit/curvewin.h"
-#include "grapher/grapherwin.h"
 #include "forms/qt/backend.h"
 #include "forms/qt/dialogs.h"
 #include "forms/qt/plot/chartview.h"
 #include "forms/qt/plot/plotwidget.h"
+#include "grapher/grapherwin.h"
 #include "platform/fake.h"
 
 namespace {

@@ -4,9 +4,9 @@
 // Processor time, medians of interleaved runs, so load on the machine falls on all three alike.
 // Also the search for a pole between the samples alone, which the rule's time includes.
 #include "bench/expr_floor.h"
-#include "integrate/simpson.h"
 #include "expr/blowup.h"
 #include "expr/program.h"
+#include "integrate/simpson.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,8 +7,8 @@
 #include "common/failure.h"
 #include "common/latin1.h"
 #include "common/numrules.h"
-#include "grapher/sampling.h"
 #include "expr/program.h"
+#include "grapher/sampling.h"
 
 namespace grapher {
 

@@ -3,8 +3,8 @@
 // has something to show.
 #include "common/exchange.h"
 #include "common/numrules.h"
-#include "integrate/simpson.h"
 #include "expr/exchange.h"
+#include "integrate/simpson.h"
 
 #include <cmath>
 #include <string>

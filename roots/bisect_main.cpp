@@ -3,8 +3,8 @@
 // has something to show.
 #include "common/exchange.h"
 #include "common/numrules.h"
-#include "roots/bisection.h"
 #include "expr/exchange.h"
+#include "roots/bisection.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins qt6-charts-dev qt6-svg-dev
     libcanberra-dev sound-theme-freedesktop libeigen3-dev sox
     libgtest-dev libbenchmark-dev libmuparser-dev
-    clang libclang-rt-14-dev
+    clang clang-format libclang-rt-14-dev
     fonts-liberation fonts-comic-neue fonts-dejavu-core
     xvfb xdotool x11-utils xclip imagemagick libx11-dev libxdamage-dev libfontconfig-dev openbox desktop-file-utils
     cmark-gfm python3

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "grapher/sampling.h"
 #include "expr/notation.h"
 #include "expr/program.h"
+#include "grapher/sampling.h"
 
 namespace {
 

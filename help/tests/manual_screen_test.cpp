@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "roots/frmbisection.h"
 #include "forms/browser.h"
 #include "forms/qt/testing.h"
 #include "menu/form1.h"
+#include "roots/frmbisection.h"
 
 using forms::qt::ScreenTest;
 

@@ -1,6 +1,6 @@
 #include "common/numrules.h"
-#include "integrate/simpson.h"
 #include "expr/tests/engine_runner.h"
+#include "integrate/simpson.h"
 
 #include <bit>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "common/numrules.h"
-#include "roots/bisection.h"
 #include "expr/tests/engine_runner.h"
+#include "roots/bisection.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -16,9 +16,9 @@
 
 #include "common/exchange.h"
 #include "common/numrules.h"
+#include "expr/exchange.h"
 #include "integrate/simpson.h"
 #include "roots/bisection.h"
-#include "expr/exchange.h"
 
 namespace {
 

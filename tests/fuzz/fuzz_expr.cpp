@@ -3,9 +3,9 @@
 // and, for the later programs' dialect, several variables and the derivatives.
 // Crashes, leaks and undefined behaviour count as findings, and so does a one-value result
 // (value bits or fault) that differs from the plain interpreter's.
+#include "expr/exchange.h"
 #include "integrate/simpson.h"
 #include "roots/bisection.h"
-#include "expr/exchange.h"
 
 #include <cmath>
 #include <cstdint>
