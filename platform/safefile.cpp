@@ -17,6 +17,11 @@ namespace platform::files {
 
 namespace {
 
+RaceHook raceHook = nullptr;
+void raceAt(Moment m, const std::string& path) {
+    if (raceHook) raceHook(m, path);
+}
+
 std::string parentOf(const std::string& p) {
     auto slash = p.rfind('/');
     if (slash == std::string::npos) return ".";
@@ -99,6 +104,7 @@ int createTemp(const std::string& path, std::string& temp, int& err) {
         for (int i = 0; i < 6; ++i)
             unique += letters[random() % (sizeof letters - 1)];
         temp = dir + "/" + common::exchange::tempName(nameOf(path), ::getpid(), unique);
+        raceAt(Moment::BeforeTemp, temp);
         int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0) return fd;
         if (errno != EEXIST) break;
@@ -151,6 +157,7 @@ Read readFile(const std::string& path, std::size_t limit, bool whole) {
     }
     if ((r.problem = refusalOf(k)) != Problem::None) return r;
     // Non-blocking and without following a link, in case the path changed since the look.
+    raceAt(Moment::BeforeRead, path);
     int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         r.error = errno;
@@ -269,12 +276,17 @@ int takeLock(const std::string& path, bool& busy) {
             ::close(fd);
             return -1;
         }
+        raceAt(Moment::AfterLock, path);
         if (::lstat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino &&
             named.st_dev == held.st_dev)
             return fd;
         ::close(fd);
     }
     return -1;
+}
+
+void setRaceHook(RaceHook hook) {
+    raceHook = hook;
 }
 
 void dropLock(int fd, const std::string& path) {

@@ -57,6 +57,14 @@ bool processAlive(long pid);
 // -1 with busy set when another open of the file holds it; -1 with busy clear when the lock file
 // cannot be used. The kernel drops the lock when every holder has closed it or died.
 int takeLock(const std::string& path, bool& busy);
+// For tests only: a hook run at the moments between a look at the file system and the act that
+// trusts it, so a test can change the files there as a racing process would. `path` is the
+// file about to be opened (BeforeRead), the temporary name about to be created (BeforeTemp), or
+// the lock file just locked, before its name is checked again (AfterLock). Null runs nothing.
+enum class Moment { BeforeRead, BeforeTemp, AfterLock };
+using RaceHook = void (*)(Moment, const std::string& path);
+void setRaceHook(RaceHook hook);
+
 // Removes the lock file and closes the descriptor (holders that inherited it keep the lock).
 void dropLock(int fd, const std::string& path);
 
