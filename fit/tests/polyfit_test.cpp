@@ -1,6 +1,7 @@
 // The fit recovers exact polynomials, agrees with a reference least-squares solution on noisy
 // data, keeps full accuracy where the normal equations would not, and refuses what has no fit.
 #include <Eigen/Dense>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -108,10 +109,17 @@ TEST(PolyFit, SignificantDigitsOfThePowerForm) {
         {"x^3 - 3x on 1000..1020", {}, {}, 3, {1, 0, -3, 0}, true},
         {"a constant: the slope below its uncertainty", {1, 2, 3}, {5, 5, 5}, 1, {0, 5}, true},
         {"a line", {0, 1, 2, 3}, {1, 3, 5, 7}, 1, {2, 1}, true},
+        // Three times further out the shift amplifies the fit's error into the 15th digit of
+        // the x coefficient: the window must carry its lost-digits note.
+        {"x^3 - 3x on 3000..3020", {}, {}, 3, {1, 0, -3, 0}, false},
     };
     for (int i = 1000; i <= 1020; ++i) {
         cases[0].x.push_back(i);
         cases[0].y.push_back(static_cast<double>(i) * i * i - 3.0 * i);
+    }
+    for (int i = 3000; i <= 3020; ++i) {
+        cases[3].x.push_back(i);
+        cases[3].y.push_back(static_cast<double>(i) * i * i - 3.0 * i);
     }
     for (const auto& c : cases) {
         PolyFit f = fitPolynomial(c.x, c.y, c.order);
@@ -121,6 +129,10 @@ TEST(PolyFit, SignificantDigitsOfThePowerForm) {
             EXPECT_EQ(curve::roundToDigits(f.powers[j], f.powersDigits[j]), c.powers[j])
                 << c.label << " coefficient " << j;
         EXPECT_EQ(f.powersAccurate, c.exact) << c.label;
+        if (!c.exact) {
+            EXPECT_LT(*std::min_element(f.powersDigits.begin(), f.powersDigits.end() - 1), 15)
+                << c.label << ": a shown coefficient keeps fewer than 15 digits";
+        }
     }
     // x^5 - x near x = 1E4, rounded to Doubles near 1E20: the residuals are large, and the
     // conversion multiplies the scaled form's error bound by about 1E20, past the last digits.
@@ -134,6 +146,72 @@ TEST(PolyFit, SignificantDigitsOfThePowerForm) {
     EXPECT_FALSE(far.powersAccurate);
     for (int d : far.powersDigits)
         EXPECT_LT(d, 15);
+}
+
+// The least-squares solution in t by the normal equations in quadruple precision: their
+// condition (the square of the scaled Vandermonde's, below 1E14 here) leaves about 19 digits.
+V quadReference(const V& x, const V& y, int order, double center, double scale) {
+    const int m = order + 1;
+    std::vector<__float128> a(static_cast<std::size_t>(m * (m + 1)), 0);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const __float128 t = (static_cast<__float128>(x[i]) - center) / scale;
+        std::vector<__float128> pw(static_cast<std::size_t>(m), 1);
+        for (int k = 1; k < m; ++k)
+            pw[static_cast<std::size_t>(k)] = pw[static_cast<std::size_t>(k - 1)] * t;
+        for (int r = 0; r < m; ++r) {
+            for (int c = 0; c < m; ++c)
+                a[static_cast<std::size_t>(r * (m + 1) + c)] +=
+                    pw[static_cast<std::size_t>(r)] * pw[static_cast<std::size_t>(c)];
+            a[static_cast<std::size_t>(r * (m + 1) + m)] += pw[static_cast<std::size_t>(r)] * y[i];
+        }
+    }
+    auto at = [&](int r, int c) -> __float128& {
+        return a[static_cast<std::size_t>(r * (m + 1) + c)];
+    };
+    for (int k = 0; k < m; ++k)
+        for (int r = k + 1; r < m; ++r) {
+            const __float128 f = at(r, k) / at(k, k);
+            for (int c = k; c <= m; ++c)
+                at(r, c) -= f * at(k, c);
+        }
+    std::vector<__float128> sol(static_cast<std::size_t>(m));
+    for (int r = m - 1; r >= 0; --r) {
+        __float128 v = at(r, m);
+        for (int c = r + 1; c < m; ++c)
+            v -= at(r, c) * sol[static_cast<std::size_t>(c)];
+        sol[static_cast<std::size_t>(r)] = v / at(r, r);
+    }
+    return V(sol.begin(), sol.end());
+}
+
+// The double-double refinement is what brings the scaled coefficients to the last bits of a
+// Double: the Double factorisation alone is off by about its condition number times the
+// rounding (1E-13 to 1E-11 on these), the refined fit by a few units in the last place.
+TEST(PolyFit, TheRefinementReachesTheLastBits) {
+    struct Case {
+        const char* label;
+        double first, step;
+        int points, order;
+        double (*f)(double);
+    } cases[] = {
+        {"order 10 on 1000..1020, far from any polynomial", 1000, 1, 21, 10,
+         [](double x) { return std::sin(x) * 1e3; }},
+        {"order 8 on 0..1 in 41 steps, a smooth curve", 0, 0.025, 41, 8,
+         [](double x) { return std::exp(3 * x); }},
+        {"order 6 on 1E6..1E6+60, alternating data", 1e6, 3, 21, 6,
+         [](double x) { return std::fmod(x, 2) == 0 ? 1.0 : -1.0; }},
+    };
+    for (const Case& c : cases) {
+        V x, y;
+        for (int i = 0; i < c.points; ++i) {
+            x.push_back(c.first + c.step * i);
+            y.push_back(c.f(x.back()));
+        }
+        PolyFit fit = fitPolynomial(x, y, c.order);
+        ASSERT_TRUE(fit.ok()) << c.label;
+        const V want = quadReference(x, y, c.order, fit.center, fit.scale);
+        expectRel(fit.scaled, want, 8 * std::numeric_limits<double>::epsilon(), c.label);
+    }
 }
 
 TEST(PolyFit, NoisyDataMatchesAReferenceSolution) {
