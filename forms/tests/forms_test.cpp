@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "forms/app.h"
+#include "forms/browser.h"
 #include "forms/controlset.h"
 #include "forms/table.h"
 #include "platform/fake.h"
@@ -300,6 +301,40 @@ TEST_F(TableTest, RowsKeepTheirCellsAndCopyAsTabSeparatedLines) {
     EXPECT_EQ(w.Work.rowCount(), 0u);
     EXPECT_EQ(w.Work.listIndex(), -1);
     EXPECT_THROW(w.Work.setListIndex(0), common::RuntimeFailure);
+}
+
+// The help window follows links to pages of the manual's own folder only: a link that names a
+// scheme, a folder (written with either slash) or a way up is refused, and the page stays.
+TEST_F(ControlSetTest, TheBrowserFollowsOnlyPagesOfItsFolder) {
+    struct HelpWin : forms::Form {
+        explicit HelpWin(forms::App& a) : Form(a, "frmHELPTEST") {}
+        forms::Browser Browser1{*this, "Browser1"};
+    };
+    auto& w = app.form<HelpWin>();
+    w.Browser1.setFolder("/opt/suite/Support/help");
+    ASSERT_TRUE(w.Browser1.open("index.html"));
+    struct Case {
+        const char* link;
+        bool followed;
+        const char* page; // the page shown afterwards
+    } cases[] = {
+        {"help\\BISECTION.html", false, "index.html"},
+        {"help/BISECTION.html", false, "index.html"},
+        {"../../etc/passwd", false, "index.html"},
+        {"..\\secret.html", false, "index.html"},
+        {"file:BISECTION.html", false, "index.html"},
+        {"http://example.org/x.html", false, "index.html"},
+        {".hidden.html", false, "index.html"},
+        {"", false, "index.html"},
+        {"BISECTION.html", true, "BISECTION.html"},
+        {"#steps", true, "BISECTION.html#steps"},
+        {"notation.html#numbers", true, "notation.html#numbers"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(w.Browser1.open(c.link), c.followed) << c.link;
+        EXPECT_EQ(w.Browser1.page(), c.page) << c.link;
+    }
+    EXPECT_EQ(w.Browser1.pagePath(), "/opt/suite/Support/help/notation.html");
 }
 
 } // namespace
