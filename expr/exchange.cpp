@@ -61,42 +61,27 @@ std::string shown(std::string_view text) {
     return out;
 }
 
-std::string roughText(double value) {
-    if (!std::isfinite(value)) return num::doubleText(value);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.1e", value);
-    double rough = std::strtod(buffer, nullptr);
-    // Two digits round the top of the range past it (1.8E+308); the figure toward zero is finite.
-    if (!std::isfinite(rough)) rough = std::copysign(1.7e308, value);
-    return num::doubleText(rough);
-}
-
-std::string counted(long long n, std::string_view singular, std::string_view plural) {
-    return std::to_string(n) + " " + std::string(n == 1 ? singular : plural);
-}
-
 namespace {
 
 // The value of a line that must be a number, or why it is not.
 bool lineValue(const std::string& line, double& value, std::string& why) {
-    std::size_t first = line.find_first_not_of(' ');
-    if (first == std::string::npos) {
+    // The exchange files hold plain numbers: pi is the windows' own reading.
+    const num::Typed t = num::readTyped(line, false);
+    const std::size_t first = line.find_first_not_of(" \t");
+    switch (t.kind) {
+    case num::Typed::Empty:
         why = "is empty";
         return false;
-    }
-    if (!num::isNumeric(line)) {
+    case num::Typed::NotNumber:
         why = "is not a number: " + shown(line.substr(first));
         return false;
-    }
-    try {
-        value = num::strictValue(line);
-    } catch (const common::RuntimeFailure&) {
-        value = HUGE_VAL;
-    }
-    if (!std::isfinite(value)) {
+    case num::Typed::Beyond:
         why = "is too large for a Double: " + shown(line.substr(first));
         return false;
+    case num::Typed::Number:
+        break;
     }
+    value = t.value;
     return true;
 }
 

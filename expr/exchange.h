@@ -1,6 +1,7 @@
 #pragma once
 // What the engines share about their exchange files: reading the lines, reading the function
 // and its constant values, checking a number line, and writing the one-field result file.
+#include "common/typednum.h"
 #include "expr/program.h"
 
 #include <optional>
@@ -26,11 +27,9 @@ std::vector<std::string> splitLines(std::string_view bytes);
 // characters, at most a few dozen characters.
 std::string shown(std::string_view text);
 
-// A value to two significant digits in double text (-2.2E-16), for residuals and estimates.
-std::string roughText(double value);
-
-// "1 iteration", "52 iterations".
-std::string counted(long long n, std::string_view singular, std::string_view plural);
+// The answers' short texts (a figure to two digits, "52 iterations") are the suite's, in common/.
+using num::counted;
+using num::roughText;
 
 // Line 1 and the constant lines that follow it. On success, next is the 0-based index of the
 // first line after the constants.

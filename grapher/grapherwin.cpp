@@ -7,6 +7,7 @@
 #include "common/failure.h"
 #include "common/latin1.h"
 #include "common/numrules.h"
+#include "common/typednum.h"
 #include "expr/program.h"
 #include "grapher/sampling.h"
 
@@ -88,22 +89,19 @@ void frmGRAPHER::cmdPLOT_Click() {
         }
     }
     auto readRange = [this](const forms::TextBox& box, const char* which, double& v) {
-        if (!num::isNumeric(box.text())) {
+        const num::Typed n = num::readTyped(box.text());
+        if (n.kind == num::Typed::Beyond) {
+            app().MsgBox(std::string("The ") + which + " end of the x range is too large.", 0,
+                         "Range Error");
+            return false;
+        }
+        if (!n.ok()) {
             app().MsgBox(std::string("The ") + which +
                              " end of the x range is empty or not a number.",
                          48, "Type Mismatch Error");
             return false;
         }
-        try {
-            v = num::strictValue(box.text());
-        } catch (const common::RuntimeFailure&) {
-            v = HUGE_VAL;
-        }
-        if (!std::isfinite(v)) {
-            app().MsgBox(std::string("The ") + which + " end of the x range is too large.", 0,
-                         "Range Error");
-            return false;
-        }
+        v = n.value;
         return true;
     };
     double a = 0, b = 0;
@@ -136,21 +134,17 @@ void frmGRAPHER::cmdPLOT_Click() {
                 "'. You should input an integer or fraction number, otherwise you will get an "
                 "error.",
             "Give Input");
-        if (!num::isNumeric(answer)) {
+        const num::Typed n = num::readTyped(answer);
+        if (n.kind == num::Typed::Beyond) {
+            app().MsgBox("The value of '" + c + "' is too large.", 0, "Range Error");
+            return;
+        }
+        if (!n.ok()) {
             app().MsgBox("The value of '" + c + "' is empty or not an integer or fraction number.",
                          48, "Type Mismatch Error");
             return;
         }
-        double v = 0;
-        try {
-            v = num::strictValue(answer);
-        } catch (const common::RuntimeFailure&) {
-            v = HUGE_VAL;
-        }
-        if (!std::isfinite(v)) {
-            app().MsgBox("The value of '" + c + "' is too large.", 0, "Range Error");
-            return;
-        }
+        const double v = n.value;
         values.push_back(v);
         given[ch] = v;
     }

@@ -3,6 +3,7 @@
 #include "common/failure.h"
 #include "common/latin1.h"
 #include "common/numrules.h"
+#include "common/typednum.h"
 #include "integrate/answer.h"
 #include "integrate/rules.h"
 
@@ -39,13 +40,12 @@ bool accept(forms::App& app, const std::string& normalized) {
 
 // A typed number by the number rules; v is left alone when the text is not one.
 bool numberValue(const std::string& answer, double& v) {
-    if (!num::isNumeric(answer)) return false;
-    try {
-        v = num::strictValue(answer);
-    } catch (const common::RuntimeFailure&) {
+    const num::Typed n = num::readTyped(answer);
+    if (n.kind == num::Typed::Beyond)
         v = HUGE_VAL;
-    }
-    return true;
+    else if (n.ok())
+        v = n.value;
+    return n.ok() || n.kind == num::Typed::Beyond;
 }
 
 // Each answer is checked as it is given, so the user hears of a slip at once.

@@ -3,7 +3,7 @@
 #include "common/failure.h"
 #include "common/latin1.h"
 #include "common/numrules.h"
-#include "expr/exchange.h"
+#include "common/typednum.h"
 #include "ode/rk4.h"
 
 #include <cmath>
@@ -17,19 +17,16 @@ constexpr common::ColorRef kStopColor = 0x000000C0; // dark red
 
 // A box's number by the number rules; on failure the message has been shown.
 bool boxValue(forms::App& app, const std::string& text, const std::string& what, double& v) {
-    if (!num::isNumeric(text)) {
-        app.MsgBox(what + " is empty or not a number.", 48, "Type Mismatch Error");
-        return false;
-    }
-    try {
-        v = num::strictValue(text);
-    } catch (const common::RuntimeFailure&) {
-        v = HUGE_VAL;
-    }
-    if (!std::isfinite(v)) {
+    const num::Typed n = num::readTyped(text);
+    if (n.kind == num::Typed::Beyond) {
         app.MsgBox(what + " is too large for a Double.", 48, "Value Range Error");
         return false;
     }
+    if (!n.ok()) {
+        app.MsgBox(what + " is empty or not a number.", 48, "Type Mismatch Error");
+        return false;
+    }
+    v = n.value;
     return true;
 }
 
@@ -218,7 +215,7 @@ void frmRKSTEP::cmdSOLVE_Click() {
         return;
     }
     const std::string answer = "y(" + num::doubleText(xEnd) + ") = " + num::doubleText(run.y) +
-                               " (" + expr::counted(n, "step", "steps") +
+                               " (" + num::counted(n, "step", "steps") +
                                " of h = " + num::doubleText(h) + ")";
     LabelRESULT.setForeColor(common::sys::WindowText);
     LabelRESULT.setText(answer);
@@ -235,7 +232,7 @@ void frmRKSTEP::cmdERR_Click() {
         return;
     }
     LabelRESULT.setText(s.answer + "; with h/2, y = " + num::doubleText(half.y) +
-                        ": estimated error " + expr::roughText(std::fabs(richardson(s.y, half.y))));
+                        ": estimated error " + num::roughText(std::fabs(richardson(s.y, half.y))));
 }
 
 void frmRKSTEP::cmdHELP_Click() {

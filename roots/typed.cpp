@@ -5,6 +5,7 @@
 
 #include "common/failure.h"
 #include "common/numrules.h"
+#include "common/typednum.h"
 #include "forms/helpwindow.h"
 
 namespace roots {
@@ -80,22 +81,21 @@ std::optional<expr::Program> readFunction(forms::App& app, const std::string& ty
 std::optional<double> readNumber(forms::App& app, const std::string& text, const std::string& what,
                                  bool emptyIsCancel) {
     const std::string t = trimmed(text);
-    if (t.empty() && emptyIsCancel) return std::nullopt;
-    if (!num::isNumeric(t)) {
+    const num::Typed n = num::readTyped(t);
+    switch (n.kind) {
+    case num::Typed::Empty:
+        if (emptyIsCancel) return std::nullopt;
+        [[fallthrough]];
+    case num::Typed::NotNumber:
         app.MsgBox(what + " should be a number: \"" + t + "\" is not one.", 48, kInputTitle);
         return std::nullopt;
-    }
-    double v = 0;
-    try {
-        v = num::textValue(t);
-    } catch (const common::RuntimeFailure&) {
-        v = HUGE_VAL; // the overflow of a number beyond the Double range
-    }
-    if (!std::isfinite(v)) {
+    case num::Typed::Beyond:
         app.MsgBox(what + " is beyond the Double range.", 48, kInputTitle);
         return std::nullopt;
+    case num::Typed::Number:
+        break;
     }
-    return v;
+    return n.value;
 }
 
 frmNOTATION::frmNOTATION(forms::App& app) : Form(app, "frmNOTATION") {

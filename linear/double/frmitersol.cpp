@@ -6,6 +6,7 @@
 
 #include "common/failure.h"
 #include "common/numrules.h"
+#include "common/typednum.h"
 #include "linear/double/itersolgrid.h"
 
 namespace linsys {
@@ -24,19 +25,13 @@ const char* const kRangeTitle = " Value Range Error";
 
 // A residual or a change to two significant digits.
 std::string rough(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1e", v);
-    return num::doubleText(std::strtod(buf, nullptr));
+    return num::roughText(v);
 }
 
-// The value of a box that passes the numeric test, if it is finite.
+// The value of a box that holds a number, if it is finite.
 std::optional<double> finiteValue(const std::string& text) {
-    if (!num::isNumeric(text)) return std::nullopt;
-    try {
-        double v = num::textValue(text);
-        if (std::isfinite(v)) return v;
-    } catch (const common::RuntimeFailure&) {
-    }
+    const num::Typed n = num::readTyped(text);
+    if (n.ok()) return n.value;
     return std::nullopt;
 }
 
