@@ -87,8 +87,8 @@ QImage framed(const QImage& client, const QString& caption) {
     f.setPointSizeF(9);
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(QRect(border + 8, border, client.width() - 16, bar), Qt::AlignVCenter | Qt::AlignLeft,
-               caption);
+    p.drawText(QRect(border + 8, border, client.width() - 16, bar),
+               Qt::AlignVCenter | Qt::AlignLeft, caption);
     p.drawImage(border, border + bar, client);
     return out;
 }
@@ -134,19 +134,25 @@ class ShotScreen : public formscript::Screen {
             parts.push_back(framed(box->grab().toImage(), QString::fromStdString(box_->title)));
             box->hide();
         }
-        constexpr int pad = 12, gap = 16;
-        int width = pad, height = 0;
+        // Side by side where that fits the help window's width (so the page need not shrink
+        // the picture), one under another otherwise.
+        constexpr int pad = 12, gap = 16, fits = 600;
+        int rowWidth = pad - gap, rowHeight = 0, colWidth = 0, colHeight = pad - gap;
         for (const auto& p : parts) {
-            width += p.width() + gap;
-            height = std::max(height, p.height());
+            rowWidth += gap + p.width();
+            rowHeight = std::max(rowHeight, p.height());
+            colWidth = std::max(colWidth, p.width());
+            colHeight += gap + p.height();
         }
-        QImage all(width - gap + pad, height + 2 * pad, QImage::Format_RGB32);
+        const bool row = rowWidth + pad <= fits || parts.size() == 1;
+        QImage all(row ? rowWidth + pad : colWidth + 2 * pad,
+                   row ? rowHeight + 2 * pad : colHeight + pad, QImage::Format_RGB32);
         all.fill(QColor(0xdc, 0xe0, 0xe8));
         QPainter painter(&all);
-        int x = pad;
+        int at = pad;
         for (const auto& p : parts) {
-            painter.drawImage(x, pad, p);
-            x += p.width() + gap;
+            painter.drawImage(row ? at : pad, row ? pad : at, p);
+            at += (row ? p.width() : p.height()) + gap;
         }
         painter.end();
         if (!taken_.insert(program).second)
