@@ -200,6 +200,7 @@ HelpWindow::HelpWindow(forms::App& app, std::string name, const std::string& cap
     setCaption(caption);
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setCancelCloses(true);
+    setStartPosition(forms::StartPosition::BesideActive);
     const std::pair<forms::Label*, const char*> rules[] = {
         {&Label2, "Rules of writing the function : "},
         {&Label1, "A. You should write a function of x."},

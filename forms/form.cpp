@@ -78,6 +78,32 @@ void Form::stackLines(std::span<const std::pair<Label*, const char*>> lines, dou
     setClientSize(right + margin, top);
 }
 
+void Form::placeBeside(const Form& other) {
+    const double sw = app_.screenWidth(), sh = app_.screenHeight();
+    auto clampX = [&](double x) { return std::max(0.0, std::min(x, sw - width_)); };
+    auto clampY = [&](double y) { return std::max(0.0, std::min(y, sh - height_)); };
+    const double oL = other.left(), oT = other.top(), oR = oL + other.width(),
+                 oB = oT + other.height();
+    // Right, left, below, above: the first that needs no shifting on the screen; where none
+    // fits, the one shifted onto the screen that covers the least of the other window.
+    const std::pair<double, double> wanted[] = {
+        {oR, oT}, {oL - width_, oT}, {oL, oB}, {oL, oT - height_}};
+    double bestX = 0, bestY = 0, bestCover = -1;
+    for (auto [x, y] : wanted) {
+        const double cx = clampX(x), cy = clampY(y);
+        const double w = std::max(0.0, std::min(cx + width_, oR) - std::max(cx, oL));
+        const double h = std::max(0.0, std::min(cy + height_, oB) - std::max(cy, oT));
+        const double cover = cx == x && cy == y ? 0 : w * h + 1;
+        if (bestCover < 0 || cover < bestCover) {
+            bestX = cx, bestY = cy, bestCover = cover;
+            if (cover == 0) break;
+        }
+    }
+    left_ = bestX;
+    top_ = bestY;
+    changed(FormProp::Geometry);
+}
+
 void Form::setBackColor(ColorRef c) {
     backColor_ = c;
     changed(FormProp::BackColor);
@@ -105,6 +131,18 @@ void Form::show() {
         left_ = (app_.screenWidth() - width_) / 2;
         top_ = (app_.screenHeight() - height_) / 2;
         changed(FormProp::Geometry);
+    }
+    if (startPosition_ == StartPosition::BesideActive) {
+        const Form* by = app_.activeForm();
+        if (!by || by == this || !by->visible()) {
+            by = nullptr;
+            for (const Form* f : app_.forms())
+                if (f != this && f->visible()) {
+                    by = f;
+                    break;
+                }
+        }
+        if (by) placeBeside(*by);
     }
     shownOnce_ = true;
     visible_ = true;

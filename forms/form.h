@@ -17,7 +17,8 @@ class Grid;
 struct GridSpec;
 
 enum class BorderStyle { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3, ToolWindow = 4 };
-enum class StartPosition { Manual, CenterScreen };
+// BesideActive: at each show from hidden, beside the window the user was in (a helper window).
+enum class StartPosition { Manual, CenterScreen, BesideActive };
 enum class FormProp { Caption, Geometry, BackColor, Border, Visible, ZOrder };
 
 class FormView {
@@ -70,6 +71,10 @@ class Form {
     // wide as its text; the client area takes their size and the margin around them.
     void stackLines(std::span<const std::pair<Label*, const char*>> lines, double margin,
                     double step);
+    // Moves the window beside `other`, all of it on the screen: to its right (tops level), to
+    // its left, below it or above it (left edges level), the first of these with room; where
+    // none has, the one that covers the least of `other` once shifted onto the screen.
+    void placeBeside(const Form& other);
 
     ColorRef backColor() const { return backColor_; }
     void setBackColor(ColorRef c);

@@ -102,6 +102,7 @@ frmNOTATION::frmNOTATION(forms::App& app) : Form(app, "frmNOTATION") {
     setCaption("Writing a function - Help");
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setCancelCloses(true);
+    setStartPosition(forms::StartPosition::BesideActive);
     const std::pair<forms::Label*, const char*> rules[] = {
         {&Label1, "Rules of writing the function : "},
         {&Label2, "A. Numbers are written as usual: 12, 0.5, 1.5E-3 (an E with digits after it "

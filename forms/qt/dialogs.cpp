@@ -35,13 +35,17 @@ QMessageBox::Icon iconFor(int style) {
     }
 }
 
-void showBox(const QString& text, QMessageBox::Icon icon, const QString& title) {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+void setUpBox(QMessageBox& box, const QString& text, const QString& title) {
     box.setTextFormat(Qt::PlainText);
     // The text can be selected and copied, so a result can be taken elsewhere.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.setAccessibleName(title);
     box.setAccessibleDescription(text);
+}
+
+void showBox(const QString& text, QMessageBox::Icon icon, const QString& title) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    setUpBox(box, text, title);
     // Ctrl+C copies the whole message, so an answer can be pasted elsewhere in one step.
     QShortcut copy(QKeySequence::Copy, &box);
     QObject::connect(&copy, &QShortcut::activated,
@@ -50,6 +54,14 @@ void showBox(const QString& text, QMessageBox::Icon icon, const QString& title) 
 }
 
 } // namespace
+
+std::unique_ptr<QMessageBox> makeMessageBox(const std::string& text, int style,
+                                            const std::string& title, QWidget* parent) {
+    const QString t = QString::fromStdString(text), c = QString::fromStdString(title);
+    auto box = std::make_unique<QMessageBox>(iconFor(style), c, t, QMessageBox::Ok, parent);
+    setUpBox(*box, t, c);
+    return box;
+}
 
 void QtDialogs::messageBox(const std::string& text, int style, const std::string& title) {
     showBox(QString::fromStdString(text), iconFor(style), QString::fromStdString(title));

@@ -1,8 +1,19 @@
 #pragma once
 // Message boxes and input boxes on screen, and the text metrics of the installed fonts.
+#include <memory>
+#include <string>
+
 #include "forms/app.h"
 
+class QMessageBox;
+class QWidget;
+
 namespace forms::qt {
+
+// The message box as messageBox() shows it (icon from the style's 16 to 64), not yet shown: for
+// pictures of a window's answer.
+std::unique_ptr<QMessageBox> makeMessageBox(const std::string& text, int style,
+                                            const std::string& title, QWidget* parent = nullptr);
 
 class QtDialogs : public Dialogs {
   public:

@@ -338,3 +338,64 @@ TEST_F(ControlSetTest, TheBrowserFollowsOnlyPagesOfItsFolder) {
 }
 
 } // namespace
+
+struct Helper : forms::Form {
+    explicit Helper(forms::App& a) : Form(a, "frmHELPER") {}
+};
+
+// A helper window beside another on the 15360 by 11520 twip screen: the first side with room,
+// else the placement shifted onto the screen that covers the least of the other window.
+TEST_F(ControlSetTest, PlaceBesideTakesTheFirstSideWithRoomAndStaysOnTheScreen) {
+    struct Case {
+        const char* what;
+        double oL, oT, oW, oH, w, h; // the other window, then this one's size
+        double left, top;
+    };
+    const Case cases[] = {
+        {"right", 1000, 2000, 4000, 3000, 3000, 2000, 5000, 2000},
+        {"left: no room at the right", 9000, 2000, 4000, 3000, 3000, 2000, 6000, 2000},
+        {"below: no room at either side", 4000, 1000, 7000, 3000, 6000, 2000, 4000, 4000},
+        {"above: no room below either", 4000, 8000, 7000, 3000, 6000, 2000, 4000, 6000},
+        {"below, shifted left onto the screen", 4000, 1000, 7000, 3000, 13000, 2000, 2360, 4000},
+        {"a tall window: below, shifted up", 4000, 1000, 7000, 9000, 8000, 3000, 4000, 8520},
+        {"above, rather than a side that would need shifting", 1000, 10000, 4000, 1000, 3000, 2000,
+         1000, 8000},
+        {"nowhere with room: the right side, shifted up", 1000, 10000, 4000, 1500, 3000, 10500,
+         5000, 1020},
+    };
+    for (const Case& c : cases) {
+        Win& other = app.form<Win>();
+        Helper& helper = app.form<Helper>();
+        other.move(c.oL, c.oT);
+        other.setWidth(c.oW);
+        other.setHeight(c.oH);
+        helper.setWidth(c.w);
+        helper.setHeight(c.h);
+        helper.placeBeside(other);
+        EXPECT_EQ(helper.left(), c.left) << c.what;
+        EXPECT_EQ(helper.top(), c.top) << c.what;
+    }
+}
+
+// StartPosition::BesideActive places the window at each show from hidden, beside the active one.
+TEST_F(ControlSetTest, BesideActiveIsPlacedAtEachShow) {
+    Win& main = app.form<Win>();
+    main.move(1000, 1000);
+    main.setWidth(4000);
+    main.setHeight(3000);
+    main.show();
+    app.activated(main);
+    Helper& helper = app.form<Helper>();
+    helper.setStartPosition(forms::StartPosition::BesideActive);
+    helper.setWidth(2000);
+    helper.setHeight(1000);
+    helper.show();
+    EXPECT_EQ(helper.left(), 5000);
+    EXPECT_EQ(helper.top(), 1000);
+    helper.hide();
+    main.move(6000, 2000);
+    app.activated(main);
+    helper.show();
+    EXPECT_EQ(helper.left(), 10000);
+    EXPECT_EQ(helper.top(), 2000);
+}

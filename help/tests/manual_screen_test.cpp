@@ -2,9 +2,11 @@
 // and a link leads on. Run offscreen and once more under a private Xvfb display.
 #include <QApplication>
 #include <QImage>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -125,4 +127,38 @@ TEST(ManualScreen, F1OpensTheProgramsOwnPage) {
     EXPECT_TRUE(pageText(t, *help).contains("Bisection Method (BISECTION)"));
     EXPECT_TRUE(pageText(t, *help).contains("Worked example"));
     EXPECT_GT(inkIn(t, *help), 500);
+}
+
+// At the help window's own size no page needs a sideways scroll bar, and each program's
+// picture is drawn: the page's pictures are sized to the window's width.
+TEST(ManualScreen, PagesFitTheHelpWindowsWidth) {
+    ScreenTest t;
+    installManual(t);
+    t.open("MATHDESK", &menu::startMATHDESK);
+    t.settle(300);
+    t.click(t.control("Form1", "LabelHELP"));
+    t.settle(200);
+    forms::Form* help = t.app().findForm("frmHELP");
+    ASSERT_NE(help, nullptr);
+    auto& browser = static_cast<forms::Browser&>(*help->find("Browser1"));
+    auto* view = dynamic_cast<QTextBrowser*>(t.widget(browser));
+    ASSERT_NE(view, nullptr);
+    std::vector<std::string> pages;
+    for (const auto& e : std::filesystem::directory_iterator(MANUAL_DIR))
+        if (e.path().extension() == ".html") pages.push_back(e.path().filename().string());
+    ASSERT_GT(pages.size(), 20u);
+    for (const auto& page : pages) {
+        t.app().dispatch([&browser, &page] { browser.open(page); });
+        t.settle(50);
+        EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << page << " scrolls sideways";
+    }
+    // A picture that is not found is drawn as a small placeholder: the page's is drawn whole.
+    t.app().dispatch([&browser] { browser.open("LAGRANGE.html"); });
+    t.settle(50);
+    const QString html = view->document()->toHtml();
+    EXPECT_TRUE(html.contains("pictures/LAGRANGE.png"));
+    const QVariant img = view->document()->resource(
+        QTextDocument::ImageResource, QUrl::fromLocalFile(QString::fromStdString(
+                                          t.folder() + "/Support/help/pictures/LAGRANGE.png")));
+    EXPECT_TRUE(img.isValid()) << "the picture was not loaded";
 }

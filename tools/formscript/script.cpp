@@ -73,9 +73,13 @@ class ScriptDialogs : public forms::Dialogs {
   public:
     explicit ScriptDialogs(Out& out) : out_(out) {}
     std::deque<std::string> answers;
+    Screen* screen = nullptr;
+    bool boxShown = false; // since the program was opened
 
     void messageBox(const std::string& text, int style, const std::string& title) override {
         out_("msgbox " + std::to_string(style) + " " + q(title) + " " + q(text));
+        boxShown = true;
+        if (screen) screen->messageBox(text, style, title);
     }
     std::string inputBox(const std::string& prompt, const std::string& title) override {
         if (answers.empty()) {
@@ -353,12 +357,15 @@ class RoadFaults {
 
 class Player {
   public:
-    Player() : dialogs_(out_), backend_(out_) {}
+    explicit Player(Screen* screen) : dialogs_(out_), backend_(out_), screen_(screen) {
+        dialogs_.screen = screen;
+    }
 
     void run(const std::string& line, std::vector<std::string>& output) {
         out_.lines = &output;
         try {
             exec(line);
+            if (screen_) screen_->settle();
         } catch (const common::RuntimeFailure& f) {
             // Outside any window action (a scenario step such as `file`): shown, not trapped.
             out_("script failure " + std::to_string(f.number()) + " " + q(f.description()));
@@ -413,6 +420,7 @@ class Player {
         if (!entry) error("no program " + name);
         if (app_) {
             app_.reset();
+            screenBackend_.reset();
             services_.reset();
         }
         services_ = std::make_unique<FakeServices>([this](const std::string& l) { out_(l); });
@@ -423,9 +431,20 @@ class Player {
             services_->paths().setDriveRoot(d, root);
         services_->setProgramFolder(folder_);
         dialogs_.answers.clear();
-        app_ = std::make_unique<forms::App>(name, *services_, dialogs_, measure_, &backend_);
+        dialogs_.boxShown = false;
+        program_ = name;
+        if (!screen_) {
+            app_ = std::make_unique<forms::App>(name, *services_, dialogs_, measure_, &backend_);
+            backend_.app = app_.get();
+            app_->dispatch([this, entry] { entry->start(*app_); });
+            return;
+        }
+        screenBackend_ = screen_->backendFor(backend_);
+        app_ = std::make_unique<forms::App>(name, *services_, dialogs_, screen_->measure(),
+                                            screenBackend_.get());
         backend_.app = app_.get();
-        app_->dispatch([this, entry] { entry->start(*app_); });
+        screen_->opened(*app_, *screenBackend_,
+                        [this, entry] { app_->dispatch([this, entry] { entry->start(*app_); }); });
     }
 
     using Command = void (Player::*)(const std::string& rest);
@@ -472,6 +491,7 @@ class Player {
             {"help", &Player::cmdHelp},
             {"engine", &Player::cmdEngine},
             {"link", &Player::cmdLink},
+            {"picture", &Player::cmdPicture},
             {"ended", &Player::cmdRoadFault},
             {"lock", &Player::cmdRoadFault},
             {"unlock", &Player::cmdRoadFault},
@@ -654,6 +674,7 @@ class Player {
             return out_("(" + c.fullName() + " cannot be typed in)");
         if (c.canFocus()) a.dispatch([&c] { c.form().focusTo(&c); });
         a.dispatch([&c, text = text] { c.userTyped(text); });
+        shownOnScreen(c);
         return;
     }
 
@@ -669,6 +690,7 @@ class Player {
         // A locked box or a drop-down list hears the key but takes no text.
         if (k != 0 && !c.locked() && !c.dropDownList())
             a.dispatch([&c, k] { c.userTyped(c.text() + static_cast<char>(k)); });
+        shownOnScreen(c);
         return;
     }
 
@@ -692,6 +714,13 @@ class Player {
         a.dispatch([&c, &block, &used] { used = c.form().pasteInto(c, block); });
         // Not a block: the box takes the text as typed at its end.
         if (!used) a.dispatch([&c, &block] { c.userTyped(c.text() + block); });
+        shownOnScreen(c);
+    }
+
+    // What a user types comes from the widget on a screen; the player types into the model,
+    // so the widget is told.
+    void shownOnScreen(forms::Control& c) {
+        if (screen_ && !app_->ended()) c.changed(forms::Prop::Text);
     }
 
     void cmdPress(const std::string& rest) {
@@ -873,6 +902,27 @@ class Player {
         if (!followed) out_("(" + href + " is not a page of the manual: nothing happens)");
     }
 
+    // picture FORM... [msgbox]: where the manual's picture of the program's window is taken.
+    // Headless it only checks that the windows are shown (and that a message box was).
+    void cmdPicture(const std::string& rest) {
+        app();
+        std::vector<forms::Form*> shown;
+        bool withBox = false;
+        for (const auto& w : words(rest)) {
+            if (w == "msgbox") {
+                if (!dialogs_.boxShown) error("no message box was shown");
+                withBox = true;
+                continue;
+            }
+            forms::Form* f = formNamed(w);
+            if (!f) error("no window " + w);
+            if (!f->visible()) error("the window " + w + " is not shown");
+            shown.push_back(f);
+        }
+        if (shown.empty()) error("picture FORM... [msgbox]");
+        if (screen_) screen_->picture(program_, shown, withBox);
+    }
+
     // The exchange road's unlucky cases (see RoadFaults).
     void cmdRoadFault(const std::string& rest) { faults_.exec(cmd_, rest, services_.get()); }
 
@@ -881,7 +931,11 @@ class Player {
     ScriptDialogs dialogs_;
     ScriptBackend backend_;
     forms::FixedMeasure measure_;
+    Screen* screen_ = nullptr;
+    std::string program_; // the program open
     std::unique_ptr<FakeServices> services_;
+    // Declared before the App, so the App (and its windows) goes first.
+    std::unique_ptr<forms::Backend> screenBackend_;
     std::unique_ptr<forms::App> app_;
     platform::Date today_{2026, 12, 24, 5};
     std::vector<std::string> missing_;
@@ -904,8 +958,8 @@ void setSourceFolder(const std::string& folder) {
     sourceFolder() = folder;
 }
 
-std::vector<Step> play(const std::vector<std::string>& lines) {
-    Player player;
+std::vector<Step> play(const std::vector<std::string>& lines, Screen* screen) {
+    Player player(screen);
     std::vector<Step> steps;
     // Named steps: `define NAME` ... `end` keeps the commands between (played only by `do NAME`,
     // whose output they print), so a sequence of prompts is written once.

@@ -1,0 +1,14 @@
+# AREA38.md: the 3/8 rule's error constant is 2.25 times the 1/3 rule's at the same h. For x^4 on
+# [0, 1] with n = 6 the errors are 24/80 and 24/180 of h^4 = 1/1296: the answer is
+# 0.200231481..., the 1/3 rule's on the same points (the Compare line) 0.200102880...
+open AREA38
+> window frmAREA38 shown "Simpson's 3/8 Rule"
+type Textfx x^4
+answer 0
+answer 1
+answer 6
+click cmdNEXT
+> inputbox "Lower Limit" "Enter the Lower Limit of Integration. Write only integer or fractional number." -> "0"
+> inputbox "Upper Limit" "Enter the Upper Limit of Integration. Write only integer or fraction number." -> "1"
+> inputbox "Number Of Interval" "Enter the number of interval. Write only positive integer." -> "6"
+> msgbox 0 "Result" "Integral = 0.200231481481481 (n = 6, estimated error 0.00046)\nCompare: trapezoidal rule 0.20923353909465; Simpson's 1/3 rule 0.200102880658436"
