@@ -129,27 +129,37 @@ void FormDate::Form_Activate() {
     s.beep();
 }
 
+namespace {
+// A greeting the user has closed (Esc, its frame) was unloaded after it had been shown; it stays
+// closed, and silent, until the program ends: showing it would load it and play its sound again.
+template <class Window> void showUnlessClosed(forms::App& a) {
+    Window& g = a.form<Window>();
+    if (g.shownOnce() && !g.loaded()) return;
+    g.show();
+}
+} // namespace
+
 void FormDate::showGreeting(Greeting g) {
     forms::App& a = app();
     switch (g) {
     case Greeting::NewYear:
-        return a.form<frmHNY>().show();
+        return showUnlessClosed<frmHNY>(a);
     case Greeting::Christmas:
-        return a.form<frmXMAS>().show();
+        return showUnlessClosed<frmXMAS>(a);
     case Greeting::Republic:
-        return a.form<FormRepub>().show();
+        return showUnlessClosed<FormRepub>(a);
     case Greeting::Jan23:
-        return a.form<FormJan23>().show();
+        return showUnlessClosed<FormJan23>(a);
     case Greeting::MayDay:
-        return a.form<FormMay>().show();
+        return showUnlessClosed<FormMay>(a);
     case Greeting::Independence:
-        return a.form<FormInde>().show();
+        return showUnlessClosed<FormInde>(a);
     case Greeting::Janma:
-        return a.form<FormJanma>().show();
+        return showUnlessClosed<FormJanma>(a);
     case Greeting::Oct02:
-        return a.form<FormOct02>().show();
+        return showUnlessClosed<FormOct02>(a);
     case Greeting::Guruday:
-        return a.form<FormGuruday>().show();
+        return showUnlessClosed<FormGuruday>(a);
     }
 }
 

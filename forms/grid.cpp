@@ -1,12 +1,12 @@
 #include "forms/grid.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "forms/app.h"
 #include "forms/form.h"
+#include "forms/userfile.h"
 
 namespace forms {
 
@@ -112,7 +112,10 @@ Rows parseCsv(const std::string& text) {
     std::vector<std::string> row;
     std::string field;
     bool quoted = false, any = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    // Spreadsheets' UTF-8 export begins with a byte-order mark, which is no part of a field.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    const std::size_t start = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    for (std::size_t i = start; i < text.size(); ++i) {
         const char ch = text[i];
         if (quoted) {
             if (ch == '"' && i + 1 < text.size() && text[i + 1] == '"') {
@@ -225,17 +228,12 @@ void Grid::save() {
     const std::string path = form_.app().ChooseFile(
         csvRequest(FileRequest::Mode::Save, "Save the grid", spec_.fileName));
     if (path.empty()) return;
-    // Never over a FIFO or a device: opening one to write could block for good.
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
-        form_.app().MsgBox("The grid could not be written to \"" + path + "\".", 48, "Save");
-        return;
-    }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << toCsv(rows);
-    out.close();
-    if (!out) {
-        form_.app().MsgBox("The grid could not be written to \"" + path + "\".", 48, "Save");
+    // Whole or not at all: a full disk must not leave the earlier file cut short.
+    const UserWrite w = writeUserFile(path, toCsv(rows));
+    if (!w.ok) {
+        form_.app().MsgBox("The grid could not be written to \"" + path + "\": " + w.why + "." +
+                               (w.replaced ? " The file already there is unchanged." : ""),
+                           48, "Save");
         return;
     }
     form_.app().MsgBox("The grid was saved to \"" + path + "\".", 64, "Save");
@@ -247,23 +245,25 @@ void Grid::open() {
     if (path.empty()) return;
     // Only a small regular file: a folder, a device or a FIFO picked by mistake is never opened
     // (it could block its reader or never end), nor a file far larger than any grid.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        form_.app().MsgBox("The file \"" + path + "\" could not be read.", 48, "Open");
-        return;
-    }
-    if (std::filesystem::file_size(path, ec) > kLargestGridFile) {
+    const UserRead file = readUserFile(path, kLargestGridFile);
+    if (file.tooLarge) {
         form_.app().MsgBox("The file \"" + path + "\" is too large for a grid.", 48, "Open");
         return;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (in.is_open()) text << in.rdbuf();
-    if (!in.is_open() || in.bad()) {
+    if (!file.ok) {
         form_.app().MsgBox("The file \"" + path + "\" could not be read.", 48, "Open");
         return;
     }
-    const Rows rows = parseCsv(text.str());
+    const Rows rows = parseCsv(file.bytes);
+    const bool anyValue = std::any_of(rows.begin(), rows.end(), [](const auto& row) {
+        return std::any_of(row.begin(), row.end(), [](const std::string& f) {
+            return f.find_first_not_of(" \t") != std::string::npos;
+        });
+    });
+    if (!anyValue) {
+        form_.app().MsgBox("The file \"" + path + "\" holds no numbers.", 48, "Open");
+        return;
+    }
     if (spec_.built && !spec_.built()) {
         const std::string order = spec_.orderFor && !rows.empty() ? spec_.orderFor(rows) : "";
         if (order.empty() || !spec_.orderBox || !spec_.buildButton) {

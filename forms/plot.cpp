@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "forms/app.h"
+#include "forms/userfile.h"
 
 namespace forms {
 
@@ -177,12 +178,14 @@ bool Plot::handleKey(int key) {
     }
 }
 
-bool Plot::exportImage(const std::string& path, ImageFormat format) const {
-    // Never over a FIFO or a device: opening one to write could block the window for good.
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
-        return false;
-    return exporter_ && exporter_->exportImage(path, format);
+bool Plot::exportImage(const std::string& path, ImageFormat format, std::string* why) const {
+    std::string bytes;
+    if (!exporter_ || !exporter_->renderImage(format, bytes)) return false;
+    // Never through a FIFO or a device, which could block the window for good, and never cut
+    // short over an earlier picture.
+    const UserWrite w = writeUserFile(path, bytes);
+    if (!w.ok && why) *why = w.why;
+    return w.ok;
 }
 
 void exportPlotDialog(App& app, const Plot& plot, ImageFormat format, const std::string& baseName) {
@@ -198,10 +201,13 @@ void exportPlotDialog(App& app, const Plot& plot, ImageFormat format, const std:
     std::error_code ec;
     std::filesystem::path full = std::filesystem::absolute(chosen, ec);
     const std::string shown = ec ? chosen : full.lexically_normal().string();
-    if (plot.exportImage(shown, format))
+    std::string why;
+    if (plot.exportImage(shown, format, &why))
         app.MsgBox("The picture was written to \"" + shown + "\".", 64, "Export");
     else
-        app.MsgBox("The picture could not be written to \"" + shown + "\".", 48, "Export");
+        app.MsgBox("The picture could not be written to \"" + shown + "\"" +
+                       (why.empty() ? "" : ": " + why) + ".",
+                   48, "Export");
 }
 
 std::vector<std::vector<std::pair<double, double>>> lineSegments(const PlotSeries& s) {

@@ -30,12 +30,13 @@ struct PlotView {
 
 enum class ImageFormat { Png, Svg };
 
-// What an on-screen view of a plot offers beyond drawing: writing the picture to a file.
-// The view registers itself with setExporter while it exists.
+// What an on-screen view of a plot offers beyond drawing: the picture as the bytes of an image
+// file. The view registers itself with setExporter while it exists.
 class PlotExporter {
   public:
     virtual ~PlotExporter() = default;
-    virtual bool exportImage(const std::string& path, ImageFormat format) = 0;
+    // False when the picture cannot be made.
+    virtual bool renderImage(ImageFormat format, std::string& bytes) = 0;
 };
 
 class Plot : public Control {
@@ -79,9 +80,10 @@ class Plot : public Control {
     // Returns whether the key was one of these.
     bool handleKey(int key);
 
-    // Writes the picture; false when no view can draw it (headless) or the file cannot be
-    // written.
-    bool exportImage(const std::string& path, ImageFormat format) const;
+    // Writes the picture whole through a temporary sibling, so a failed write leaves an earlier
+    // file as it was; false when no view can draw it (headless) or the file cannot be written,
+    // with the reason in `why` (empty when there is no view).
+    bool exportImage(const std::string& path, ImageFormat format, std::string* why = nullptr) const;
     void setExporter(PlotExporter* e) { exporter_ = e; }
 
   private:

@@ -78,10 +78,12 @@ bool isFolder(const std::string& p) {
     return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+WriteCall writeCall = &::write;
+
 bool writeAll(int fd, std::string_view bytes, int& err) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        ssize_t n = writeCall(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             err = errno;
@@ -113,8 +115,9 @@ int createTemp(const std::string& path, std::string& temp, int& err) {
     return -1;
 }
 
-// Fills a fresh temporary sibling through `fill` and renames it over `path`.
-template <class Fill> Wrote replaceWith(const std::string& path, Fill fill) {
+// Fills a fresh temporary sibling through `fill` and renames it over `path`; with `keepMode`
+// the sibling first takes the permission bits of the file it replaces.
+template <class Fill> Wrote replaceWith(const std::string& path, Fill fill, bool keepMode = false) {
     Wrote w;
     if (!isFolder(parentOf(path))) return {Problem::NoFolder, ENOENT};
     if (Problem p = refusalOf(kindOf(path)); p != Problem::None) return {p, 0};
@@ -123,7 +126,12 @@ template <class Fill> Wrote replaceWith(const std::string& path, Fill fill) {
     int err = 0;
     int fd = createTemp(path, temp, err);
     if (fd < 0) return {problemOf(err), err};
-    bool ok = fill(fd, err);
+    bool ok = true;
+    struct stat old {};
+    if (keepMode && ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+        ::fchmod(fd, old.st_mode & 0777) != 0)
+        ok = false, err = errno;
+    ok = ok && fill(fd, err);
     // The data reaches the disk before the name does: a full disk shows here, not later.
     if (ok && ::fsync(fd) != 0) ok = false, err = errno;
     if (::close(fd) != 0 && ok) ok = false, err = errno;
@@ -198,8 +206,13 @@ Read readFile(const std::string& path, std::size_t limit, bool whole) {
     return r;
 }
 
-Wrote writeFile(const std::string& path, std::string_view bytes) {
-    return replaceWith(path, [&](int fd, int& err) { return writeAll(fd, bytes, err); });
+Wrote writeFile(const std::string& path, std::string_view bytes, bool keepMode) {
+    return replaceWith(
+        path, [&](int fd, int& err) { return writeAll(fd, bytes, err); }, keepMode);
+}
+
+void setWriteCall(WriteCall call) {
+    writeCall = call ? call : &::write;
 }
 
 Wrote copyFile(const std::string& from, const std::string& to) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace platform::files {
 
@@ -42,10 +43,16 @@ struct Wrote {
 // Writes `bytes` to a temporary sibling created exclusively (mode 0666 less the umask) and
 // renames it over `path`, so a reader sees the old file or the whole new one and a failed write
 // leaves nothing behind. A path that is a folder, a link or any other non-regular file is
-// refused; a crashed writer's leftovers of the same name are removed first.
-Wrote writeFile(const std::string& path, std::string_view bytes);
+// refused; a crashed writer's leftovers of the same name are removed first. With `keepMode`, a
+// file that is replaced passes its permission bits on to the new one.
+Wrote writeFile(const std::string& path, std::string_view bytes, bool keepMode = false);
 // Copies a regular file the same way; the copy gets the source's permission bits.
 Wrote copyFile(const std::string& from, const std::string& to);
+
+// For tests: the call that writes the bytes of writeFile and copyFile, write(2) unless replaced
+// (nullptr puts it back), so a test can play a full disk where it cannot make one.
+using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size);
+void setWriteCall(WriteCall call);
 
 // Removes the temporary siblings of `path` whose writers have ended.
 void removeLeftovers(const std::string& path);

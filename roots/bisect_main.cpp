@@ -40,9 +40,22 @@ std::string answer() {
         return "f(x) is undefined at x = " + doubleText(o.faultX) +
                " inside the bracket: " + expr::faultText(o.fault);
     case bisect::Outcome::Discontinuity:
+        // The step limit ended the halving: the sign change is somewhere in the last bracket.
+        if (o.lo < o.hi)
+            return "f(x) changes sign between x = " + doubleText(o.lo) +
+                   " and x = " + doubleText(o.hi) +
+                   " without passing through zero (a pole or a jump): f = " +
+                   expr::roughText(o.fBelow) + " and " + expr::roughText(o.fAbove) + " there, " +
+                   expr::counted(o.iterations, "iteration", "iterations") +
+                   ", the bracket could still shrink";
         return "f(x) changes sign at x = " + doubleText(o.root) +
                " without passing through zero (a pole or a jump): f = " +
                expr::roughText(o.fBelow) + " and " + expr::roughText(o.fAbove) + " on either side";
+    case bisect::Outcome::NotClosed:
+        return "After " + expr::counted(o.iterations, "iteration", "iterations") +
+               " the bracket did not close on a root: f(x) changes sign between x = " +
+               doubleText(o.lo) + " and x = " + doubleText(o.hi) +
+               ", where f = " + expr::roughText(o.fBelow) + " and " + expr::roughText(o.fAbove);
     case bisect::Outcome::Root:
         break;
     }

@@ -45,8 +45,11 @@ Outcome bisect(const expr::Program& f, double left, double right, long long step
     double lo = std::min(left, right), hi = std::max(left, right);
     double flo = lo == left ? l.value : r.value, fhi = lo == left ? r.value : l.value;
     const double largestStart = std::max(std::fabs(flo), std::fabs(fhi));
+    double largestBefore = largestStart; // at the ends, shrinkWindow steps before the limit
     out.converged = false;
     while (out.iterations < steps) {
+        if (out.iterations == steps - shrinkWindow)
+            largestBefore = std::max(std::fabs(flo), std::fabs(fhi));
         double m = midpoint(lo, hi);
         if (!(lo < m && m < hi)) {
             out.converged = true;
@@ -101,10 +104,23 @@ Outcome bisect(const expr::Program& f, double left, double right, long long step
     out.root = lowSide ? lo : hi;
     out.froot = lowSide ? flo : fhi;
     // Near a true root |f| shrinks; near a pole or a jump it grows past its values at the ends.
-    if (out.converged && std::min(std::fabs(flo), std::fabs(fhi)) > largestStart) {
-        out.kind = Outcome::Discontinuity;
+    const bool grown = std::min(std::fabs(flo), std::fabs(fhi)) > largestStart;
+    if (out.converged) {
+        if (grown) {
+            out.kind = Outcome::Discontinuity;
+            out.fBelow = flo;
+            out.fAbove = fhi;
+        }
+        return out;
+    }
+    // Halving stopped at its step limit: an end is a root's estimate only while |f| there comes
+    // down with the bracket.
+    if (!(std::max(std::fabs(flo), std::fabs(fhi)) < largestBefore)) {
+        out.kind = grown ? Outcome::Discontinuity : Outcome::NotClosed;
         out.fBelow = flo;
         out.fAbove = fhi;
+        out.lo = lo;
+        out.hi = hi;
     }
     return out;
 }

@@ -12,8 +12,12 @@ struct Outcome {
         UndefinedInside,    // at faultX, met while halving
         // The sign changes at root, but |f| grows there instead of vanishing: the bracket
         // shrank to adjacent Doubles, or f overflowed (or divided by zero) at root after |f| had
-        // grown past its values at the brackets on both sides.
+        // grown past its values at the brackets on both sides. When the step limit ended the
+        // halving first (converged false), the sign change lies in [lo, hi].
         Discontinuity,
+        // The step limit ended the halving with the sign change still in [lo, hi] and |f| there
+        // not shrinking with the bracket, nor grown past its values at the brackets.
+        NotClosed,
     } kind = Root;
     double root = 0;
     double froot = 0;
@@ -23,8 +27,13 @@ struct Outcome {
     double faultX = 0;
     bool atLeft = false;
     expr::Fault fault = expr::Fault::None;
-    double fBelow = 0, fAbove = 0; // f on either side of a discontinuity
+    double fBelow = 0, fAbove = 0; // f on either side of a discontinuity, or at lo and hi
+    double lo = 0, hi = 0;         // the last bracket, when the step limit ended the halving
 };
+
+// A root approached by halving has |f| at the bracket's ends shrink with the bracket; the
+// largest of the two is compared with its value this many steps before the step limit.
+constexpr long long shrinkWindow = 32;
 
 // Enough steps to shrink any bracket of normal-sized roots down to adjacent Doubles.
 constexpr long long maxSteps = 1100;

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -102,6 +103,35 @@ TEST(DateScreen, FestivalLineOnTopOfTheDateLineAndInsideItsWindow) {
             << r.window << ": " << festival.text();
         EXPECT_LE(festival.height(), g->clientHeight() - festival.top()) << r.window;
     }
+}
+
+// Closing a greeting hands the activation back to the date window, whose activation step
+// chooses the greeting again: a closed one must stay closed and play no second sound.
+TEST(DateScreen, AClosedGreetingStaysClosedWhenTheDateWindowIsActiveAgain) {
+    ScreenTest t;
+    t.today = {2027, 1, 1, 5};
+    t.open("DAYBOARD", &date::startDAYBOARD);
+    forms::Form* date = t.app().findForm("FormDate");
+    forms::Form* hny = t.app().findForm("frmHNY");
+    ASSERT_NE(date, nullptr);
+    ASSERT_NE(hny, nullptr);
+    ASSERT_TRUE(hny->visible());
+    auto sounds = [&t] {
+        return std::count(t.transcript.begin(), t.transcript.end(), "sound \"Support\\HNY.wav\"");
+    };
+    ASSERT_EQ(sounds(), 1);
+    ASSERT_TRUE(t.widget(*hny)->close()); // as the frame's close box does
+    t.settle();
+    for (int round = 0; round < 2; ++round) {
+        t.widget(*hny)->activateWindow(); // nothing to activate: it is closed
+        t.widget(*date)->activateWindow();
+        t.settle();
+    }
+    EXPECT_FALSE(hny->visible());
+    EXPECT_FALSE(t.widget(*hny)->isVisible());
+    EXPECT_EQ(sounds(), 1);
+    EXPECT_FALSE(t.app().ended());
+    EXPECT_TRUE(date->visible());
 }
 
 TEST(DateScreen, AClickOnALabelEndsTheProgram) {

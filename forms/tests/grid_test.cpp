@@ -1,14 +1,19 @@
 // Grids of entry boxes: block paste, CSV save and load through the file dialog, and the keys a
 // window declares (Enter presses its compute button, Esc closes it).
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "forms/app.h"
 #include "forms/grid.h"
 #include "platform/fake.h"
+#include "platform/safefile.h"
 
 namespace {
 
@@ -267,8 +272,156 @@ TEST_F(GridTest, SavingOverAFifoIsRefusedUnopened) {
     GridWin& b = built(2);
     dialogs.files = {path("fifo.csv")};
     app.dispatch([&] { b.keyCommand(forms::Key::Save, nullptr); });
+    EXPECT_EQ(dialogs.log.back(), "msgbox 48 Save: The grid could not be written to \"" +
+                                      path("fifo.csv") +
+                                      "\": it is a link, FIFO or device, not a file.");
+}
+
+// A disk that takes the first 4096 bytes of a write and then has no room left.
+ssize_t fullAfter4096(int fd, const void* data, std::size_t size) {
+    static std::size_t written = 0;
+    if (size == 0) return 0;
+    if (fd < 0) { // the test's reset
+        written = 0;
+        return 0;
+    }
+    if (written >= 4096) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const std::size_t n = std::min(size, 4096 - written);
+    const ssize_t w = ::write(fd, data, n);
+    if (w > 0) written += static_cast<std::size_t>(w);
+    return w;
+}
+
+// Root writes into any folder: the save is tried with an ordinary user's file permissions.
+struct AsOrdinaryUser {
+    AsOrdinaryUser() {
+        if (::geteuid() == 0) ::setfsuid(65534);
+    }
+    ~AsOrdinaryUser() {
+        if (::geteuid() == 0) ::setfsuid(0);
+    }
+};
+
+// A save that fails leaves the earlier file as it was, no temporary beside it, and says why.
+TEST_F(GridTest, AFailedSaveKeepsTheEarlierFileAndSaysWhy) {
+    namespace fs = std::filesystem;
+    const std::string earlier = "1,2,3\r\n4,5,6\r\n";
+    struct Row {
+        const char* label;
+        std::string file; // below the test's folder
+        const char* why;
+        bool replaced;
+        bool fullDisk = false;
+    } rows[] = {
+        {"a full disk", "open/grid.csv", "the disk is full", true, true},
+        {"a folder that is not writable", "readonly/grid.csv", "the folder is not writable", true},
+        {"a file made read-only", "open/locked.csv", "the file is read-only", true},
+        {"a folder that is not there", "missing/grid.csv", "the folder does not exist", false},
+        {"a folder where the file should be", "open/folder.csv", "a folder of that name is there",
+         false},
+    };
+    // Everyone may pass through and write, but for the read-only folder and file.
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    fs::create_directories(path("open/folder.csv"));
+    fs::create_directories(path("readonly"));
+    fs::permissions(path("open"), fs::perms::all);
+    for (const char* f : {"open/grid.csv", "open/locked.csv", "readonly/grid.csv"}) {
+        std::ofstream(path(f), std::ios::binary) << earlier;
+        fs::permissions(path(f), fs::perms::owner_read | fs::perms::owner_write |
+                                     fs::perms::group_read | fs::perms::group_write |
+                                     fs::perms::others_read | fs::perms::others_write);
+    }
+    fs::permissions(path("open/locked.csv"),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(path("readonly"), fs::perms::owner_read | fs::perms::owner_exec |
+                                          fs::perms::group_read | fs::perms::group_exec |
+                                          fs::perms::others_read | fs::perms::others_exec);
+    GridWin& w = built(4);
+    // Far more than the 4096 bytes the full disk takes.
+    for (int i = 1; i <= 20; ++i)
+        w.Box[i].setText(std::string(300, static_cast<char>('0' + i % 10)));
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.label);
+        if (r.fullDisk) {
+            fullAfter4096(-1, nullptr, 1);
+            platform::files::setWriteCall(&fullAfter4096);
+        }
+        dialogs.files = {path(r.file)};
+        {
+            AsOrdinaryUser user;
+            app.dispatch([&] { w.keyCommand(forms::Key::Save, nullptr); });
+        }
+        platform::files::setWriteCall(nullptr);
+        EXPECT_EQ(dialogs.log.back(),
+                  "msgbox 48 Save: The grid could not be written to \"" + path(r.file) + "\": " +
+                      r.why + "." + (r.replaced ? " The file already there is unchanged." : ""));
+        if (r.replaced) {
+            EXPECT_EQ(read(path(r.file)), earlier);
+        }
+        const auto parent = fs::path(path(r.file)).parent_path();
+        if (fs::exists(parent)) {
+            for (const auto& e : fs::directory_iterator(parent))
+                EXPECT_NE(e.path().filename().string().front(), '.') << "left behind: " << e.path();
+        }
+    }
+    fs::permissions(path("readonly"), fs::perms::owner_all);
+}
+
+// A save replaces the file whole and keeps what the user set up: its permission bits, and a
+// link's target rather than the link.
+TEST_F(GridTest, ASaveReplacesTheFileWholeKeepingItsModeAndLinks) {
+    std::ofstream(path("kept.csv"), std::ios::binary) << std::string(10000, 'x');
+    std::filesystem::permissions(path("kept.csv"), std::filesystem::perms::owner_read |
+                                                       std::filesystem::perms::owner_write |
+                                                       std::filesystem::perms::group_read);
+    std::ofstream(path("target.csv"), std::ios::binary) << "old";
+    std::filesystem::create_symlink("target.csv", path("link.csv"));
+    GridWin& w = built(1);
+    w.Box[1].setText("7");
+    w.Box[2].setText("8");
+    dialogs.files = {path("kept.csv"), path("link.csv")};
+    app.dispatch([&] { w.keyCommand(forms::Key::Save, nullptr); });
+    app.dispatch([&] { w.keyCommand(forms::Key::Save, nullptr); });
+    EXPECT_EQ(read(path("kept.csv")), "7,8\r\n");
+    EXPECT_EQ(std::filesystem::status(path("kept.csv")).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);
+    EXPECT_TRUE(std::filesystem::is_symlink(path("link.csv")));
+    EXPECT_EQ(read(path("target.csv")), "7,8\r\n");
     EXPECT_EQ(dialogs.log.back(),
-              "msgbox 48 Save: The grid could not be written to \"" + path("fifo.csv") + "\".");
+              "msgbox 64 Save: The grid was saved to \"" + path("link.csv") + "\".");
+}
+
+// Spreadsheets' "CSV UTF-8" begins with a byte-order mark; the first box gets the number alone.
+// A file with no value in it says so, before Take Input and after.
+TEST_F(GridTest, AByteOrderMarkIsSkippedAndAnEmptyFileHoldsNoNumbers) {
+    std::ofstream(path("bom.csv"), std::ios::binary) << "\xEF\xBB\xBF"
+                                                        "1,2\r\n";
+    std::ofstream(path("empty.csv"), std::ios::binary).close();
+    std::ofstream(path("blank.csv"), std::ios::binary) << ",\r\n \r\n";
+    GridWin& w = app.form<GridWin>();
+    w.show();
+    dialogs.files = {path("empty.csv"), path("blank.csv"), path("bom.csv")};
+    for (const char* name : {"empty.csv", "blank.csv"}) {
+        app.dispatch([&] { w.keyCommand(forms::Key::Open, nullptr); });
+        EXPECT_EQ(dialogs.log.back(),
+                  "msgbox 48 Open: The file \"" + path(name) + "\" holds no numbers.");
+        EXPECT_EQ(w.n, 0) << name;
+    }
+    app.dispatch([&] { w.keyCommand(forms::Key::Open, nullptr); });
+    ASSERT_EQ(w.n, 1);
+    EXPECT_EQ(w.text(0, 0), "1");
+    EXPECT_EQ(w.text(0, 1), "2");
+    dialogs.files = {path("empty.csv")};
+    app.dispatch([&] { w.keyCommand(forms::Key::Open, nullptr); });
+    EXPECT_EQ(dialogs.log.back(),
+              "msgbox 48 Open: The file \"" + path("empty.csv") + "\" holds no numbers.");
+    EXPECT_EQ(w.text(0, 0), "1") << "the grid as it was";
+    EXPECT_EQ(forms::parseCsv("\xEF\xBB\xBF\"a\",b\n"), (forms::Rows{{"a", "b"}}));
 }
 
 TEST_F(GridTest, SavingBeforeTakeInputSaysThereIsNothingToSave) {

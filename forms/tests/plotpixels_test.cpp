@@ -2,17 +2,22 @@
 // (its extremes) and the joins between columns, at a cost bounded by the area's width however
 // many points the series holds; points reduce to the pixels they fall in.
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <string>
+#include <unistd.h>
 
 #include "forms/app.h"
 #include "forms/form.h"
 #include "forms/plot.h"
 #include "platform/fake.h"
+#include "platform/safefile.h"
 
 namespace {
 
@@ -219,6 +224,69 @@ TEST(ExportDialog, AsksForAPictureAndNamesTheFullPath) {
     forms::exportPlotDialog(w.app, w.plot(), forms::ImageFormat::Png, "graph");
     EXPECT_EQ(dialogs.asked.back().suggestedName, "graph.png");
     EXPECT_EQ(dialogs.said.size(), 1u);
+}
+
+// A picture of 10000 bytes, as a view would render it.
+struct FixedPicture : forms::PlotExporter {
+    bool renderImage(forms::ImageFormat, std::string& bytes) override {
+        bytes = std::string(10000, 'p');
+        return true;
+    }
+};
+
+// A disk that takes the first 4096 bytes of a write, then has no room left.
+ssize_t fullAfter4096(int fd, const void* data, std::size_t size) {
+    if (size <= 4096) return ::write(fd, data, size);
+    if (::write(fd, data, 4096) >= 0) errno = ENOSPC;
+    return -1;
+}
+
+// The picture goes to its file whole through a temporary sibling: a failed export leaves an
+// earlier picture as it was, and the message says why.
+TEST(ExportDialog, AFailedExportKeepsTheEarlierPictureAndSaysWhy) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() /
+        ("export-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::create_directories(dir);
+    PlotWindow w;
+    FixedPicture picture;
+    w.plot().setExporter(&picture);
+    auto read = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const fs::path earlier = dir / "graph.png";
+    std::ofstream(earlier, std::ios::binary) << "earlier picture";
+    struct Row {
+        const char* label;
+        fs::path file;
+        const char* said;
+    } rows[] = {
+        {"a full disk", earlier, ": the disk is full."},
+        {"a folder that is not there", dir / "missing" / "graph.png",
+         ": the folder does not exist."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.label);
+        w.dialogs.answer = r.file.string();
+        if (r.file == earlier) platform::files::setWriteCall(&fullAfter4096);
+        forms::exportPlotDialog(w.app, w.plot(), forms::ImageFormat::Png, "graph");
+        platform::files::setWriteCall(nullptr);
+        EXPECT_EQ(w.dialogs.said.back(),
+                  "The picture could not be written to \"" + r.file.string() + "\"" + r.said);
+    }
+    EXPECT_EQ(read(earlier), "earlier picture");
+    w.dialogs.answer = earlier.string();
+    forms::exportPlotDialog(w.app, w.plot(), forms::ImageFormat::Png, "graph");
+    EXPECT_EQ(w.dialogs.said.back(), "The picture was written to \"" + earlier.string() + "\".");
+    EXPECT_EQ(read(earlier), std::string(10000, 'p'));
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir))
+        ++entries;
+    EXPECT_EQ(entries, 1u) << "no temporary left beside the picture";
+    w.plot().setExporter(nullptr);
+    fs::remove_all(dir);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "linear/single/determinant.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -25,15 +26,32 @@ int largestFrom(const DeterminantMatrix& Mat, int k, int n) {
     return best;
 }
 
-// A pivot this small beside its column is what Single cancellation leaves of an exact zero:
-// dividing by it multiplies rounding noise into every later row.
-constexpr float kLostPivotRatio = 1.0f / 4096.0f;
+// What Single cancellation leaves of an exact zero is a few units in the last place of the
+// magnitudes that met in it; a typed entry, however small beside its column, is never this.
+constexpr float kLostPivotRatio = 0x1p-20f;
+
+// Halfway between the largest Single and 2^128: a quotient this large rounds to infinity.
+constexpr double kFirstInfiniteSingle = 0x1.ffffffp+127;
+
+// Whether dividing some entry below the pivot by it leaves the Single range.
+bool quotientOverflows(const DeterminantMatrix& Mat, int k, int n) {
+    const double pivot = std::fabs(Mat[k][k]);
+    for (int i = k + 1; i <= n; ++i)
+        if (std::fabs(Mat[i][k]) / pivot >= kFirstInfiniteSingle) return true;
+    return false;
+}
 
 } // namespace
 
 DeterminantResult eliminateDeterminant(DeterminantMatrix& Mat, int n) {
     if (n < 0 || n > 16) common::fail(common::FailureCode::SubscriptOutOfRange);
     DeterminantResult result;
+    // For each entry, the largest magnitude it has held or had subtracted from it: an entry far
+    // below its own peak is what elimination left of it, not what the user typed.
+    DeterminantMatrix peak{};
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            peak[i][j] = std::fabs(Mat[i][j]);
     for (int k = 1; k <= n - 1; ++k) {
         int r = 0;
         if (Mat[k][k] == 0.0f) {
@@ -42,12 +60,17 @@ DeterminantResult eliminateDeterminant(DeterminantMatrix& Mat, int n) {
             r = firstNonZeroBelow(Mat, k, n);
             if (r == 0) break; // the column is zero from the diagonal down: the product is 0
         } else {
-            const int big = largestFrom(Mat, k, n);
-            if (std::fabs(Mat[k][k]) <= kLostPivotRatio * std::fabs(Mat[big][k])) r = big;
+            // A pivot lost to rounding would multiply rounding noise into every later row; a
+            // typed one is divided by, unless no quotient by it fits a Single.
+            const bool lost = std::fabs(Mat[k][k]) <= kLostPivotRatio * peak[k][k];
+            if (lost || quotientOverflows(Mat, k, n)) {
+                const int big = largestFrom(Mat, k, n);
+                if (big != k) r = big;
+            }
         }
         if (r != 0) {
-            for (int j = 1; j <= n; ++j)
-                std::swap(Mat[k][j], Mat[r][j]);
+            std::swap(Mat[k], Mat[r]);
+            std::swap(peak[k], peak[r]);
             ++result.SwapCount;
         }
         for (int i = k + 1; i <= n; ++i) {
@@ -55,6 +78,7 @@ DeterminantResult eliminateDeterminant(DeterminantMatrix& Mat, int n) {
             for (int j = 1; j <= n; ++j) {
                 const float product = num::toSingle(static_cast<double>(Mat[k][j]) * f);
                 Mat[i][j] = num::toSingle(static_cast<double>(Mat[i][j]) - product);
+                peak[i][j] = std::max({peak[i][j], std::fabs(product), std::fabs(Mat[i][j])});
             }
         }
     }

@@ -23,9 +23,12 @@ struct DeterminantResult {
 
 // Eliminates `Mat` in place (order n, 0 to 16) and returns the determinant. A zero pivot is
 // exchanged with the first row below it that has a non-zero entry in that column; when there
-// is none the determinant is 0. A non-zero pivot of at most 2^-12 times the largest magnitude
-// in its column (from the diagonal down) is taken as lost to rounding and exchanged with the
-// first row holding that magnitude. Order 0 gives 1. A zero value is never negative.
+// is none the determinant is 0. A non-zero pivot of at most 2^-20 times the largest magnitude
+// that entry held or had subtracted from it is rounding residue of a zero, and is exchanged
+// with the first row holding the largest magnitude of its column (from the diagonal down). Any
+// other pivot, a typed one above all, is divided by, unless a quotient by it would leave the
+// Single range; then it too gives way to that row. Order 0 gives 1. A zero value is never
+// negative.
 DeterminantResult eliminateDeterminant(DeterminantMatrix& Mat, int n);
 
 // The same for a square matrix given as rows of Doubles, each entry first stored as a Single.

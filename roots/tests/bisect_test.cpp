@@ -121,6 +121,17 @@ TEST(BisectEngine, Answers) {
          "Root = 1 (f(root) = 0, 1 iteration)"},
         {"a step limit that leaves the bracket shrinkable", crlf({"x-c", "1E-300", "0", "1E308"}),
          "Root = 0 (f(root) = -1E-300, 1100 iterations, the bracket could still shrink)"},
+        // Halving from 1E308 cannot reach 1E-300 in the step limit; |f| there grows instead of
+        // shrinking with the bracket, so the last end is no root.
+        {"a pole the step limit leaves inside the bracket",
+         crlf({"1/(x-a)", "1E-300", "-1E308", "1E308"}),
+         "f(x) changes sign between x = 0 and x = 1.47243036580457E-23 without passing through "
+         "zero (a pole or a jump): f = -1E+300 and 6.8E+22 there, 1100 iterations, the bracket "
+         "could still shrink"},
+        {"a jump the step limit leaves inside the bracket",
+         crlf({"(x-a)/mod(x-b)", "1E-300", "1E-300", "-1E308", "1E308"}),
+         "After 1100 iterations the bracket did not close on a root: f(x) changes sign between "
+         "x = 0 and x = 1.47243036580457E-23, where f = -1 and 1"},
         {"no file line", "", "BISEC.txt is empty"},
         {"empty expression", crlf({"", "1", "2"}),
          "The function f(x) (line 1 of BISEC.txt) is empty"},

@@ -94,18 +94,41 @@ void bisection(const expr::Program& p, const std::vector<std::string>& lines, st
         check(lo < o.faultX && o.faultX < hi);
         check(o.fault != expr::Fault::None && p.evaluate(o.faultX).fault == o.fault);
         break;
-    case bisect::Outcome::Discontinuity:
-        check(o.converged);
+    case bisect::Outcome::Discontinuity: {
+        // Called a pole or a jump only where f changes sign and |f| has grown past its values
+        // at both brackets.
+        check((o.fBelow < 0) != (o.fAbove < 0));
+        check(std::min(std::fabs(o.fBelow), std::fabs(o.fAbove)) >
+              std::max(std::fabs(o.fLeft), std::fabs(o.fRight)));
         checkRough(o.fBelow);
         checkRough(o.fAbove);
+        if (o.lo < o.hi) check(!o.converged && o.iterations == steps);
+        const expr::Fault at = p.evaluate(o.root).fault;
+        if (at != expr::Fault::None) {
+            // f overflowed, or met a zero divisor, at the midpoint it names.
+            check(at == expr::Fault::Overflow || at == expr::Fault::DivisionByZero);
+            check(lo < o.root && o.root < hi);
+            break;
+        }
         [[fallthrough]];
+    }
     case bisect::Outcome::Root: {
         check(lo <= o.root && o.root <= hi);
         expr::Checked at = p.evaluate(o.root);
         check(at.fault == expr::Fault::None && same(at.value, o.froot));
         checkRough(o.froot);
+        // Short of adjacent Doubles only where the step limit ended the halving.
+        if (!o.converged) check(o.iterations == steps);
         break;
     }
+    case bisect::Outcome::NotClosed:
+        check(!o.converged && o.iterations == steps);
+        check(lo <= o.lo && o.lo < o.hi && o.hi <= hi);
+        check(same(p.evaluate(o.lo).value, o.fBelow) && same(p.evaluate(o.hi).value, o.fAbove));
+        check((o.fBelow < 0) != (o.fAbove < 0));
+        checkRough(o.fBelow);
+        checkRough(o.fAbove);
+        break;
     }
 }
 

@@ -4,7 +4,6 @@
 #include <QBuffer>
 #include <QCategoryAxis>
 #include <QChart>
-#include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
@@ -415,9 +414,8 @@ void ChartView::keyPressEvent(QKeyEvent* e) {
     QChartView::keyPressEvent(e);
 }
 
-bool ChartView::exportImage(const std::string& path, ImageFormat format) {
+bool ChartView::renderImage(ImageFormat format, std::string& bytes) {
     if (stale_) rebuild();
-    const QString file = QString::fromStdString(path);
     const QSize size = this->size().isEmpty() ? QSize(600, 400) : this->size();
     if (format == ImageFormat::Png) {
         QImage img(size, QImage::Format_ARGB32);
@@ -427,7 +425,11 @@ bool ChartView::exportImage(const std::string& path, ImageFormat format) {
             p.setRenderHint(QPainter::Antialiasing);
             render(&p, QRectF(QPointF(0, 0), size), rect());
         }
-        return img.save(file, "PNG");
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        if (!img.save(&png, "PNG")) return false;
+        bytes.assign(png.data().constData(), static_cast<std::size_t>(png.data().size()));
+        return true;
     }
     // Qt's SVG writer drops clipping, so the series are written apart, cut to the plot area,
     // and placed in the chart's picture under a clip path of that area.
@@ -463,10 +465,8 @@ bool ChartView::exportImage(const std::string& path, ImageFormat format) {
                                  .arg(area.width())
                                  .arg(area.height())
                                  .toUtf8());
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    if (out.write(picture) != picture.size()) return false;
-    return out.flush();
+    bytes.assign(picture.constData(), static_cast<std::size_t>(picture.size()));
+    return true;
 }
 
 PlotChart* makeChartView(QtBackend& backend, Plot& plot, QWidget* parent) {

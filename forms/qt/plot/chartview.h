@@ -34,7 +34,7 @@ class ChartView : public QChartView, public PlotChart {
 
     QWidget* widget() override { return this; }
     void modelChanged(Prop what) override;
-    bool exportImage(const std::string& path, ImageFormat format) override;
+    bool renderImage(ImageFormat format, std::string& bytes) override;
     // Rebuilds the chart from the model's series, titles and view (on every change while shown,
     // else when next shown).
     void rebuild();

@@ -19,7 +19,8 @@ class PlotChart {
     virtual ~PlotChart() = default;
     virtual QWidget* widget() = 0;
     virtual void modelChanged(Prop what) = 0;
-    virtual bool exportImage(const std::string& path, ImageFormat format) = 0;
+    // The picture as the bytes of a PNG or SVG file; false when it cannot be made.
+    virtual bool renderImage(ImageFormat format, std::string& bytes) = 0;
 };
 
 using PlotChartMaker = PlotChart* (*)(QtBackend& backend, Plot& plot, QWidget* parent);

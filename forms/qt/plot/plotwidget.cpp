@@ -115,9 +115,9 @@ void PlotWidget::resizeEvent(QResizeEvent* e) {
     if (chart_) chart_->widget()->setGeometry(rect());
 }
 
-bool PlotWidget::exportImage(const std::string& path, ImageFormat format) {
+bool PlotWidget::renderImage(ImageFormat format, std::string& bytes) {
     PlotChart* c = chart();
-    return c && c->exportImage(path, format);
+    return c && c->renderImage(format, bytes);
 }
 
 namespace {

@@ -44,7 +44,7 @@ class PlotWidget : public QWidget, public ModelWidget, public PlotExporter {
     ~PlotWidget() override;
 
     void modelChanged(Prop what) override;
-    bool exportImage(const std::string& path, ImageFormat format) override;
+    bool renderImage(ImageFormat format, std::string& bytes) override;
     // Whether the chart view has replaced the empty first frame.
     bool chartBuilt() const { return chart_ != nullptr; }
     // The chart view, made now if it is not there yet; nullptr when it cannot be made.

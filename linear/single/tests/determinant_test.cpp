@@ -81,7 +81,27 @@ const std::vector<ValueCase> valueCases = {
       {-1, 0, -2, 0, -2}},
      "-11.9999361038208",
      1},
-    // The same rule means no quotient can overflow: the huge entry becomes the pivot.
+    // An exact zero pivot cancels to residue; dividing by it gave 0.
+    {"a 6-by-6 integer matrix with a lost pivot",
+     {{-3, 1, -3, 0, 1, 1},
+      {-3, 2, 0, 0, 3, -1},
+      {2, -1, 1, 2, 0, -3},
+      {3, 1, -2, -2, 1, 3},
+      {0, 0, -3, 3, 1, -2},
+      {-2, -3, -1, 2, 2, 0}},
+     "520.000549316406",
+     1},
+    // A typed pivot is divided by however small it stands beside its column: the quotients
+    // 4500 and 0.001 leave every later entry exact.
+    {"a small typed pivot over a large column keeps the exact value",
+     {{2, 1, 0}, {9000, 5000, 9000}, {-1, 0, 2}},
+     "-7000",
+     0},
+    {"a typed pivot left whole by elimination keeps the exact value",
+     {{0, 3, 3}, {1, 9000, 9000}, {2, 1, 2}},
+     "-3",
+     1},
+    // No quotient by a typed pivot fits a Single here: the huge entry becomes the pivot instead.
     {"a tiny pivot under a huge entry is exchanged",
      {{1e-38, 1}, {1e38, 1}},
      "-9.99999968028569E+37",

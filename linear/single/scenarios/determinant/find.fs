@@ -1,5 +1,6 @@
-# Find Determinant: the values, the "Error" message for the first box that is not a number,
-# repeated Find on changed boxes, overflow reported with the window kept, and Exit.
+# Find Determinant: the values (typed pivots divided by, lost ones exchanged), the "Error"
+# message for the first box that is not a number, repeated Find on changed boxes, overflow
+# reported with the window kept, and Exit.
 say order 0: Find shows 1
 > order 0: Find shows 1
 open Determinant
@@ -114,6 +115,34 @@ type Text1(6) 0
 type Text1(7) 0
 click cmdFIND
 > msgbox 0 "Result" "The determinant is = 0"
+say typed pivots small beside their column are divided by: the values stay exact
+> typed pivots small beside their column are divided by: the values stay exact
+open Determinant
+> window Determinant shown "Determinant"
+type ComboORDER 3
+click cmdINPUT
+type Text1(1) 2
+type Text1(2) 1
+type Text1(3) 0
+type Text1(4) 9000
+type Text1(5) 5000
+type Text1(6) 9000
+type Text1(7) -1
+type Text1(8) 0
+type Text1(9) 2
+click cmdFIND
+> msgbox 0 "Result" "The determinant is = -7000"
+type Text1(1) 0
+type Text1(2) 3
+type Text1(3) 3
+type Text1(4) 1
+type Text1(5) 9000
+type Text1(6) 9000
+type Text1(7) 2
+type Text1(8) 1
+type Text1(9) 2
+click cmdFIND
+> msgbox 0 "Result" "The determinant is = -3"
 say tenths in single precision
 > tenths in single precision
 open Determinant
