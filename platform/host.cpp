@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -435,6 +436,9 @@ void HostServices::changeDirectory(const std::string& win) {
 }
 
 std::string HostServices::programFolder() {
+    // The installed suite's launcher (/usr/bin/mathdesk) names the user's own working folder,
+    // since the installed folder is not the user's to write; a built folder has no such name.
+    if (const char* own = std::getenv("MATHDESK_FOLDER"); own && own[0] == '/') return own;
     char buf[PATH_MAX];
     ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
     if (n <= 0) return ".";

@@ -71,7 +71,8 @@ class Services {
     virtual void copyFile(const std::string& from, const std::string& to) = 0;
     // Missing folder: path not found.
     virtual void changeDirectory(const std::string& path) = 0;
-    // The host folder of the running program's executable.
+    // The host folder of the running program's executable, or the folder that MATHDESK_FOLDER
+    // names when it holds an absolute path (the installed suite's per-user working folder).
     virtual std::string programFolder() = 0;
 };
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing the suite need.
+# Installs the Debian packages that building, running, testing and packaging the suite need.
 # Only what is missing is installed, so a second run costs a few milliseconds.
 set -euo pipefail
 packages=(
@@ -11,6 +11,7 @@ packages=(
     fonts-liberation fonts-comic-neue fonts-dejavu-core
     xvfb xdotool x11-utils xclip imagemagick libx11-dev libxdamage-dev libfontconfig-dev openbox desktop-file-utils
     cmark-gfm python3
+    dpkg-dev file lintian appstream procps
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 // The host services: path mapping, first fields, Latin-1 files, program starts.
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -315,6 +316,22 @@ TEST_F(HostTest, TheStartedProgramIsWatchedAndHoldsThePendingRequestsLock) {
     for (int i = 0; i < 500 && !(ended = !again.programRunning("Support\\SLEEPER.exe")); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(ended);
+}
+
+// The menu works from its program's folder; the installed suite's launcher names the user's
+// own folder instead, and only an absolute name counts.
+TEST_F(HostTest, TheProgramFolderIsTheExecutablesUnlessTheLauncherNamesOne) {
+    const fs::path own = fs::canonical("/proc/self/exe").parent_path();
+    ::unsetenv("MATHDESK_FOLDER");
+    EXPECT_EQ(fs::path(host.programFolder()), own);
+    const std::string blanks = (dir / "state with blanks/mathdesk").string();
+    ::setenv("MATHDESK_FOLDER", blanks.c_str(), 1);
+    EXPECT_EQ(host.programFolder(), blanks);
+    ::setenv("MATHDESK_FOLDER", "relative/mathdesk", 1);
+    EXPECT_EQ(fs::path(host.programFolder()), own);
+    ::setenv("MATHDESK_FOLDER", "", 1);
+    EXPECT_EQ(fs::path(host.programFolder()), own);
+    ::unsetenv("MATHDESK_FOLDER");
 }
 
 TEST_F(HostTest, SoundsNeverFail) {
