@@ -14,19 +14,51 @@ void Player::cmdType(const std::string& rest) {
     return;
 }
 
+namespace {
+
+// A drop-down list answers a typed character as a list view does after a pause: the next item
+// after the current one (wrapping round, the current one last) whose text starts with it, in
+// either case; true when the choice changed.
+bool searchList(forms::Control& c, char ch) {
+    const auto& items = c.items();
+    const int n = static_cast<int>(items.size()), current = c.listIndex();
+    auto lower = [](char x) { return x >= 'A' && x <= 'Z' ? static_cast<char>(x - 'A' + 'a') : x; };
+    for (int step = 1; step <= n; ++step) {
+        const int r = current < 0 ? step - 1 : (current + step) % n;
+        const std::string& item = items[static_cast<std::size_t>(r)];
+        if (!item.empty() && lower(item[0]) == lower(ch)) {
+            if (r == current) return false;
+            c.setListIndex(r);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void Player::cmdKey(const std::string& rest) {
     forms::App& a = app();
     auto [name, ch] = head(rest);
     forms::Control& c = control(name);
     // As on screen, a hidden or disabled control gets no key.
     if (!c.visible() || !c.enabled()) return out_("(" + c.fullName() + " cannot be typed in)");
-    if (!c.events.KeyPress || ch.empty()) return;
+    if (ch.empty()) error("key CONTROL CHAR");
+    // The key goes where the focus is, so the control takes it first.
+    if (c.canFocus()) a.dispatch([&c] { c.form().focusTo(&c); });
     int k = static_cast<unsigned char>(ch[0]);
-    a.dispatch([&c, &k] { c.events.KeyPress(k); });
-    // A locked box or a drop-down list hears the key but takes no text.
-    if (k != 0 && !c.locked() && !c.dropDownList())
-        a.dispatch([&c, k] { c.userTyped(c.text() + static_cast<char>(k)); });
-    return;
+    if (c.events.KeyPress) a.dispatch([&c, &k] { c.events.KeyPress(k); });
+    if (k == 0) return;
+    const char typed = static_cast<char>(k);
+    if (c.kind() == forms::Kind::ComboBox && c.dropDownList()) {
+        a.dispatch([&c, typed] {
+            if (searchList(c, typed) && c.events.Click) c.events.Click();
+        });
+        return;
+    }
+    // A box takes the character at the end of its text; a locked box hears the key only.
+    if ((c.kind() == forms::Kind::TextBox || c.kind() == forms::Kind::ComboBox) && !c.locked())
+        a.dispatch([&c, typed] { c.userTyped(c.text() + typed); });
 }
 
 void Player::cmdPaste(const std::string& rest) {
@@ -71,8 +103,20 @@ void Player::cmdPress(const std::string& rest) {
         key = forms::Key::Open;
     else
         error("press Enter|Esc|Ctrl+C|Ctrl+S|Ctrl+O");
+    forms::Control* at = f.focused();
+    if (key == forms::Key::Enter && at) {
+        // The focused control hears the key first, as any key (Enter is character 13).
+        int code = 13;
+        if (at->events.KeyPress) a.dispatch([at, &code] { at->events.KeyPress(code); });
+        if (code == 0) return;
+        // Enter on a focused button presses it, as the platform's button does.
+        if (at->kind() == forms::Kind::Button && at->visible() && at->enabled()) {
+            a.dispatch(at->events.Click);
+            return;
+        }
+    }
     bool used = false;
-    a.dispatch([&f, key, &used] { used = f.keyCommand(key, f.focused()); });
+    a.dispatch([&f, key, at, &used] { used = f.keyCommand(key, at); });
     if (!used) return out_("(" + k + " does nothing here)");
     if (key == forms::Key::Escape) {
         a.closedByUser(f);
