@@ -1,74 +1,55 @@
 # DIVIDED: a divided difference beyond the Single range is reported by the failure trap; two
 # equal x values are refused before any division; x beyond the data no longer runs off the
 # table. The boxes and the last result stay, and Find answers again on good data.
+include order3.steps
 open DIVIDED
 > window frmDIVIDED shown "Interpolation-Divided Difference"
 type Text1(0) 3
 click cmdINPUT
-type Text1(1) 1
-type Text1(2) 2
-type Text1(3) 4
-type Text1(4) 1
-type Text1(5) 4
-type Text1(6) 16
-type Text1(7) 1.2
-click cmdFIND
-show Label5 Text
+rows find
+"order 3: y = x^2 at 1, 2, 4" 1 2 4 1 4 16 1.2
+> order 3: y = x^2 at 1, 2, 4
 > Label5 (label): Text="1.44"
-
-say a divided difference beyond the Single range: y = 3E38, -3E38 one step apart
+> Text1(4) (textbox): Text="1"
+> Text1(5) (textbox): Text="4"
+> Text1(6) (textbox): Text="16"
+"a divided difference beyond the Single range: y = 3E38, -3E38 one step apart" 1 2 4 3E38 -3E38 16 1.2
 > a divided difference beyond the Single range: y = 3E38, -3E38 one step apart
-type Text1(4) 3E38
-type Text1(5) -3E38
-click cmdFIND
 > failure 6 "Overflow"
-show Label5 Text
 > Label5 (label): Text="1.44"
-show Text1(4) Text
 > Text1(4) (textbox): Text="3E38"
-show Text1(5) Text
 > Text1(5) (textbox): Text="-3E38"
-
-say a typed y value beyond the Single range
+> Text1(6) (textbox): Text="16"
+"a typed y value beyond the Single range" 1 2 4 1E39 -3E38 16 1.2
 > a typed y value beyond the Single range
-type Text1(4) 1E39
-click cmdFIND
 > failure 6 "Overflow"
-show Label5 Text
 > Label5 (label): Text="1.44"
-
-say two equal x values: refused, nothing divided
+> Text1(4) (textbox): Text="1E39"
+> Text1(5) (textbox): Text="-3E38"
+> Text1(6) (textbox): Text="16"
+"two equal x values: refused, nothing divided" 1 1 4 1 4 16 1.2
 > two equal x values: refused, nothing divided
-type Text1(4) 1
-type Text1(5) 4
-type Text1(2) 1
-click cmdFIND
 > msgbox 64 "Range Error" "Two x-data points are equal. Every x value must be different."
-show Label5 Text
 > Label5 (label): Text="1.44"
-
-say the same window answers again
+> Text1(4) (textbox): Text="1"
+> Text1(5) (textbox): Text="4"
+> Text1(6) (textbox): Text="16"
+"the same window answers again" 1 2 4 1 4 16 3
 > the same window answers again
-type Text1(2) 2
-type Text1(7) 3
-click cmdFIND
-show Label5 Text
 > Label5 (label): Text="10"
-
-say x far beyond the data: the last two points, never a subscript failure
+> Text1(4) (textbox): Text="1"
+> Text1(5) (textbox): Text="4"
+> Text1(6) (textbox): Text="16"
+"x far beyond the data: the last two points, never a subscript failure" 1 2 4 1 4 16 100
 > x far beyond the data: the last two points, never a subscript failure
-type Text1(7) 100
-click cmdFIND
-show Label5 Text
 > Label5 (label): Text="592"
-
-say x values not ascending: every point is used from row 0
+> Text1(4) (textbox): Text="1"
+> Text1(5) (textbox): Text="4"
+> Text1(6) (textbox): Text="16"
+"x values not ascending: every point is used from row 0" 4 2 1 16 4 1 3
 > x values not ascending: every point is used from row 0
-type Text1(1) 4
-type Text1(3) 1
-type Text1(4) 16
-type Text1(6) 1
-type Text1(7) 3
-click cmdFIND
-show Label5 Text
 > Label5 (label): Text="9"
+> Text1(4) (textbox): Text="16"
+> Text1(5) (textbox): Text="4"
+> Text1(6) (textbox): Text="1"
+end

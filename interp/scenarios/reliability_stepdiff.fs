@@ -1,70 +1,52 @@
 # STEPDIFF: overflow in the difference table and in the series is reported by the failure
 # trap; the boxes and the last result stay, and Find answers again on good data. The mended
 # faults: orders past the table, steps equal within rounding, 12 to 15 points.
+include order3.steps
 open STEPDIFF
 > window frmSTEPDIFF shown "Newton's Forward Interpolation"
 type Text1(0) 3
 click cmdINPUT
-type Text1(1) 1
-type Text1(2) 2
-type Text1(3) 3
-type Text1(4) 1
-type Text1(5) 4
-type Text1(6) 9
-type Text1(7) 1.2
-click cmdFIND
-show Label5 Text
+rows find
+"order 3: y = x^2 at 1, 2, 3" 1 2 3 1 4 9 1.2
+> order 3: y = x^2 at 1, 2, 3
 > Label5 (label): Text="1.44"
-
-say a difference beyond the Double range: y = 1E308, -1E308, 1E308
+> Text1(4) (textbox): Text="1"
+> Text1(5) (textbox): Text="4"
+> Text1(6) (textbox): Text="9"
+"a difference beyond the Double range: y = 1E308, -1E308, 1E308" 1 2 3 1E308 -1E308 1E308 1.2
 > a difference beyond the Double range: y = 1E308, -1E308, 1E308
-type Text1(4) 1E308
-type Text1(5) -1E308
-type Text1(6) 1E308
-click cmdFIND
 > failure 6 "Overflow"
-show Label5 Text
 > Label5 (label): Text="1.44"
-show Text1(4) Text
 > Text1(4) (textbox): Text="1E308"
-show Text1(5) Text
 > Text1(5) (textbox): Text="-1E308"
-
-say a typed x value beyond the Double range
+> Text1(6) (textbox): Text="1E308"
+"a typed x value beyond the Double range" 1 2 3 1 4 9 1E309
 > a typed x value beyond the Double range
-type Text1(4) 1
-type Text1(5) 4
-type Text1(6) 9
-type Text1(7) 1E309
-click cmdFIND
 > failure 6 "Overflow"
-show Label5 Text
 > Label5 (label): Text="1.44"
-
-say the same window answers again
+> Text1(4) (textbox): Text="1"
+> Text1(5) (textbox): Text="4"
+> Text1(6) (textbox): Text="9"
+"the same window answers again" 1 2 3 1 4 9 1.3
 > the same window answers again
-type Text1(7) 1.3
-click cmdFIND
-show Label5 Text
 > Label5 (label): Text="1.69"
-
-say steps equal within rounding: 0, 0.1, 0.2 are equidistant
+> Text1(4) (textbox): Text="1"
+> Text1(5) (textbox): Text="4"
+> Text1(6) (textbox): Text="9"
+"steps equal within rounding: 0, 0.1, 0.2 are equidistant" 0 0.1 0.2 1 4 9 0
 > steps equal within rounding: 0, 0.1, 0.2 are equidistant
-type Text1(1) 0
-type Text1(2) 0.1
-type Text1(3) 0.2
-type Text1(7) 0
-click cmdFIND
-show Label5 Text
 > Label5 (label): Text="1"
-
-say a zero step: not equidistant, no division by zero
+> Text1(4) (textbox): Text="1"
+> Text1(5) (textbox): Text="4"
+> Text1(6) (textbox): Text="9"
+"a zero step: not equidistant, no division by zero" 0 0 0.2 1 4 9 0
 > a zero step: not equidistant, no division by zero
-type Text1(2) 0
-click cmdFIND
 > msgbox 64 "Range Error" "x-data points are not equidistant. For this type of values you will have to call Lagrange's Interpolation."
-show Label5 Text
 > Label5 (label): Text="1"
+> Text1(4) (textbox): Text="1"
+> Text1(5) (textbox): Text="4"
+> Text1(6) (textbox): Text="9"
+end
 
 say orders past the table, negative past the table, and 0 are refused
 > orders past the table, negative past the table, and 0 are refused

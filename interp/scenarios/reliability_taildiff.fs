@@ -1,44 +1,32 @@
 # TAILDIFF: overflow in the backward differences and the series is reported by the failure
 # trap; the boxes and the last result stay, and Find answers again on good data.
+include order3.steps
 open TAILDIFF
 > window frmTAILDIFF shown "Newton's Backward Interpolation"
 type Text1(0) 3
 click cmdINPUT
-type Text1(1) 1
-type Text1(2) 2
-type Text1(3) 3
-type Text1(4) 1
-type Text1(5) 4
-type Text1(6) 9
-type Text1(7) 2.8
-click cmdFIND
-show Label5 Text
+rows find
+"order 3: y = x^2 at 1, 2, 3" 1 2 3 1 4 9 2.8
+> order 3: y = x^2 at 1, 2, 3
 > Label5 (label): Text="7.84"
-
-say a difference beyond the Double range: y = 1E308, -1E308, 1E308
+> Text1(4) (textbox): Text="1"
+> Text1(5) (textbox): Text="4"
+> Text1(6) (textbox): Text="9"
+"a difference beyond the Double range: y = 1E308, -1E308, 1E308" 1 2 3 1E308 -1E308 1E308 2.8
 > a difference beyond the Double range: y = 1E308, -1E308, 1E308
-type Text1(4) 1E308
-type Text1(5) -1E308
-type Text1(6) 1E308
-click cmdFIND
 > failure 6 "Overflow"
-show Label5 Text
 > Label5 (label): Text="7.84"
-show Text1(5) Text
+> Text1(4) (textbox): Text="1E308"
 > Text1(5) (textbox): Text="-1E308"
-
-say x = -1E308, 0, 1E308: the range bound 1E308 + 1E308 is beyond the Double range
+> Text1(6) (textbox): Text="1E308"
+"x = -1E308, 0, 1E308: the range bound 1E308 + 1E308 is beyond the Double range" -1E308 0 1E308 1 4 9 2.8
 > x = -1E308, 0, 1E308: the range bound 1E308 + 1E308 is beyond the Double range
-type Text1(1) -1E308
-type Text1(2) 0
-type Text1(3) 1E308
-type Text1(4) 1
-type Text1(5) 4
-type Text1(6) 9
-click cmdFIND
 > failure 6 "Overflow"
-show Label5 Text
 > Label5 (label): Text="7.84"
+> Text1(4) (textbox): Text="1"
+> Text1(5) (textbox): Text="4"
+> Text1(6) (textbox): Text="9"
+end
 
 say a fresh window: 1E308 among the data is large but finite, then the cubes at 1..4 at x = 3.6
 > a fresh window: 1E308 among the data is large but finite, then the cubes at 1..4 at x = 3.6

@@ -1,6 +1,19 @@
 # BISECTION: an exchange file that cannot be written, a missing engine, a result asked for too
 # early, an empty result file and an exchange file gone before Show Result. After each the
 # expression stays and Next or Show Result answers again.
+# next: Next with its three prompts answered; state: the folder and what the window shows.
+define next a left right
+answer $a
+answer $left
+answer $right
+click cmdNEXT
+end
+define state
+ls
+show Textfx Text
+show cmdNEXT Visible
+show cmdRES Visible
+end
 open BISECTION
 > window frmBISECTION shown "Bisection Method"
 type Textfx x^2-a
@@ -8,30 +21,21 @@ type Textfx x^2-a
 say BISEC.txt cannot be written (a folder stands in its place): the entry state stays
 > BISEC.txt cannot be written (a folder stands in its place): the entry state stays
 mkdir BISEC.txt
-answer 2
-answer 1
-answer 2
-click cmdNEXT
+do next 2 1 2
 > inputbox "Give Input" "Enter the value of 'a'. You should input an integer or fraction number, otherwise you will get an error." -> "2"
 > inputbox "Left Bracket" "Enter the Left Bracketing Value. Write only integer or fraction number." -> "1"
 > inputbox "Right Bracket" "Enter the Right Bracketing Value. Write only integer or fraction number." -> "2"
 > failure 70 "Permission denied"
-ls
+do state
 > ls .: BISEC.txt/
-show Textfx Text
 > Textfx (textbox): Text="x^2-a"
-show cmdNEXT Visible
 > cmdNEXT (button): Visible=True
-show cmdRES Visible
 > cmdRES (button): Visible=False
 rm BISEC.txt
 
 say too early: a note, nothing deleted
 > too early: a note, nothing deleted
-answer 2
-answer 1
-answer 2
-click cmdNEXT
+do next 2 1 2
 > inputbox "Give Input" "Enter the value of 'a'. You should input an integer or fraction number, otherwise you will get an error." -> "2"
 > inputbox "Left Bracket" "Enter the Left Bracketing Value. Write only integer or fraction number." -> "1"
 > inputbox "Right Bracket" "Enter the Right Bracketing Value. Write only integer or fraction number." -> "2"
@@ -43,9 +47,10 @@ click cmdNEXT
 > start "Support\BISECT.exe" 2
 click cmdRES
 > msgbox 64 "Result" "The result is not ready yet. Please wait a moment and press Show Result again."
-ls
+do state
 > ls .: .BISEC.txt.lock BISEC.txt
-show cmdRES Visible
+> Textfx (textbox): Text="x^2-a"
+> cmdNEXT (button): Visible=False
 > cmdRES (button): Visible=True
 
 say a folder where the result file should be is not a result yet
@@ -62,19 +67,15 @@ click cmdRES
 > msgbox 48 "Result" "The engine gave no result."
 > delete "BISEC.txt"
 > delete "BISECres.txt"
-ls
+do state
 > ls .: (empty)
-show cmdNEXT Visible
-> cmdNEXT (button): Visible=True
-show Textfx Text
 > Textfx (textbox): Text="x^2-a"
+> cmdNEXT (button): Visible=True
+> cmdRES (button): Visible=False
 
 say the engine removed the exchange file before Show Result: the answer still shows
 > the engine removed the exchange file before Show Result: the answer still shows
-answer 2
-answer 1
-answer 2
-click cmdNEXT
+do next 2 1 2
 > inputbox "Give Input" "Enter the value of 'a'. You should input an integer or fraction number, otherwise you will get an error." -> "2"
 > inputbox "Left Bracket" "Enter the Left Bracketing Value. Write only integer or fraction number." -> "1"
 > inputbox "Right Bracket" "Enter the Right Bracketing Value. Write only integer or fraction number." -> "2"
@@ -89,17 +90,15 @@ rm BISEC.txt
 click cmdRES
 > delete "BISECres.txt"
 > msgbox 0 "Result" "Root = 1.4142135623731"
-ls
+do state
 > ls .: (empty)
-show cmdNEXT Visible
+> Textfx (textbox): Text="x^2-a"
 > cmdNEXT (button): Visible=True
+> cmdRES (button): Visible=False
 
 say a plain answer, the normal road
 > a plain answer, the normal road
-answer 2
-answer 1
-answer 2
-click cmdNEXT
+do next 2 1 2
 > inputbox "Give Input" "Enter the value of 'a'. You should input an integer or fraction number, otherwise you will get an error." -> "2"
 > inputbox "Left Bracket" "Enter the Left Bracketing Value. Write only integer or fraction number." -> "1"
 > inputbox "Right Bracket" "Enter the Right Bracketing Value. Write only integer or fraction number." -> "2"
@@ -114,17 +113,17 @@ click cmdRES
 > delete "BISEC.txt"
 > delete "BISECres.txt"
 > msgbox 0 "Result" "Root = 1.4142135623731 (f(root) = -2.2E-16, 52 iterations)"
-ls
+do state
 > ls .: (empty)
+> Textfx (textbox): Text="x^2-a"
+> cmdNEXT (button): Visible=True
+> cmdRES (button): Visible=False
 
 say the engine missing: the file stays written, Next is back
 > the engine missing: the file stays written, Next is back
 missing Support\BISECT.exe
 type Textfx x^3-a
-answer 3
-answer 1
-answer 2
-click cmdNEXT
+do next 3 1 2
 > inputbox "Give Input" "Enter the value of 'a'. You should input an integer or fraction number, otherwise you will get an error." -> "3"
 > inputbox "Left Bracket" "Enter the Left Bracketing Value. Write only integer or fraction number." -> "1"
 > inputbox "Right Bracket" "Enter the Right Bracketing Value. Write only integer or fraction number." -> "2"
@@ -134,11 +133,8 @@ click cmdNEXT
 >   | 1
 >   | 2
 > failure 53 "File not found"
-ls
+do state
 > ls .: BISEC.txt
-show cmdNEXT Visible
-> cmdNEXT (button): Visible=True
-show cmdRES Visible
-> cmdRES (button): Visible=False
-show Textfx Text
 > Textfx (textbox): Text="x^3-a"
+> cmdNEXT (button): Visible=True
+> cmdRES (button): Visible=False
