@@ -246,4 +246,177 @@ TEST(Newton, TheWorkingShowsEachIterate) {
     EXPECT_LE(d.roots[0].iterations, 30);
 }
 
+// The root nearest in long double, by Newton's iteration from a Double near it.
+double nearestDouble(long double (*f)(long double), long double (*df)(long double), double x) {
+    long double r = x;
+    for (int i = 0; i < 20; ++i)
+        r -= f(r) / df(r);
+    return static_cast<double>(r);
+}
+
+TEST(Newton, ASimpleRootBesideAScanPointIsARoot) {
+    // A scan point within an ulp of the root has |f| = 1.1E-16, as small as anywhere in its
+    // bracket: a root at rounding size, not a sign change that failed to shrink.
+    int intervals = 0;
+    for (int i = 0; i < 20; ++i)
+        for (int j = 0; j < 17; ++j) {
+            const double a = -1 + 0.05 * i, b = j == 0 ? 1.05 : 1 + 0.5 * j;
+            roots::RootSearch s = roots::findRoots(compiled("x-1"), a, b);
+            ++intervals;
+            ASSERT_EQ(s.roots.size(), 1u) << "x-1 on " << a << ", " << b;
+            EXPECT_EQ(s.roots[0].x, 1) << a << ", " << b;
+            EXPECT_TRUE(s.remarks.empty()) << a << ", " << b << ": " << s.remarks[0].text;
+        }
+    EXPECT_EQ(intervals, 340);
+    roots::RootSearch p = roots::findRoots(compiled("x^14-1"), -0.95, 4.05);
+    ASSERT_EQ(p.roots.size(), 1u);
+    EXPECT_EQ(p.roots[0].x, 1);
+    EXPECT_TRUE(p.remarks.empty());
+}
+
+// Newton's last step is taken while it moves x to a Double nearer the root.
+TEST(Newton, TheLastStepThatStillChangesTheAnswerIsTaken) {
+    struct Case {
+        const char* f;
+        double a, b;
+        long double (*fl)(long double);
+        long double (*dfl)(long double);
+    } cases[] = {
+        {"x^2-2", 0, 2, [](long double x) { return x * x - 2; },
+         [](long double x) { return 2 * x; }},
+        {"x^2-2", 1.2, 1.9, [](long double x) { return x * x - 2; },
+         [](long double x) { return 2 * x; }},
+        {"x^3-2*x+2", -3, 0, [](long double x) { return x * x * x - 2 * x + 2; },
+         [](long double x) { return 3 * x * x - 2; }},
+        {"exp(x)-3*x", 1, 2, [](long double x) { return expl(x) - 3 * x; },
+         [](long double x) { return expl(x) - 3; }},
+        {"x^5-x-1", 0, 2, [](long double x) { return x * x * x * x * x - x - 1; },
+         [](long double x) { return 5 * x * x * x * x - 1; }},
+    };
+    for (const Case& c : cases) {
+        roots::RootSearch s = roots::findRoots(compiled(c.f), c.a, c.b);
+        ASSERT_EQ(s.roots.size(), 1u) << c.f;
+        const roots::Root& r = s.roots[0];
+        EXPECT_EQ(r.x, nearestDouble(c.fl, c.dfl, r.x)) << c.f << " on " << c.a << ", " << c.b;
+        // The working ends at the answer, and its last step, if it were taken, lands no nearer.
+        ASSERT_FALSE(r.work.empty());
+        EXPECT_EQ(r.work.back().x, r.x) << c.f;
+        const double beyond = r.x + r.work.back().step;
+        EXPECT_GE(std::fabs(c.fl(beyond)), std::fabs(c.fl(r.x))) << c.f;
+    }
+    roots::RootSearch two = roots::findRoots(compiled("x^2-2"), 0, 3);
+    ASSERT_EQ(two.roots.size(), 1u);
+    EXPECT_EQ(two.roots[0].x, 1.4142135623730951);
+}
+
+TEST(Newton, JumpsPolesAndWhereFCannotBeEvaluated) {
+    struct Case {
+        const char* label;
+        const char* f;
+        double a, b;
+        std::vector<double> roots;
+        std::vector<std::string> remarks; // the start of each remark
+    } cases[] = {
+        // An uneven jump: |f| is 0.5 on one side, 1.5 on the other, at every halving.
+        {"an uneven jump",
+         "mod(x)/x+0.5",
+         -1,
+         2,
+         {},
+         {"f(x) changes sign at x = 0 without passing through zero (a pole or a jump): not a "
+          "root"}},
+        {"an even jump, placed at 0",
+         "mod(x)/x",
+         -1,
+         2,
+         {},
+         {"f(x) changes sign at x = 0 without passing through zero (a pole or a jump): not a "
+          "root"}},
+        // The squares overflow at all but the middle point tried: the search narrows to where
+        // f can be evaluated, and says so.
+        {"squares beyond the range",
+         "x^2-2",
+         -1e308,
+         1e308,
+         {-std::sqrt(2.0), std::sqrt(2.0)},
+         {"f(x) is undefined at most points of [-1E+308, 1E+308] (overflow (a value beyond the "
+          "Double range)): the search was narrowed to [-1.35003119793703E+154, "
+          "1.35003119793703E+154], where it can be evaluated; roots where it cannot are not seen",
+          "f(x) is undefined at 28 of the 4001 points tried"}},
+        {"ln on a wide interval",
+         "ln(x)",
+         -1e6,
+         2,
+         {1},
+         {"f(x) is undefined at most points of [-1000000, 2] (ln of a number that is not "
+          "positive): the search was narrowed to [",
+          "f(x) is undefined at "}},
+    };
+    for (const Case& c : cases) {
+        roots::RootSearch s = roots::findRoots(compiled(c.f), c.a, c.b);
+        ASSERT_EQ(s.roots.size(), c.roots.size()) << c.label;
+        for (std::size_t i = 0; i < c.roots.size(); ++i)
+            EXPECT_NEAR(s.roots[i].x, c.roots[i], 4e-16 * std::fabs(c.roots[i])) << c.label;
+        ASSERT_EQ(s.remarks.size(), c.remarks.size())
+            << c.label << ": " << (s.remarks.empty() ? "" : s.remarks[0].text);
+        for (std::size_t i = 0; i < c.remarks.size(); ++i)
+            EXPECT_EQ(s.remarks[i].text.rfind(c.remarks[i], 0), 0u)
+                << c.label << ": " << s.remarks[i].text;
+        EXPECT_FALSE(s.unresolved) << c.label << ": " << s.unresolved->text;
+    }
+    // Undefined at most points, scattered over the whole interval: roots may have been missed.
+    roots::RootSearch scattered = roots::findRoots(compiled("ln(sin(x)-0.9)"), 0, 10000);
+    ASSERT_TRUE(scattered.unresolved);
+    EXPECT_EQ(
+        scattered.unresolved->text.rfind("Roots may have been missed: f(x) is undefined at ", 0),
+        0u)
+        << scattered.unresolved->text;
+}
+
+// Inside a root's rounding blur, where f's sign flickers, the answer is one root with its
+// multiplicity and the stretch where f cannot be told from 0.
+TEST(Newton, ARootsRoundingBlurIsOneRoot) {
+    struct Case {
+        const char* label;
+        const char* f;
+        double a, b;
+        double x;
+        int multiplicity;
+        double blur; // the blur reaches at least this far either side of x, and 4 times at most
+    } cases[] = {
+        {"a triple root, expanded", "x^3-6*x^2+12*x-8", 1.9999, 2.0001, 2, 3, 1e-5},
+        {"the same, wider", "x^3-6*x^2+12*x-8", 0, 3, 2, 3, 1e-5},
+        {"a double root, expanded", "x^2-2*x+1", -1000, 1000, 1, 2, 1e-8},
+        {"a double root, expanded, narrow", "x^2-2*x+1", 0.999, 1.001, 1, 2, 1e-8},
+        {"a quadruple root, expanded", "x^4-4*x^3+6*x^2-4*x+1", 0, 3, 1, 4, 1e-4},
+        // f underflows to 0 on a stretch about 0: one root there, not a flat "every x".
+        {"flat at 0", "x*exp(-1/x^2)", -1, 4, 0, 0, 0.03},
+    };
+    for (const Case& c : cases) {
+        roots::RootSearch s = roots::findRoots(compiled(c.f), c.a, c.b);
+        ASSERT_EQ(s.roots.size(), 1u) << c.label;
+        const roots::Root& r = s.roots[0];
+        EXPECT_EQ(r.multiplicity, c.multiplicity) << c.label;
+        EXPECT_TRUE(r.blurred) << c.label;
+        EXPECT_NEAR(r.x, c.x, c.blur) << c.label;
+        EXPECT_LE(r.blurLo, c.x - c.blur) << c.label;
+        EXPECT_GE(r.blurHi, c.x + c.blur) << c.label;
+        EXPECT_GE(r.blurLo, c.x - 4 * c.blur) << c.label;
+        EXPECT_LE(r.blurHi, c.x + 4 * c.blur) << c.label;
+        // f itself is undefined at 0 (1/x^2): said, as at any point tried.
+        const std::size_t remarks = std::string(c.f) == "x*exp(-1/x^2)" ? 1 : 0;
+        ASSERT_EQ(s.remarks.size(), remarks) << c.label << ": " << s.remarks[0].text;
+        if (remarks) {
+            EXPECT_EQ(s.remarks[0].text, "f(x) is undefined at 1 of the 4001 points tried, first "
+                                         "at x = 0 (division by zero)");
+        }
+    }
+    // Written as powers, the same roots have no blur.
+    for (const char* f : {"(x-2)^3", "(x-1)^2", "x^2-2"}) {
+        roots::RootSearch s = roots::findRoots(compiled(f), 0, 3);
+        for (const roots::Root& r : s.roots)
+            EXPECT_FALSE(r.blurred) << f;
+    }
+}
+
 } // namespace
