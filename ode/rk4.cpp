@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <span>
 
 namespace ode {
 
@@ -55,6 +56,79 @@ class Table {
     run.faultY = y;
     run.fault = fault;
     run.kind = fault == expr::Fault::Overflow ? Run::Overflow : Run::Undefined;
+}
+
+// The step's sum with every term scaled by 1/8 (exactly, a power of two), so k1 + 2k2 + 2k3 + k4
+// cannot overflow while the stages fit; the same rounding as the plain sum wherever that fits.
+[[gnu::noinline]] double scaledSum(double y, double h, double k1, double k2, double k3, double k4) {
+    constexpr double s = 0.125;
+    const double sum = k1 * s + 2 * (k2 * s) + 2 * (k3 * s) + k4 * s;
+    return (y * s + h / 6 * sum) / s;
+}
+
+// One step of the method from (x, y) to x + h by plain evaluation; false where f is undefined.
+bool rk4Step(const expr::Program& f, double x, double y, double h, double& out) {
+    double k[4];
+    const double at[4][2] = {{0, 0}, {0.5, 0.5}, {0.5, 0.5}, {1, 1}};
+    for (int i = 0; i < 4; ++i) {
+        const double py = i == 0 ? y : y + h * at[i][1] * k[i - 1];
+        const double v[2] = {i == 0 ? x : x + h * at[i][0], py};
+        const expr::Checked c = f.evaluate(std::span<const double>(v, 2));
+        if (c.fault != expr::Fault::None) return false;
+        k[i] = c.value;
+    }
+    out = y + h / 6 * (k[0] + 2 * k[1] + 2 * k[2] + k[3]);
+    if (!std::isfinite(out)) out = scaledSum(y, h, k[0], k[1], k[2], k[3]);
+    return std::isfinite(out);
+}
+
+// A step is trusted when it agrees with two half steps to a small part of |y|: where the
+// solution grows without bound the steps before the Double range is left disagree wildly with
+// their halves (y' = y^2 from 1, h = 0.1: 0.5 % up to x = 0.9, 47 % to x = 1).
+constexpr double kTrusted = 1e-2;
+bool trusted(const expr::Program& f, const Row& from, const Row& to) {
+    const double h = to.x - from.x;
+    double full = 0, half = 0, whole = 0;
+    if (!rk4Step(f, from.x, from.y, h, full) || !rk4Step(f, from.x, from.y, h / 2, half) ||
+        !rk4Step(f, from.x + h / 2, half, to.x - (from.x + h / 2), whole))
+        return false;
+    return std::fabs(full - whole) <= kTrusted * std::max(std::fabs(from.y), std::fabs(whole));
+}
+
+// f's slope at a row, for the growth rate near a blow-up; NaN where undefined.
+double slopeAt(const expr::Program& f, const Row& r) {
+    const double v[2] = {r.x, r.y};
+    const expr::Checked c = f.evaluate(std::span<const double>(v, 2));
+    return c.fault == expr::Fault::None ? c.value : std::nan("");
+}
+
+// A run that left the Double range: back over the last steps to the last one that could be
+// trusted, and where the solution seems to grow without bound. Where |y'| grows as |y|^p with
+// p > 1 near the end (y' = y^2: p = 2), y reaches infinity about y / ((p - 1) y') further on.
+void endAtLastTrusted(const expr::Program& f, Run& run) {
+    std::vector<Row>& rows = run.rows;
+    std::size_t j = rows.size() - 1;
+    while (j >= 1 && rows[j].step == rows[j - 1].step + 1 && !trusted(f, rows[j - 1], rows[j]))
+        --j;
+    if (j == rows.size() - 1) return;
+    const Row next = rows[j + 1];
+    rows.resize(j + 1);
+    run.kind = Run::BlowUp;
+    run.steps = rows[j].step;
+    run.x = rows[j].x;
+    run.y = rows[j].y;
+    run.blowUpX = next.x;
+    if (j >= 1 && rows[j - 1].step + 1 == rows[j].step) {
+        const Row& a = rows[j - 1];
+        const Row& b = rows[j];
+        const double fa = slopeAt(f, a), fb = slopeAt(f, b);
+        const double p = std::log(std::fabs(fb / fa)) / std::log(std::fabs(b.y / a.y));
+        const double at = b.x + b.y / ((p - 1) * fb);
+        // Only a point ahead of the table, no further than the step that failed.
+        if (p > 1 && std::isfinite(at) && (at - b.x) * (next.x - b.x) > 0 &&
+            std::fabs(at - b.x) <= std::fabs(next.x - b.x))
+            run.blowUpX = at;
+    }
 }
 
 } // namespace
@@ -110,7 +184,9 @@ Run solve(const expr::Program& f, double x0, double y0, double xEnd, long long n
                 going = false;
                 break;
             }
-            const double ny = y + h / 6 * (k1 + 2 * k2 + 2 * k3 + k4);
+            double ny = y + h / 6 * (k1 + 2 * k2 + 2 * k3 + k4);
+            if (!std::isfinite(ny)) [[unlikely]]
+                ny = scaledSum(y, h, k1, k2, k3, k4);
             if (!std::isfinite(ny)) {
                 run.kind = Run::Overflow;
                 run.faultX = next;
@@ -129,6 +205,7 @@ Run solve(const expr::Program& f, double x0, double y0, double xEnd, long long n
     run.x = x;
     run.y = y;
     run.rows = table->finish();
+    if (run.kind == Run::Overflow) endAtLastTrusted(f, run);
     return run;
 }
 
@@ -148,6 +225,20 @@ long long stepsFor(double x0, double xEnd, double h) {
 
 std::string stopText(const Run& run) {
     using num::doubleText;
+    if (run.kind == Run::BlowUp) {
+        // The place to the step's own decimals: the estimate is no finer than a step.
+        const std::size_t n = run.rows.size();
+        const double h = n >= 2 ? std::fabs(run.rows[n - 1].x - run.rows[n - 2].x) : 0;
+        double near = run.blowUpX;
+        if (h > 0 && std::isfinite(h)) {
+            const double q = std::pow(10.0, std::floor(std::log10(h)));
+            const double rounded = std::round(near / q) * q;
+            if (std::isfinite(rounded)) near = rounded;
+        }
+        return "The solution grows without bound near x \xe2\x89\x88 " + doubleText(near) +
+               ": the table ends at x = " + doubleText(run.x) +
+               ", the last step that could be trusted.";
+    }
     const std::string ends = "; the table ends at x = " + doubleText(run.x) + ".";
     if (run.kind == Run::Undefined)
         return "f(x, y) is undefined at x = " + doubleText(run.faultX) +

@@ -1,8 +1,8 @@
 #pragma once
 // The classical fourth-order Runge-Kutta method for y' = f(x, y) on a compiled function of x and
 // y, in Double: the value at the end, a table of (x, y) thinned for long runs, the stop at an
-// undefined f or a value beyond the Double range, and the Richardson estimate from a run at h/2.
-// Does no dialogs and no drawing.
+// undefined f, a value beyond the Double range or a blow-up, and the Richardson estimate from a
+// run at h/2. Does no dialogs and no drawing.
 #include "expr/program.h"
 
 #include <cstddef>
@@ -25,10 +25,15 @@ struct Run {
         Done,      // y at the end x
         Undefined, // f undefined at (faultX, faultY): the table ends at the last good step
         Overflow,  // y or a slope left the Double range within the step after the last good one
+        // The run left the Double range after steps that disagreed with their own two half
+        // steps: the table ends at the last step that agreed, and blowUpX estimates where the
+        // solution grows without bound.
+        BlowUp,
     } kind = Done;
     long long steps = 0; // steps taken to completion
     double x = 0, y = 0; // the last good point: the end x itself when Done
     double faultX = 0, faultY = 0;
+    double blowUpX = 0;
     expr::Fault fault = expr::Fault::None;
     std::vector<Row> rows; // ascending steps, the start and the last good point included
     long long stride = 1;  // k: every k-th step between the first and last kEdgeRows
@@ -50,7 +55,9 @@ inline double richardson(double yH, double yHalf) {
 }
 
 // Why a run stopped before the end, naming the last good step:
-// "f(x, y) is undefined at x = 1.5, y = 2 (division by zero); the table ends at x = 1.4."
+// "f(x, y) is undefined at x = 1.5, y = 2 (division by zero); the table ends at x = 1.4.", or
+// "The solution grows without bound near x ≈ 1: the table ends at x = 0.9, the last step that
+// could be trusted."
 std::string stopText(const Run& run);
 
 // The table as tab-separated text: a header line "x\ty", then one line per row in double text.

@@ -12,10 +12,15 @@ FixedPointResult iterate(const std::vector<expr::Program>& g, const std::vector<
     const std::size_t n = g.size();
     std::vector<double> x = start, next(n);
     x.resize(n, 0.0);
-    result.work.push_back({x, 0});
+    common::IterLog log(x, 0);
+    auto done = [&] {
+        result.estimatedError = log.estimatedError();
+        result.work = log.take();
+        result.x = x;
+        return result;
+    };
     for (int k = 1; k <= options.maxIterations; ++k) {
         next = x;
-        double moved = 0, size = 0;
         bool blownUp = false;
         for (std::size_t i = 0; i < n; ++i) {
             // Seidel-style: each new component is used by the equations after it at once.
@@ -24,18 +29,14 @@ FixedPointResult iterate(const std::vector<expr::Program>& g, const std::vector<
                 result.outcome = FixedPointOutcome::Undefined;
                 result.equation = static_cast<int>(i);
                 result.fault = v.fault;
-                result.x = x;
                 result.iterations = k - 1;
-                return result;
+                return done();
             }
             if (!std::isfinite(v.value) || std::fabs(v.value) > 1e100) blownUp = true;
-            moved = std::max(moved, std::fabs(v.value - x[i]));
-            size = std::max(size, std::fabs(v.value));
             next[i] = v.value;
         }
         x = next;
-        const double change = moved == 0 ? 0 : size == 0 ? HUGE_VAL : moved / size;
-        result.work.push_back({x, change});
+        const double change = log.add(x);
         result.iterations = k;
         result.change = change;
         if (blownUp) {
@@ -47,8 +48,7 @@ FixedPointResult iterate(const std::vector<expr::Program>& g, const std::vector<
             break;
         }
     }
-    result.x = x;
-    return result;
+    return done();
 }
 
 double contractionFactor(const std::vector<expr::Program>& g, const std::vector<double>& at) {

@@ -5,14 +5,13 @@
 // factor (the max-row-sum norm of G's Jacobian, by the language's exact derivatives). No forms.
 #include <vector>
 
+#include "common/iterlog.h"
 #include "expr/program.h"
 
 namespace roots {
 
-struct FixedPointStep {
-    std::vector<double> x;
-    double change; // max |x_new - x_old| / max |x_new|
-};
+// An iterate and its change: max|x_new - x_old| / max(|x_new|, |x_old|, |start|).
+using FixedPointStep = common::IterStep;
 
 enum class FixedPointOutcome { Converged, Diverged, Undefined, NotConverged };
 
@@ -21,6 +20,8 @@ struct FixedPointResult {
     std::vector<double> x; // the last iterate
     int iterations = 0;
     double change = 0;
+    // ρ/(1 − ρ)·max|Δx| from the ratio ρ of the last changes: NaN where unknown or ρ ≥ 1
+    double estimatedError = 0;
     std::vector<FixedPointStep> work; // the start (change 0), then each iterate
     // Undefined: which equation (0-based) could not be evaluated, and why.
     int equation = -1;
@@ -34,6 +35,9 @@ struct FixedPointOptions {
 };
 
 // g[i] gives the new value of unknown i; every program reads the unknowns as its variables.
+// Stops when the change is at most the tolerance (measured against the larger of the iterate,
+// the one before and the start, so a fixed point at 0 is reached as fast as any other), when a
+// value grows past 1E+100 or is not finite, when some g is undefined, or at the limit.
 FixedPointResult iterate(const std::vector<expr::Program>& g, const std::vector<double>& start,
                          const FixedPointOptions& options);
 

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/iterlog.h"
 #include "common/numrules.h"
+#include "common/typednum.h"
 #include "roots/fixpoint.h"
 #include "roots/typed.h"
 
@@ -11,11 +13,9 @@ namespace roots {
 
 namespace {
 
-// A change or a factor to two significant digits.
+// A change, an error or a factor to two significant digits.
 std::string rough(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1e", v);
-    return num::doubleText(std::strtod(buf, nullptr));
+    return num::roughText(v);
 }
 
 const char* const kNames[] = {"x", "y", "z"};
@@ -173,27 +173,25 @@ void frmFIXPOINT::cmdFIND_Click() {
 
     const FixedPointResult r =
         iterate(g, start, {*tol, static_cast<int>(*limit), ComboUPDATE.listIndex() == 1});
-    TableWORK.clearRows();
-    for (std::size_t k = 0; k < r.work.size(); ++k) {
-        std::vector<std::string> row{std::to_string(k)};
-        for (double x : r.work[k].x)
-            row.push_back(num::doubleText(x));
-        row.push_back(k == 0 ? "" : rough(r.work[k].change));
-        TableWORK.addRow(row);
-    }
+    TableWORK.setRows(common::workingRows(r.work));
     std::string values;
     for (int i = 0; i < n; ++i)
         values += std::string(i ? ", " : "") + kNames[i] + " = " +
                   num::doubleText(r.x[static_cast<std::size_t>(i)]);
     const std::string count =
         std::to_string(r.iterations) + (r.iterations == 1 ? " iteration" : " iterations");
+    // The error the last changes' ratio implies, where they show one below 1.
+    const bool known = !std::isnan(r.estimatedError);
     switch (r.outcome) {
     case FixedPointOutcome::Converged:
-        said += "\nConverged after " + count + ": " + values + ".";
+        said += "\nConverged after " + count +
+                (known ? " (estimated error " + rough(r.estimatedError) + ")" : "") + ": " +
+                values + ".";
         break;
     case FixedPointOutcome::NotConverged:
         said += "\nNot converged after " + count + " (last change " + rough(r.change) +
-                "): " + values + ".";
+                (known ? ", estimated error " + rough(r.estimatedError) : "") + "): " + values +
+                ".";
         break;
     case FixedPointOutcome::Diverged:
         said += "\nThe iteration diverges for these equations (after " + count +
@@ -206,14 +204,19 @@ void frmFIXPOINT::cmdFIND_Click() {
         break;
     }
     if (r.outcome == FixedPointOutcome::Converged || r.outcome == FixedPointOutcome::NotConverged) {
+        // Only a converged iterate is an answer.
+        const bool answer = r.outcome == FixedPointOutcome::Converged;
         const double after = contractionFactor(g, r.x);
         if (std::isnan(after))
             said += " A derivative of G is not defined there.";
         else if (after >= 1)
-            said += "\nAt the answer: The iteration does not contract here (factor " +
-                    rough(after) + "); try rewriting the equations.";
+            said += std::string(answer ? "\nAt the answer:" : "\nAt the last iterate:") +
+                    " The iteration does not contract here (factor " + rough(after) +
+                    "); try rewriting the equations.";
         else
-            said += " The factor at the answer is " + rough(after) + ".";
+            said += std::string(answer ? " The factor at the answer is "
+                                       : " The factor at the last iterate is ") +
+                    rough(after) + ".";
     }
     LabelRESULT.setText(said);
 }

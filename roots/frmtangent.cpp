@@ -1,9 +1,33 @@
 #include "roots/frmtangent.h"
 
+#include <cmath>
+
 #include "common/numrules.h"
 #include "roots/typed.h"
 
 namespace roots {
+
+namespace {
+
+// " of multiplicity 3 near x = 2, f indistinguishable from 0 on [1.99997, 2.00003]": the place
+// and the blur's ends to the decimal of its half-width, the ends rounded outwards.
+std::string blurText(const Root& r) {
+    const double half = (r.blurHi - r.blurLo) / 2;
+    double near = r.x, lo = r.blurLo, hi = r.blurHi;
+    if (half > 0 && std::isfinite(half)) {
+        const double q = std::pow(10.0, std::floor(std::log10(half)));
+        near = std::round(r.x / q) * q;
+        lo = std::floor(r.blurLo / q) * q;
+        hi = std::ceil(r.blurHi / q) * q;
+        if (near == 0) near = 0; // no "-0"
+    }
+    const std::string order =
+        r.multiplicity > 1 ? " of multiplicity " + std::to_string(r.multiplicity) : "";
+    return order + " near x = " + num::doubleText(near) + ", f indistinguishable from 0 on [" +
+           num::doubleText(lo) + ", " + num::doubleText(hi) + "]";
+}
+
+} // namespace
 
 frmTANGENT::frmTANGENT(forms::App& app) : Form(app, "frmTANGENT") {
     setCaption("Newton's Method");
@@ -74,10 +98,17 @@ void frmTANGENT::cmdFIND_Click() {
     std::string summary;
     const std::size_t n = search_.roots.size();
     if (n == 0)
-        summary = "No root of f(x) in " + interval + ".";
+        // Where the search could not see all of the interval, none found is not none there.
+        summary = (search_.unresolved ? "No root of f(x) found in " : "No root of f(x) in ") +
+                  interval + ".";
+    else if (n == 1 && search_.roots[0].blurred)
+        summary = "1 root" + blurText(search_.roots[0]) + ".";
     else
         summary =
             std::to_string(n) + (n == 1 ? " root" : " roots") + " of f(x) in " + interval + ".";
+    if (n > 1)
+        for (const Root& r : search_.roots)
+            if (r.blurred) summary += " The root" + blurText(r) + ".";
     if (search_.unresolved) summary += " " + search_.unresolved->text + ".";
     for (const Remark& r : search_.remarks)
         summary += " " + r.text + ".";
@@ -86,7 +117,8 @@ void frmTANGENT::cmdFIND_Click() {
     TableROOTS.clearRows();
     for (const Root& r : search_.roots)
         TableROOTS.addRow({num::doubleText(r.x), num::doubleText(r.fx),
-                           std::to_string(r.iterations), std::to_string(r.multiplicity)});
+                           std::to_string(r.iterations),
+                           r.multiplicity ? std::to_string(r.multiplicity) : "flat"});
     if (n > 0) {
         TableROOTS.setListIndex(0);
         showWorking(0);

@@ -47,6 +47,8 @@ class Polisher {
             flo = flo0 = f_.evaluate(lo).value;
             fhi0 = f_.evaluate(hi).value;
         }
+        lo_ = lo, hi_ = hi;
+        int settles = 0;
         double x = x0;
         int m = 1;
         std::vector<double> steps; // |step| of consecutive Newton steps with the same m
@@ -74,6 +76,7 @@ class Polisher {
                     lo = x, flo = s.value;
                 else
                     hi = x;
+                lo_ = lo, hi_ = hi;
             }
             if (it == limit) break;
 
@@ -81,10 +84,20 @@ class Polisher {
             double next = x;
             const bool usable = std::isfinite(s.slope) && s.slope != 0;
             if (usable) next = x - m * s.value / s.slope;
-            // A Newton step lost in the last bits of x is convergence, wherever it would land.
+            // A Newton step lost in the last bits of x is convergence, wherever it would land;
+            // but while it still moves x to a Double nearer the root it is taken (x^2 - 2 ends at
+            // the Double nearest the square root of 2, not one below it).
             if (usable && std::isfinite(next) && negligible(next - x, x)) {
                 root.work.push_back({x, s.value, s.slope, next - x, NewtonStep::Kind::Newton, m});
                 ++root.iterations;
+                if (next != x && settles < 8 && (!bracketed || (next >= lo && next <= hi))) {
+                    const expr::Checked after = f_.evaluate(next);
+                    if (after.fault == expr::Fault::None && nearer(next, after.value, x, s.value)) {
+                        ++settles;
+                        x = next;
+                        continue;
+                    }
+                }
                 return finish(out, root, x, s.value, m, bracketed, flo0, fhi0);
             }
             // In a bracket a step must land strictly inside it: one onto an end makes no progress
@@ -117,7 +130,7 @@ class Polisher {
                                                       ") where it changes sign: not a root"};
                     return out;
                 }
-                if (isPole(last.value, bracketed, flo0, fhi0)) return pole(out, next);
+                if (isPole(next, last.value, bracketed, flo0, fhi0)) return pole(out, next);
                 // The iterate nearest zero is the root (the last step may land in noise).
                 if (std::fabs(last.value) <= bestF) bestX = next, bestF = std::fabs(last.value);
                 return finish(out, root, bestX, f_.evaluate(bestX).value, m, bracketed, flo0, fhi0);
@@ -160,11 +173,30 @@ class Polisher {
         return estimate;
     }
 
-    // A sign change whose |f| did not fall as the bracket closed is a pole or a jump.
-    static bool isPole(double fx, bool bracketed, double flo0, double fhi0) {
-        return bracketed && fx != 0 && std::fabs(fx) >= std::min(std::fabs(flo0), std::fabs(fhi0));
+    // Whether `a` (f = fa) is nearer the root than `b` (f = fb): the smaller |f|, and on a tie in
+    // Double the smaller |f| in extended precision.
+    bool nearer(double a, double fa, double b, double fb) const {
+        if (std::fabs(fa) != std::fabs(fb)) return std::fabs(fa) < std::fabs(fb);
+        return std::fabs(f_.evaluateExtended(a)) < std::fabs(f_.evaluateExtended(b));
     }
-    static Polished& pole(Polished& out, double x) {
+
+    // A sign change is a pole or a jump where |f| grew as the bracket closed (past both ends'
+    // values), or where it did not fall below the smaller of them while f at the last iterate is
+    // more than rounding beside the function's scale there (|x f'(x)|, the change of f across the
+    // last bits of x). A scan point within an ulp of a simple root (x - 1 at 0.9999999999999999)
+    // is an end whose |f| is already at rounding size: a root.
+    bool isPole(double x, double fx, bool bracketed, double flo0, double fhi0) const {
+        if (!bracketed || fx == 0) return false;
+        const double size = std::fabs(fx);
+        if (size > std::max(std::fabs(flo0), std::fabs(fhi0))) return true;
+        if (size < std::min(std::fabs(flo0), std::fabs(fhi0))) return false;
+        const expr::Slope s = f_.derivative(x);
+        const double scale = std::fabs(x * s.slope);
+        return !(s.fault == expr::Fault::None && std::isfinite(scale) && size <= 4 * kEps * scale);
+    }
+    // Where the bracket straddles 0 the place is 0, not the denormal bisection ends on.
+    Polished& pole(Polished& out, double x) const {
+        if (lo_ <= 0 && hi_ >= 0) x = 0;
         out.remark = Remark{x, "f(x) changes sign at x = " + text(x) +
                                    " without passing through zero (a pole or a jump): not a root"};
         return out;
@@ -172,7 +204,7 @@ class Polisher {
 
     Polished& finish(Polished& out, Root& root, double x, double fx, int m, bool bracketed,
                      double flo0, double fhi0) {
-        if (isPole(fx, bracketed, flo0, fhi0)) return pole(out, x);
+        if (isPole(x, fx, bracketed, flo0, fhi0)) return pole(out, x);
         root.x = x;
         root.fx = fx;
         // f changes sign over a bracket, so the root's multiplicity is odd: an even estimate came
@@ -185,6 +217,7 @@ class Polisher {
 
     const expr::Program& f_;
     int maxIterations_;
+    double lo_ = 0, hi_ = 0; // the bracket as it last stood
 };
 
 // For a root the scan met exactly: the order of the first non-vanishing derivative, read from
@@ -206,6 +239,131 @@ int exactMultiplicity(const expr::Program& f, double r, double h) {
     return std::max(2, static_cast<int>(std::lround(estimates / count)));
 }
 
+// The size of the rounding errors of f's Double values about r: the largest difference from
+// the extended evaluation over points spread from 2^-52 to 2^-10 of r's size on both sides.
+// Errors at single points are small by chance and alike over runs of neighbouring Doubles, so
+// the spread matters; over it the intermediate values, which set the errors, hardly change.
+long double noiseNear(const expr::Program& f, double r) {
+    const double size = r != 0 ? std::fabs(r) : 1;
+    long double noise = 0;
+    for (int k = 10; k <= 52; ++k)
+        for (double side : {-1.0, 1.0}) {
+            const double x = r + side * std::ldexp(size, -k);
+            const expr::Checked c = f.evaluate(x);
+            const long double e = f.evaluateExtended(x);
+            if (c.fault != expr::Fault::None || !std::isfinite(e)) continue;
+            noise = std::max(noise, std::fabs(static_cast<long double>(c.value) - e));
+        }
+    return noise;
+}
+
+// How far from r, on one side, f can first be told from 0: where f in extended precision (far
+// less blurred) passes twice the rounding errors of its Double values, at three points in a
+// row.
+double blurReach(const expr::Program& f, double r, double side, long double noise) {
+    auto distinct = [&](double d) {
+        for (double t : {1.0, 1.0625, 1.125}) {
+            const double x = r + side * d * t;
+            if (f.evaluate(x).fault != expr::Fault::None) return true;
+            const long double e = f.evaluateExtended(x);
+            if (std::isfinite(e) && !(std::fabs(e) > 2 * noise)) return false;
+        }
+        return true;
+    };
+    const double ulp = std::max(std::nextafter(std::fabs(r), HUGE_VAL) - std::fabs(r),
+                                std::numeric_limits<double>::denorm_min());
+    double d = 4 * ulp;
+    if (distinct(d)) return d;
+    double inside = d;
+    for (int i = 0; i < 2200; ++i) {
+        inside = d;
+        d *= 2;
+        if (!std::isfinite(r + side * d)) return inside;
+        if (distinct(d)) break;
+    }
+    // The edge between the last blurred distance and the first clear one, to 1/256 of it.
+    for (int i = 0; i < 8; ++i) {
+        const double mid = inside + (d - inside) / 2;
+        if (distinct(mid))
+            d = mid;
+        else
+            inside = mid;
+    }
+    return d;
+}
+double blurReach(const expr::Program& f, double r, double side) {
+    return blurReach(f, r, side, noiseNear(f, r));
+}
+
+// The order of a root whose blur reaches `reach` either side of r: the growth of |f| (in
+// extended precision) beyond the blur, 2^m for each doubling of the distance.
+int growthOrder(const expr::Program& f, double r, double reach, int otherwise) {
+    double sum = 0;
+    int count = 0;
+    for (double side : {-1.0, 1.0}) {
+        const double d = 4 * reach;
+        const long double f1 = std::fabs(f.evaluateExtended(r + side * d)),
+                          f2 = std::fabs(f.evaluateExtended(r + side * 2 * d));
+        if (f.evaluate(r + side * d).fault != expr::Fault::None ||
+            f.evaluate(r + side * 2 * d).fault != expr::Fault::None || !(f1 > 0) ||
+            !std::isfinite(f2))
+            continue;
+        sum += static_cast<double>(std::log2(f2 / f1));
+        ++count;
+    }
+    if (count == 0) return otherwise;
+    const long m = std::lround(sum / count);
+    return m >= 1 ? static_cast<int>(m) : otherwise;
+}
+
+// Roots whose blurs overlap are one root: the one with the smallest |f| in extended precision
+// stands for them, with the blur's union and the order of growth beyond it. A blur of a few
+// hundred Doubles or less (of the root's size, or of the scan's step h about 0, where the
+// errors shrink with f's terms) is ordinary rounding and is not reported.
+void mergeBlurs(const expr::Program& f, std::vector<Root>& roots, double h) {
+    std::vector<Root> out;
+    std::size_t i = 0;
+    while (i < roots.size()) {
+        Root lead = std::move(roots[i]);
+        double lo = lead.blurred ? lead.blurLo : lead.x - blurReach(f, lead.x, -1);
+        double hi = lead.blurred ? lead.blurHi : lead.x + blurReach(f, lead.x, 1);
+        std::size_t members = 1;
+        long double best = std::fabs(f.evaluateExtended(lead.x));
+        const bool flat = lead.multiplicity == 0;
+        for (++i; i < roots.size() && roots[i].x <= hi; ++i, ++members) {
+            Root& r = roots[i];
+            hi = std::max(hi, r.blurred ? r.blurHi : r.x + blurReach(f, r.x, 1));
+            const long double e = std::fabs(f.evaluateExtended(r.x));
+            if (!flat && e < best) {
+                best = e;
+                const int m = std::max(lead.multiplicity, r.multiplicity);
+                lead = std::move(r);
+                lead.multiplicity = m;
+            }
+        }
+        const double size = std::max({std::fabs(lo), std::fabs(hi), std::fabs(h)});
+        const double ulp = std::max(std::nextafter(size, HUGE_VAL) - size,
+                                    std::numeric_limits<double>::denorm_min());
+        if (members > 1 || flat || hi - lo > 256 * ulp) {
+            // The blur's middle may lie nearer the root than any sign change found in it.
+            const double middle = lo + (hi - lo) / 2;
+            if (!flat && f.evaluate(middle).fault == expr::Fault::None &&
+                std::fabs(f.evaluateExtended(middle)) < best) {
+                lead.x = middle;
+                lead.fx = f.evaluate(middle).value;
+            }
+            lead.blurred = true;
+            lead.blurLo = lo;
+            lead.blurHi = hi;
+            if (!flat)
+                lead.multiplicity =
+                    growthOrder(f, lead.x, std::max(lead.x - lo, hi - lead.x), lead.multiplicity);
+        }
+        out.push_back(std::move(lead));
+    }
+    roots = std::move(out);
+}
+
 } // namespace
 
 RootSearch findRoots(const expr::Program& f, double a, double b, SearchOptions options) {
@@ -216,13 +374,41 @@ RootSearch findRoots(const expr::Program& f, double a, double b, SearchOptions o
     int undefinedCount = 0;
     double firstUndefined = 0;
     expr::Fault firstFault = expr::Fault::None;
-    for (int i = 0; i <= n; ++i) {
-        // lerp keeps both ends exact and never overflows on an interval as wide as the Doubles.
-        double x = std::lerp(a, b, static_cast<double>(i) / n);
-        xs[static_cast<std::size_t>(i)] = x;
-        fs[static_cast<std::size_t>(i)] = f.evaluate(x);
-        if (fs[static_cast<std::size_t>(i)].fault != expr::Fault::None) {
-            if (undefinedCount++ == 0) firstUndefined = x, firstFault = fs[i].fault;
+    const double a0 = a, b0 = b;
+    expr::Fault narrowedFor = expr::Fault::None;
+    for (int round = 0;; ++round) {
+        undefinedCount = 0;
+        for (int i = 0; i <= n; ++i) {
+            // lerp keeps both ends exact and never overflows on an interval as wide as the
+            // Doubles.
+            double x = std::lerp(a, b, static_cast<double>(i) / n);
+            xs[static_cast<std::size_t>(i)] = x;
+            fs[static_cast<std::size_t>(i)] = f.evaluate(x);
+            if (fs[static_cast<std::size_t>(i)].fault != expr::Fault::None) {
+                if (undefinedCount++ == 0) firstUndefined = x, firstFault = fs[i].fault;
+            }
+        }
+        // Where f cannot be evaluated at most points (x^2 - 2 on [-1E308, 1E308] overflows at
+        // all but the middle one), the part between the first and last points where it can is
+        // searched again, as long as that part is at most half the interval.
+        if (2 * undefinedCount <= n || round == 200) break;
+        int first = 0, last = n;
+        while (first <= n && fs[static_cast<std::size_t>(first)].fault != expr::Fault::None)
+            ++first;
+        while (last >= 0 && fs[static_cast<std::size_t>(last)].fault != expr::Fault::None)
+            --last;
+        if (first > n) break;
+        const double lo = xs[static_cast<std::size_t>(std::max(first - 1, 0))],
+                     hi = xs[static_cast<std::size_t>(std::min(last + 1, n))];
+        if (!(hi / 2 - lo / 2 <= (b / 2 - a / 2) / 2) || !(lo < hi)) break;
+        if (narrowedFor == expr::Fault::None) narrowedFor = firstFault;
+        // About 0, symmetric within the interval given, so that 0 itself is a point tried (the
+        // sign of x^2 - 2 is seen at 0, not at a rounding of it some 1E+139 away).
+        if (lo < 0 && hi > 0) {
+            const double m = std::max(-lo, hi);
+            a = std::max(a0, -m), b = std::min(b0, m);
+        } else {
+            a = lo, b = hi;
         }
     }
     auto defined = [&](int i) {
@@ -243,13 +429,42 @@ RootSearch findRoots(const expr::Program& f, double a, double b, SearchOptions o
         // f vanishing at three or more samples in a row vanishes on a whole stretch: every x
         // there is a root, and listing the samples would say nothing.
         if (fi == 0) {
+            // A point where f is undefined between zeros (x exp(-1/x^2) at 0) does not end the
+            // stretch.
             int last = i;
-            while (last < n && defined(last + 1) && fv(last + 1) == 0)
-                ++last;
+            while (last < n && ((defined(last + 1) && fv(last + 1) == 0) ||
+                                (last + 2 <= n && !defined(last + 1) && defined(last + 2) &&
+                                 fv(last + 2) == 0)))
+                last += defined(last + 1) ? 1 : 2;
             if (last - i >= 2) {
-                out.remarks.push_back(
-                    {xv(i), "f(x) = 0 at every point tried from x = " + text(xv(i)) +
-                                " to x = " + text(xv(last)) + ": every x there is a root"});
+                // Bounded on both sides by points where f is not 0, the stretch is one root
+                // that f is too flat, or too small for a Double, to place more closely
+                // (x exp(-1/x^2) underflows about 0).
+                const bool bounded = i > 0 && last < n && defined(i - 1) && defined(last + 1);
+                if (bounded) {
+                    // The point of the stretch nearest its middle where f is defined.
+                    int middle = i + (last - i) / 2;
+                    if (!defined(middle)) ++middle;
+                    for (int k = i; k <= last; ++k)
+                        if (defined(k) &&
+                            std::fabs(xv(k) / 2 - (xv(i) / 2 + xv(last) / 2)) <
+                                std::fabs(xv(middle) / 2 - (xv(i) / 2 + xv(last) / 2)))
+                            middle = k;
+                    Root r;
+                    r.x = xv(middle);
+                    r.fx = 0;
+                    r.multiplicity = 0;
+                    r.blurred = true;
+                    r.blurLo = xv(i) - blurReach(f, xv(i), -1);
+                    r.blurHi = xv(last) + blurReach(f, xv(last), 1);
+                    expr::Slope sl = f.derivative(r.x);
+                    r.work.push_back({r.x, r.fx, sl.slope, 0, NewtonStep::Kind::Newton, 1});
+                    found.push_back(std::move(r));
+                } else {
+                    out.remarks.push_back(
+                        {xv(i), "f(x) = 0 at every point tried from x = " + text(xv(i)) +
+                                    " to x = " + text(xv(last)) + ": every x there is a root"});
+                }
                 i = last;
                 continue;
             }
@@ -313,6 +528,7 @@ RootSearch findRoots(const expr::Program& f, double a, double b, SearchOptions o
         }
         out.roots.push_back(std::move(r));
     }
+    mergeBlurs(f, out.roots, h);
     // Where the scan cannot follow f, near a simple root r that it found (f crosses zero there):
     // - a neighbouring point shows f far below the line of its slope at r, so f turns back
     //   within a step (sin x sampled every 25 aliases to a slow wave through a few of its
@@ -376,11 +592,23 @@ RootSearch findRoots(const expr::Program& f, double a, double b, SearchOptions o
         std::sort(out.roots.begin(), out.roots.end(),
                   [](const Root& l, const Root& r) { return l.x < r.x; });
     }
-    if (undefinedCount > 0)
-        out.remarks.push_back(
-            {firstUndefined, "f(x) is undefined at " + std::to_string(undefinedCount) + " of the " +
-                                 std::to_string(n + 1) + " points tried, first at x = " +
-                                 text(firstUndefined) + " (" + expr::faultText(firstFault) + ")"});
+    if (a != a0 || b != b0)
+        out.remarks.push_back({a, "f(x) is undefined at most points of [" + text(a0) + ", " +
+                                      text(b0) + "] (" + expr::faultText(narrowedFor) +
+                                      "): the search was narrowed to [" + text(a) + ", " + text(b) +
+                                      "], where it can be evaluated; roots where it " +
+                                      "cannot are not seen"});
+    const std::string undefinedText = "f(x) is undefined at " + std::to_string(undefinedCount) +
+                                      " of the " + std::to_string(n + 1) +
+                                      " points tried, first at x = " + text(firstUndefined) + " (" +
+                                      expr::faultText(firstFault) + ")";
+    if (2 * undefinedCount > n) {
+        // Most of the interval could not be searched: an empty or short list says little.
+        if (!out.unresolved)
+            out.unresolved = Remark{firstUndefined, "Roots may have been missed: " + undefinedText};
+    } else if (undefinedCount > 0) {
+        out.remarks.push_back({firstUndefined, undefinedText});
+    }
     std::sort(out.remarks.begin(), out.remarks.end(),
               [](const Remark& l, const Remark& r) { return l.x < r.x; });
     return out;

@@ -28,8 +28,14 @@ struct Root {
     int iterations = 0;
     // 1 for a simple root; more where Newton's iteration converged linearly, estimated from its
     // rate ((m-1)/m) or, for a root met exactly by the scan, from the growth of f beside it.
+    // 0 where f is flat to the Doubles about the root (x exp(-1/x^2) underflows to 0 about 0).
     int multiplicity = 1;
     std::vector<NewtonStep> work;
+    // Set where rounding blurs the root: f cannot be told from 0 on [blurLo, blurHi], wider than
+    // a few hundred Doubles (a multiple root of an expanded polynomial, whose sign flickers
+    // there). The sign changes found inside are this one root.
+    bool blurred = false;
+    double blurLo = 0, blurHi = 0;
 };
 
 // Something the user should know about a place in the interval that gave no root.

@@ -71,6 +71,8 @@ TEST(Derivative, EveryFunctionAgainstItsExactDerivative) {
          {0.5, 2}},
         {"sin(sin(x))", [](double x) { return std::cos(std::sin(x)) * std::cos(x); }, {0.4}},
         {"1.5e-3*x^2", [](double x) { return 3e-3 * x; }, {10}},
+        // The power rule's guard: 0 * 0^-1 would be NaN at 0.
+        {"x^0", [](double) { return 0.0; }, {0, 2}},
     };
     for (const Case& c : cases) {
         expr::Program p = compiled(c.text);
@@ -99,6 +101,10 @@ TEST(Derivative, PartialsWithRespectToEachVariable) {
         // y^(1/2) has an infinite slope at 0, yet plays no part in the slope in x.
         {"x+y^0.5", {1, 0, 0}, {1, INFINITY, 0}},
         {"x*0+z^3", {1, 2, 2}, {0, 0, 12}},
+        // The chain rule's guard: 1/y's factor -1/y^2 overflows at y = 1E-200, yet 1/y does not
+        // move with x (0 times an infinite factor would be NaN).
+        {"x+1/y", {1, 1e-200, 0}, {1, -INFINITY, 0}},
+        {"x*y^0", {0, 0, 0}, {1, 0, 0}},
     };
     for (const Case& c : cases) {
         expr::Program p = compiled(c.text);

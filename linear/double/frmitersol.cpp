@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "common/failure.h"
+#include "common/iterlog.h"
 #include "common/numrules.h"
 #include "common/typednum.h"
 #include "linear/double/itersolgrid.h"
@@ -23,7 +24,7 @@ constexpr double kGridTop = 600;
 const char* const kRangeText = "Order should be less than 10 and greater than 0.";
 const char* const kRangeTitle = " Value Range Error";
 
-// A residual or a change to two significant digits.
+// A residual, a change or an error to two significant digits.
 std::string rough(double v) {
     return num::roughText(v);
 }
@@ -268,27 +269,24 @@ void frmITERSOL::cmdFIND_Click() {
     }
 
     const IterResult r = gaussSeidel(*s, start, *tol, static_cast<int>(*limit));
-    TableWORK.clearRows();
-    for (std::size_t k = 0; k < r.work.size(); ++k) {
-        std::vector<std::string> row{std::to_string(k)};
-        for (double x : r.work[k].x)
-            row.push_back(num::doubleText(x));
-        row.push_back(k == 0 ? "" : rough(r.work[k].change));
-        TableWORK.addRow(row);
-    }
+    TableWORK.setRows(common::workingRows(r.work));
     std::string values;
     for (int i = 0; i < n; ++i)
         values += std::string(i ? ", " : "") + "x" + std::to_string(i + 1) + " = " +
                   num::doubleText(r.x[static_cast<std::size_t>(i)]);
     const std::string sweeps = std::to_string(r.sweeps) + (r.sweeps == 1 ? " sweep" : " sweeps");
+    // The error the last changes' ratio implies, where they show one below 1.
+    const bool known = !std::isnan(r.estimatedError);
     switch (r.outcome) {
     case Outcome::Converged:
-        said += "\nConverged after " + sweeps + ": " + values +
-                ".\nResidual max|b - Ax| = " + rough(r.residual) + ".";
+        said += "\nConverged after " + sweeps +
+                (known ? " (estimated error " + rough(r.estimatedError) + ")" : "") + ": " +
+                values + ".\nResidual max|b - Ax| = " + rough(r.residual) + ".";
         break;
     case Outcome::NotConverged:
         said += "\nNot converged after " + sweeps + " (last change " + rough(r.change) +
-                "): " + values + ".\nResidual max|b - Ax| = " + rough(r.residual) + ".";
+                (known ? ", estimated error " + rough(r.estimatedError) : "") + "): " + values +
+                ".\nResidual max|b - Ax| = " + rough(r.residual) + ".";
         break;
     case Outcome::Diverged:
         said += "\nDiverged after " + sweeps + ".";

@@ -81,9 +81,15 @@ IterResult gaussSeidel(const RealSystem& s, const std::vector<double>& start, do
     IterResult result;
     std::vector<double> x = start;
     x.resize(static_cast<std::size_t>(s.n), 0.0);
-    result.work.push_back({x, 0});
+    // The data's own size: what one sweep from zero gives each unknown.
+    double scale = 0;
+    for (int i = 0; i < s.n; ++i)
+        scale = std::max(scale, std::fabs(s.b[static_cast<std::size_t>(i)] / s.at(i, i)));
+    common::IterLog log(x, scale);
+    // Divergence is growth far past anything the data or the start explain (a strictly dominant
+    // system with b = 1E200 is not diverging when its iterates reach 1E200).
+    const double limit = 1e100 * std::max(maxAbs(x), std::isfinite(scale) ? scale : 0.0);
     for (int sweep = 1; sweep <= maxSweeps; ++sweep) {
-        double moved = 0;
         bool blownUp = false;
         for (int i = 0; i < s.n; ++i) {
             long double sum = s.b[static_cast<std::size_t>(i)];
@@ -91,26 +97,23 @@ IterResult gaussSeidel(const RealSystem& s, const std::vector<double>& start, do
                 if (j != i)
                     sum -= static_cast<long double>(s.at(i, j)) * x[static_cast<std::size_t>(j)];
             const double next = static_cast<double>(sum / s.at(i, i));
-            if (!std::isfinite(next) || std::fabs(next) > 1e100) blownUp = true;
-            moved = std::max(moved, std::fabs(next - x[static_cast<std::size_t>(i)]));
+            if (!std::isfinite(next) || std::fabs(next) > limit) blownUp = true;
             x[static_cast<std::size_t>(i)] = next;
         }
-        const double size = maxAbs(x);
-        const double change = moved == 0 ? 0 : size == 0 ? HUGE_VAL : moved / size;
-        result.work.push_back({x, change});
+        const double change = log.add(x);
         result.sweeps = sweep;
         result.change = change;
         if (blownUp) {
             result.outcome = Outcome::Diverged;
-            result.x = x;
-            result.residual = residual(s, x);
-            return result;
+            break;
         }
         if (change <= tolerance) {
             result.outcome = Outcome::Converged;
             break;
         }
     }
+    result.estimatedError = log.estimatedError();
+    result.work = log.take();
     result.x = x;
     result.residual = residual(s, x);
     return result;

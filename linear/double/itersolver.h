@@ -4,6 +4,8 @@
 // and the stop on convergence, divergence or the sweep limit. No forms, no texts.
 #include <vector>
 
+#include "common/iterlog.h"
+
 namespace linsys {
 
 // a is n by n, row by row; b has n entries.
@@ -33,10 +35,8 @@ int zeroDiagonalRow(const RealSystem& s);
 // max_i |b_i - (A x)_i|, the products summed in long double.
 double residual(const RealSystem& s, const std::vector<double>& x);
 
-struct Sweep {
-    std::vector<double> x;
-    double change; // max |x_new - x_old| / max |x_new| (0 for a zero iterate that did not move)
-};
+// A sweep and its change: max|x_new - x_old| / max(|x_new|, |x_old|, |start|, max|b_i / a_ii|).
+using Sweep = common::IterStep;
 
 enum class Outcome { Converged, Diverged, NotConverged };
 
@@ -46,11 +46,15 @@ struct IterResult {
     int sweeps = 0;
     double change = 0;
     double residual = 0;
+    // ρ/(1 − ρ)·max|Δx| from the ratio ρ of the last changes: NaN where unknown or ρ ≥ 1
+    double estimatedError = 0;
     std::vector<Sweep> work; // the start (change 0), then each sweep
 };
 
-// Sweeps until the relative change falls to tolerance or below, a value grows past 1E+100 or
-// stops being finite, or maxSweeps have been made. The diagonal must have no zero.
+// Sweeps until the change falls to tolerance or below (measured against the larger of the
+// iterate, the start and the data's own size max|b_i / a_ii|, so a solution at 0 is reached as
+// fast as any other), until the iterate grows past 1E+100 times the data's size (b / a_ii and
+// the start) or stops being finite, or maxSweeps have been made. The diagonal must have no zero.
 IterResult gaussSeidel(const RealSystem& s, const std::vector<double>& start, double tolerance,
                        int maxSweeps);
 

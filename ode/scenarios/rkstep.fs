@@ -48,16 +48,35 @@ show LabelRESULT Text
 show LabelROWS Text
 > LabelROWS (label): Text="The table shows the first and last 1000 steps and one step in 99 between (2990 rows)."
 
-# y' = y^2 from 1 is 1/(1 - x): past x = 1 the values leave the Double range.
+# y' = y^2 from 1 is 1/(1 - x), infinite at x = 1: the table ends at the last step that agrees
+# with its two half steps, not at the last finite value past the pole.
 type Textfx y^2
 type TextY0 1
 type TextXEND 2
 type TextN 2000
 click cmdSOLVE
 show LabelRESULT Text
-> LabelRESULT (label): Text="The solution leaves the Double range in the step after x = 1.002 (y = 4.77510480455952E+174); the table ends at x = 1.002."
+> LabelRESULT (label): Text="The solution grows without bound near x ≈ 1: the table ends at x = 0.999, the last step that could be trusted."
 show cmdERR Enabled
 > cmdERR (button): Enabled=False
+
+# A stage sum past the Double range while y stays inside it: the answer, not a stop.
+type Textfx -1E308
+type TextY0 1
+type TextXEND 1
+type TextN 1
+click cmdSOLVE
+show LabelRESULT Text
+> LabelRESULT (label): Text="y(1) = -1E+308 (1 step of h = 1)"
+
+# Growth that only leaves the range keeps every finite step.
+type Textfx 1E308
+type TextY0 0
+type TextXEND 2
+type TextN 2
+click cmdSOLVE
+show LabelRESULT Text
+> LabelRESULT (label): Text="The solution leaves the Double range in the step after x = 1 (y = 1E+308); the table ends at x = 1."
 
 # A pole that a step reaches: the table ends at the step before it.
 type Textfx 1/(x-0.5)

@@ -64,13 +64,64 @@ TEST(Rk4, OrderFourAndRichardsonFromHAndHalfH) {
 }
 
 TEST(Rk4, StopsWithTheLastGoodStepNamed) {
-    // y' = y^2 from 1 is 1/(1 - x): past x = 1 the values leave the Double range.
-    ode::Run blow = ode::solve(program("y^2"), 0, 1, 2, 2000);
-    ASSERT_EQ(blow.kind, ode::Run::Overflow);
-    EXPECT_GT(blow.x, 0.99);
-    EXPECT_LT(blow.x, 1.1);
-    EXPECT_EQ(blow.rows.back().x, blow.x);
-    EXPECT_EQ(blow.rows.back().step, blow.steps);
+    // y' = y^2 from 1 is 1/(1 - x), infinite at x = 1: the table ends at the last step that
+    // agrees with its two half steps, not at the last finite value (1.2 with 4.85E+172 at
+    // h = 0.1). A solution that only leaves the range (y' = y, y' = 1E308) keeps every finite
+    // step, and a stage sum that would overflow although y fits is no stop at all.
+    struct Case {
+        const char* label;
+        const char* f;
+        double x0, y0, xEnd;
+        long long n;
+        ode::Run::Kind kind;
+        double x;    // the last row
+        double y;    // its value (NaN: not checked)
+        double near; // BlowUp: the estimated place
+        const char* text;
+    } cases[] = {
+        {"a blow-up, h = 0.1", "y^2", 0, 1, 2, 20, ode::Run::BlowUp, 0.9, NAN, 1,
+         "The solution grows without bound near x \xe2\x89\x88 1: the table ends at x = 0.9, the "
+         "last "
+         "step that could be trusted."},
+        {"a blow-up, h = 0.01", "y^2", 0, 1, 2, 200, ode::Run::BlowUp, 0.99, NAN, 1,
+         "The solution grows without bound near x \xe2\x89\x88 1: the table ends at x = 0.99, the "
+         "last step that could be trusted."},
+        {"a blow-up, h = 0.001", "y^2", 0, 1, 2, 2000, ode::Run::BlowUp, 0.999, NAN, 1,
+         "The solution grows without bound near x \xe2\x89\x88 1: the table ends at x = 0.999, the "
+         "last step that could be trusted."},
+        {"a blow-up backwards", "-y^2", 0, 1, -2, 200, ode::Run::BlowUp, -0.99, NAN, -1, nullptr},
+        {"exp leaves the range", "y", 0, 1, 800, 8000, ode::Run::Overflow, 709.7, NAN, 0, nullptr},
+        {"a stage sum past the range, y inside", "-1E308", 0, 1, 1, 1, ode::Run::Done, 1, -1e308, 0,
+         nullptr},
+        {"the same in ten steps", "-1E308", 0, 1, 1, 10, ode::Run::Done, 1, -1e308, 0, nullptr},
+        // The second step's y is 2E+308: an infinite sum stops the run, after the first step.
+        {"+inf after the first step", "1E308", 0, 0, 2, 2, ode::Run::Overflow, 1, 1e308, 0,
+         "The solution leaves the Double range in the step after x = 1 (y = 1E+308); the table "
+         "ends at x = 1."},
+        {"-inf after the first step", "-1E308", 0, 0, 2, 2, ode::Run::Overflow, 1, -1e308, 0,
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        ode::Run r = ode::solve(program(c.f), c.x0, c.y0, c.xEnd, c.n);
+        ASSERT_EQ(r.kind, c.kind) << c.label << ": " << ode::stopText(r);
+        EXPECT_NEAR(r.x, c.x, 1e-12 * std::max(1.0, std::fabs(c.x))) << c.label;
+        if (!std::isnan(c.y)) {
+            EXPECT_NEAR(r.y, c.y, 4e-16 * std::fabs(c.y)) << c.label;
+        }
+        EXPECT_EQ(r.rows.back().x, r.x) << c.label;
+        EXPECT_EQ(r.rows.back().y, r.y) << c.label;
+        EXPECT_EQ(r.rows.back().step, r.steps) << c.label;
+        if (c.kind == ode::Run::BlowUp) {
+            EXPECT_NEAR(r.blowUpX, c.near, 1e-2) << c.label;
+            // Every row left agrees with the exact solution 1/(1 - x) to a few per cent.
+            for (const ode::Row& row : r.rows)
+                EXPECT_NEAR(row.y, 1 / (1 - std::fabs(row.x)), 0.01 * row.y) << c.label;
+        }
+        if (c.text) {
+            EXPECT_EQ(ode::stopText(r), c.text) << c.label;
+        }
+    }
+    ode::Run blow = ode::solve(program("y"), 0, 1, 800, 8000);
     EXPECT_EQ(ode::stopText(blow), "The solution leaves the Double range in the step after x = " +
                                        num::doubleText(blow.x) +
                                        " (y = " + num::doubleText(blow.y) +

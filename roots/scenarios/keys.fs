@@ -23,4 +23,4 @@ type Textg1 cos(y)/2
 type Textg2 sin(x)/2+0.5
 press Enter
 show LabelRESULT Text
-> LabelRESULT (label): Text="The iteration contracts at the start (factor 0.5).\nConverged after 25 iterations: x = 0.38615835406587, y = 0.68831622261775. The factor at the answer is 0.46."
+> LabelRESULT (label): Text="The iteration contracts at the start (factor 0.5).\nConverged after 25 iterations (estimated error 4.2E-11): x = 0.38615835406587, y = 0.68831622261775. The factor at the answer is 0.46."

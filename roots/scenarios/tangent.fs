@@ -105,7 +105,7 @@ click cmdFIND
 show LabelRESULT Text
 > LabelRESULT (label): Text="2 roots of f(x) in [-1000000, 1000000]."
 show TableROOTS Rows
-> TableROOTS (table): Rows=2 | -1.41421356237309 -4.44089209850063E-16 24 1 | 1.41421356237309 -4.44089209850063E-16 24 1
+> TableROOTS (table): Rows=2 | -1.4142135623731 4.44089209850063E-16 25 1 | 1.4142135623731 4.44089209850063E-16 25 1
 type Textfx (x-1)(x-1.0001)
 answer 0
 answer 4
@@ -152,6 +152,78 @@ click cmdFIND
 answer cancel
 click cmdFIND
 > inputbox "Left End" "Enter the Left End of the interval to search. Write only integer or fraction number." -> ""
+say -- a simple root beside a point tried
+> -- a simple root beside a point tried
+type Textfx x-1
+answer -1
+answer 1.5
+click cmdFIND
+> inputbox "Left End" "Enter the Left End of the interval to search. Write only integer or fraction number." -> "-1"
+> inputbox "Right End" "Enter the Right End of the interval to search. Write only integer or fraction number." -> "1.5"
+show LabelRESULT Text
+> LabelRESULT (label): Text="1 root of f(x) in [-1, 1.5]."
+show TableROOTS Rows
+> TableROOTS (table): Rows=1 | 1 0 1 1
+say -- a triple root typed expanded: one root inside its rounding blur
+> -- a triple root typed expanded: one root inside its rounding blur
+type Textfx x^3-6*x^2+12*x-8
+answer 1.9999
+answer 2.0001
+click cmdFIND
+> inputbox "Left End" "Enter the Left End of the interval to search. Write only integer or fraction number." -> "1.9999"
+> inputbox "Right End" "Enter the Right End of the interval to search. Write only integer or fraction number." -> "2.0001"
+show LabelRESULT Text
+> LabelRESULT (label): Text="1 root of multiplicity 3 near x = 2, f indistinguishable from 0 on [1.99997, 2.00003]."
+show TableROOTS Rows
+> TableROOTS (table): Rows=1 | 1.9999994 0 0 3
+say -- a double root typed expanded
+> -- a double root typed expanded
+type Textfx x^2-2*x+1
+answer -1000
+answer 1000
+click cmdFIND
+> inputbox "Left End" "Enter the Left End of the interval to search. Write only integer or fraction number." -> "-1000"
+> inputbox "Right End" "Enter the Right End of the interval to search. Write only integer or fraction number." -> "1000"
+show LabelRESULT Text
+> LabelRESULT (label): Text="1 root of multiplicity 2 near x = 1, f indistinguishable from 0 on [0.99999998, 1.00000002]."
+show TableROOTS Rows
+> TableROOTS (table): Rows=1 | 0.999999999999886 0 0 2
+say -- squares beyond the Double range: the search narrows to where f can be evaluated
+> -- squares beyond the Double range: the search narrows to where f can be evaluated
+type Textfx x^2-2
+answer -1E308
+answer 1E308
+click cmdFIND
+> inputbox "Left End" "Enter the Left End of the interval to search. Write only integer or fraction number." -> "-1E308"
+> inputbox "Right End" "Enter the Right End of the interval to search. Write only integer or fraction number." -> "1E308"
+show LabelRESULT Text
+> LabelRESULT (label): Text="2 roots of f(x) in [-1E+308, 1E+308]. f(x) is undefined at most points of [-1E+308, 1E+308] (overflow (a value beyond the Double range)): the search was narrowed to [-1.35003119793703E+154, 1.35003119793703E+154], where it can be evaluated; roots where it cannot are not seen. f(x) is undefined at 28 of the 4001 points tried, first at x = -1.35003119793703E+154 (overflow (a value beyond the Double range))."
+show TableROOTS Rows
+> TableROOTS (table): Rows=2 | -1.4142135623731 4.44089209850063E-16 557 1 | 1.4142135623731 4.44089209850063E-16 557 1
+say -- f underflows to 0 about 0: one root
+> -- f underflows to 0 about 0: one root
+type Textfx x*exp(-1/x^2)
+answer -1
+answer 4
+click cmdFIND
+> inputbox "Left End" "Enter the Left End of the interval to search. Write only integer or fraction number." -> "-1"
+> inputbox "Right End" "Enter the Right End of the interval to search. Write only integer or fraction number." -> "4"
+show LabelRESULT Text
+> LabelRESULT (label): Text="1 root near x = 0, f indistinguishable from 0 on [-0.04, 0.04]. f(x) is undefined at 1 of the 4001 points tried, first at x = 0 (division by zero)."
+show TableROOTS Rows
+> TableROOTS (table): Rows=1 | -0.00124999999999997 0 0 flat
+say -- an uneven jump, placed at 0
+> -- an uneven jump, placed at 0
+type Textfx mod(x)/x+0.5
+answer -1
+answer 2
+click cmdFIND
+> inputbox "Left End" "Enter the Left End of the interval to search. Write only integer or fraction number." -> "-1"
+> inputbox "Right End" "Enter the Right End of the interval to search. Write only integer or fraction number." -> "2"
+show LabelRESULT Text
+> LabelRESULT (label): Text="No root of f(x) in [-1, 2]. f(x) changes sign at x = 0 without passing through zero (a pole or a jump): not a root."
+show TableROOTS Rows
+> TableROOTS (table): Rows=0
 say -- help
 > -- help
 click cmdHELP

@@ -137,4 +137,95 @@ TEST(GaussSeidel, ZeroDiagonalsAndTheStart) {
     EXPECT_LT(d.sweeps, 60);
 }
 
+// The change is measured against the larger of the iterate, the start and the data's own size
+// max|b_i / a_ii|; divergence is growth far past that size, not past a fixed 1E+100.
+TEST(GaussSeidel, StopsAndDivergesAgainstTheProblemsOwnSize) {
+    struct Case {
+        const char* label;
+        linsys::RealSystem s;
+        std::vector<double> start;
+        Outcome outcome;
+        std::vector<double> solution;
+        int atMostSweeps;
+    } cases[] = {
+        // Today's rule max|dx| / max|x| never holds as x falls to 0: 271 sweeps, to underflow.
+        {"a solution at 0 from (1, 1)",
+         system(2, {4, 1, 1, 4}, {0, 0}),
+         {1, 1},
+         Outcome::Converged,
+         {0, 0},
+         12},
+        {"a solution near 0",
+         system(2, {4, 1, 1, 4}, {1e-300, 0}),
+         {1, 1},
+         Outcome::Converged,
+         {4e-300 / 15, -1e-300 / 15},
+         12},
+        // Strictly dominant: its iterates reach 1E+200 because b does, not because they diverge.
+        {"b = 1E200",
+         system(2, {4, 1, 1, 3}, {1e200, 2}),
+         {0, 0},
+         Outcome::Converged,
+         {(3e200 - 2) / 11, (8 - 1e200) / 11},
+         40},
+        {"tiny data, divergent",
+         system(2, {1, 10, 10, 1}, {1e-300, 1e-300}),
+         {0, 0},
+         Outcome::Diverged,
+         {},
+         60},
+        {"large data, divergent",
+         system(2, {1, 10, 10, 1}, {1e200, 1e200}),
+         {0, 0},
+         Outcome::Diverged,
+         {},
+         60},
+    };
+    for (const Case& c : cases) {
+        linsys::IterResult r = linsys::gaussSeidel(c.s, c.start, 1e-10, 500);
+        EXPECT_EQ(r.outcome, c.outcome) << c.label;
+        EXPECT_LE(r.sweeps, c.atMostSweeps) << c.label;
+        if (c.outcome != Outcome::Converged) continue;
+        const double size = std::max(
+            {1e-300, std::fabs(c.solution[0]), std::fabs(c.solution[1]), std::fabs(c.start[0])});
+        for (std::size_t i = 0; i < c.solution.size(); ++i)
+            EXPECT_NEAR(r.x[i], c.solution[i], 1e-9 * size) << c.label;
+    }
+}
+
+// At a tolerance of 1E-10 the answer of a slow iteration is right to about 1/(1 - rho) times
+// that: the estimate rho/(1 - rho)·|dx| from the last changes says how far, to a small factor.
+TEST(GaussSeidel, TheEstimatedErrorIsTheError) {
+    std::vector<double> poisson(81, 0.0);
+    for (int i = 0; i < 9; ++i) {
+        poisson[static_cast<std::size_t>(i * 9 + i)] = 2;
+        if (i > 0) poisson[static_cast<std::size_t>(i * 9 + i - 1)] = -1;
+        if (i < 8) poisson[static_cast<std::size_t>(i * 9 + i + 1)] = -1;
+    }
+    struct Case {
+        const char* label;
+        linsys::RealSystem s;
+        std::vector<double> solution;
+    } cases[] = {
+        {"1-D Poisson, order 9",
+         withSolution(9, poisson, {1, 2, 3, 4, 5, 6, 7, 8, 9}),
+         {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"tridiagonal, order 9", tridiagonal9(), {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"order 2", withSolution(2, {4, 1, 1, 4}, {1, 2}), {1, 2}},
+    };
+    for (const Case& c : cases) {
+        linsys::IterResult r = linsys::gaussSeidel(c.s, {}, 1e-10, 5000);
+        ASSERT_EQ(r.outcome, Outcome::Converged) << c.label;
+        double error = 0;
+        for (std::size_t i = 0; i < c.solution.size(); ++i)
+            error = std::max(error, std::fabs(r.x[i] - c.solution[i]));
+        ASSERT_FALSE(std::isnan(r.estimatedError)) << c.label;
+        EXPECT_GT(r.estimatedError, error / 3) << c.label << ": error " << error;
+        EXPECT_LT(r.estimatedError, error * 3) << c.label << ": error " << error;
+    }
+    // Poisson's rate is cos^2(pi/10) = 0.905: the error is some ten times the last change.
+    linsys::IterResult p = linsys::gaussSeidel(cases[0].s, {}, 1e-10, 5000);
+    EXPECT_GT(p.estimatedError, 5 * p.change * 9);
+}
+
 } // namespace

@@ -11,7 +11,7 @@ show Text3(2) Text
 > Text3(2) (textbox): Text="4"
 click cmdFIND
 show LabelRESULT Text
-> LabelRESULT (label): Text="The matrix is strictly diagonally dominant: the iteration converges.\nConverged after 11 sweeps: x1 = 1.00000000000404, x2 = 0.999999999998654.\nResidual max|b - Ax| = 1.5E-11."
+> LabelRESULT (label): Text="The matrix is strictly diagonally dominant: the iteration converges.\nConverged after 11 sweeps (estimated error 4E-12): x1 = 1.00000000000404, x2 = 0.999999999998654.\nResidual max|b - Ax| = 1.5E-11."
 answer equations.csv
 press Ctrl+S
 > filedialog save "Save the grid" -> "equations.csv"

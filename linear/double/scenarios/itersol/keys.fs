@@ -7,4 +7,4 @@ type Text1(1) 4
 type Text3(1) 2
 press Enter
 show LabelRESULT Text
-> LabelRESULT (label): Text="The matrix is strictly diagonally dominant: the iteration converges.\nConverged after 2 sweeps: x1 = 0.5.\nResidual max|b - Ax| = 0."
+> LabelRESULT (label): Text="The matrix is strictly diagonally dominant: the iteration converges.\nConverged after 2 sweeps (estimated error 0): x1 = 0.5.\nResidual max|b - Ax| = 0."

@@ -108,7 +108,7 @@ type Text1(81) 4
 type Text3(9) 28
 click cmdFIND
 show LabelRESULT Text
-> LabelRESULT (label): Text="The matrix is strictly diagonally dominant: the iteration converges.\nConverged after 19 sweeps: x1 = 0.999999999856945, x2 = 1.99999999986989, x3 = 2.99999999991438, x4 = 3.9999999999519, x5 = 4.99999999997586, x6 = 5.99999999998905, x7 = 6.99999999999556, x8 = 7.99999999999847, x9 = 8.99999999999962.\nResidual max|b - Ax| = 4.4E-10."
+> LabelRESULT (label): Text="The matrix is strictly diagonally dominant: the iteration converges.\nConverged after 19 sweeps (estimated error 1.4E-10): x1 = 0.999999999856945, x2 = 1.99999999986989, x3 = 2.99999999991438, x4 = 3.9999999999519, x5 = 4.99999999997586, x6 = 5.99999999998905, x7 = 6.99999999999556, x8 = 7.99999999999847, x9 = 8.99999999999962.\nResidual max|b - Ax| = 4.4E-10."
 say -- order 1
 > -- order 1
 open ITERSOL
@@ -119,6 +119,6 @@ type Text1(1) 4
 type Text3(1) 8
 click cmdFIND
 show LabelRESULT Text
-> LabelRESULT (label): Text="The matrix is strictly diagonally dominant: the iteration converges.\nConverged after 2 sweeps: x1 = 2.\nResidual max|b - Ax| = 0."
+> LabelRESULT (label): Text="The matrix is strictly diagonally dominant: the iteration converges.\nConverged after 2 sweeps (estimated error 0): x1 = 2.\nResidual max|b - Ax| = 0."
 show TableWORK Rows
 > TableWORK (table): Rows=3 | 0 0  | 1 2 1 | 2 2 0
