@@ -3,7 +3,7 @@
 // muparser; and Simpson's rule.
 #include "bench/expr_floor.h"
 #include "expr/program.h"
-#include "integrate/simpson.h"
+#include "integrate/rules.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -162,9 +162,9 @@ void SimpsonSinExp(benchmark::State& state) {
     const double exact = (std::exp(2.0) * (std::sin(2.0) - std::cos(2.0)) -
                           std::exp(1.0) * (std::sin(1.0) - std::cos(1.0))) /
                          2;
-    simpson::Outcome o;
+    integrate::Outcome o;
     for (auto _ : state) {
-        o = simpson::integrate(p, 1, 2, points);
+        o = integrate::integrate(p, 1, 2, points, integrate::Rule::Simpson13);
         benchmark::DoNotOptimize(o);
     }
     double ulp = std::nextafter(exact, INFINITY) - exact;

@@ -6,7 +6,7 @@
 #include "bench/expr_floor.h"
 #include "expr/blowup.h"
 #include "expr/program.h"
-#include "integrate/simpson.h"
+#include "integrate/rules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     const double h = (upper - lower) / intervals;
 
     std::vector<double> floorMs, evalMs, simpsonMs, searchMs;
-    simpson::Outcome o;
+    integrate::Outcome o;
     volatile double sink = 0;
     for (int i = 0; i < runs; ++i) {
         floorMs.push_back(millis(
@@ -77,7 +77,9 @@ int main(int argc, char** argv) {
         evalMs.push_back(millis([&] {
             sink = sink + floorbench::sweep(lower, h, intervals + 1, batchBlock, &context);
         }));
-        simpsonMs.push_back(millis([&] { o = simpson::integrate(p, lower, upper, intervals); }));
+        simpsonMs.push_back(millis([&] {
+            o = integrate::integrate(p, lower, upper, intervals, integrate::Rule::Simpson13);
+        }));
         searchMs.push_back(millis([&] { sink = sink + expr::findBlowup(p, lower, upper).found; }));
     }
     const double exact = (std::exp(2.0) * (std::sin(2.0) - std::cos(2.0)) -

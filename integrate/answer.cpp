@@ -15,6 +15,15 @@ std::string need(Rule rule) {
 }
 } // namespace
 
+std::string trustWarning(const Outcome& o, Rule rule) {
+    if (o.kind != Outcome::Value || o.trusted || std::isnan(o.estimate)) return "";
+    if (o.tooFew)
+        return "The estimate cannot be trusted at this n: too few intervals to check it against "
+               "n/2 and n/4. Try a larger n.";
+    return "The estimate cannot be trusted at this n: the rule's error does not fall as h^" +
+           std::to_string(ruleOrder(rule)) + " between n, n/2 and n/4. Try a larger n.";
+}
+
 std::string resultText(const Outcome& o, Rule rule, long long n) {
     switch (o.kind) {
     case Outcome::Undefined:
@@ -39,6 +48,7 @@ std::string resultText(const Outcome& o, Rule rule, long long n) {
         text += ", too few intervals for an error estimate)";
     else
         text += ", estimated error " + expr::roughText(o.estimate) + ")";
+    if (std::string w = trustWarning(o, rule); !w.empty()) text += "\n" + w;
 
     std::string limits;
     for (const EndLimit* l : {&o.lower, &o.upper}) {
@@ -71,6 +81,62 @@ std::string countRefusal(Rule rule, double n) {
     if (rule == Rule::Simpson13 && std::fmod(n, 2) != 0)
         return "The number of intervals must be even for Simpson's 1/3 rule.";
     return "";
+}
+
+std::string simpsonEngineAnswer(const std::string& inputName) {
+    // Counts beyond this would run for minutes; memory stays flat whatever the count.
+    constexpr double maxIntervals = 1e9;
+    expr::Lines file = expr::readLines(inputName);
+    if (!file.ok) return file.error;
+    expr::FunctionInput f = expr::readFunction(file.lines, expr::RemovalOrder::Simpson, inputName);
+    if (!f.ok) return f.error;
+    expr::NumberLine lower = expr::readNumber(file.lines, f.next, "The lower limit", inputName);
+    if (!lower.ok) return lower.error;
+    expr::NumberLine upper = expr::readNumber(file.lines, f.next + 1, "The upper limit", inputName);
+    if (!upper.ok) return upper.error;
+    const std::size_t countLine = f.next + 2;
+    const std::string what = "The number of intervals (line " + std::to_string(countLine + 1) + ")";
+    if (countLine < file.lines.size() && !num::isNumeric(file.lines[countLine]) &&
+        file.lines[countLine].find_first_not_of(' ') != std::string::npos)
+        return what + " is not a positive whole number: " + expr::shown(file.lines[countLine]);
+    expr::NumberLine count =
+        expr::readNumber(file.lines, countLine, "The number of intervals", inputName);
+    if (!count.ok) return count.error;
+    const double n = count.value;
+    if (n <= 0 || std::floor(n) != n)
+        return what + " is not a positive whole number: " + doubleText(n);
+    if (n > maxIntervals) return what + " is larger than " + doubleText(maxIntervals);
+    if (std::fmod(n, 2) != 0)
+        return what + " is odd: " + doubleText(n) +
+               "; Simpson's 1/3 rule needs an even number of intervals";
+    if (!std::isfinite(upper.value - lower.value))
+        return "The limits " + doubleText(lower.value) + " and " + doubleText(upper.value) +
+               " are too far apart for Double arithmetic";
+
+    const Outcome o =
+        integrate(f.program, lower.value, upper.value, static_cast<long long>(n), Rule::Simpson13);
+    switch (o.kind) {
+    case Outcome::Undefined:
+    case Outcome::NoLimit:
+        return "f(x) is undefined at x = " + doubleText(o.faultX) +
+               " between the limits: " + expr::faultText(o.fault);
+    case Outcome::Overflow:
+        return "The integral is beyond the Double range";
+    case Outcome::Unbounded:
+        return "f(x) grows without bound near x = " + doubleText(o.faultX) +
+               " between the limits: the integral may not exist";
+    case Outcome::Value:
+        break;
+    }
+    std::string text = "Integral = " + doubleText(o.integral) + " (n = " + doubleText(n) +
+                       ", estimated error " + expr::roughText(o.estimate) + ")";
+    for (const EndLimit* l : {&o.lower, &o.upper})
+        if (l->taken)
+            text +=
+                " (f at " + doubleText(l->x) + " taken as its limit " + doubleText(l->value) + ")";
+    // The answer is one field on one line: the warning follows as a sentence of its own.
+    if (std::string w = trustWarning(o, Rule::Simpson13); !w.empty()) text += ". " + w;
+    return text;
 }
 
 } // namespace integrate

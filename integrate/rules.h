@@ -1,7 +1,8 @@
 #pragma once
 // The Newton-Cotes rules of the suite (trapezoidal, Simpson's 1/3 and 3/8) on a compiled
-// function of x, with compensated sums, an error estimate from the rule's own samples and the
-// finite one-sided limit at an end where f is undefined. Does no dialogs and reads no files.
+// function of x: one pass of samples (integrate/sampler.h) gives the chosen rule, the other two
+// for comparison and the coarser rules its error estimate is judged from; an end where f is
+// undefined stands for its finite one-sided limit. Does no dialogs and reads no files.
 #include "expr/program.h"
 
 #include <array>
@@ -19,7 +20,7 @@ int ruleOrder(Rule rule);
 // Whether the rule can be applied with n intervals (n even for 1/3, a multiple of 3 for 3/8).
 bool allows(Rule rule, long long n);
 
-// Counts beyond this keep the window busy for more than a second or two.
+// Counts beyond this keep the windows busy for more than a second or two.
 inline constexpr long long kMaxIntervals = 100'000'000;
 
 // An end where f is undefined, and the value the rule took there instead.
@@ -27,7 +28,7 @@ struct EndLimit {
     bool taken = false;
     double x = 0;
     double value = 0;
-    double error = 0; // how far the extrapolated limit may be off
+    double error = 0; // how far the limit may be off
 };
 
 struct Outcome {
@@ -39,7 +40,13 @@ struct Outcome {
         Unbounded, // f grows without bound near faultX, between the samples: no integral to give
     } kind = Value;
     double integral = 0;
+    // The truncation estimate and the rounding bound together, never below half a unit in the
+    // last of the fifteen digits the integral is shown with.
     double estimate = 0;
+    // False when the coarser rules the estimate comes from do not shrink at the rule's order
+    // (or n is too small to tell): the estimate is a rough figure then, not a bound.
+    bool trusted = true;
+    bool tooFew = false; // untrusted because n is too small to show the rate at all
     // The same samples by every rule that n allows, for comparison (indexed as kRules).
     std::array<double, 3> byRule{};
     std::array<bool, 3> ruleAllowed{};
@@ -48,20 +55,22 @@ struct Outcome {
     expr::Fault fault = expr::Fault::None;
 };
 
-// n must be allowed for the rule and at most kMaxIntervals; lower > upper integrates backwards.
-// The limits must lie a finite distance apart. A value is checked for a pole between the
-// samples (expr/blowup.h), which would leave them finite and their sum meaningless.
+// n must be allowed for the rule; lower > upper integrates backwards. The limits must lie a
+// finite distance apart. A value is checked for a pole between the samples (expr/blowup.h),
+// which would leave them finite and their sum meaningless.
 Outcome integrate(const expr::Program& f, double lower, double upper, long long n, Rule rule);
 
-// The one-sided limit of f at x from the side of x + direction * step (step > 0); ok is false
-// when the values do not settle to a finite number.
+// The one-sided limit of f at x approached from the side of inside (the other end), judged on
+// points x + (inside - x) 2^-k, so it does not depend on any rule's grid; ok is false when the
+// values do not settle to a finite number (a pole, a creep, an oscillation, a fault on the way).
 struct Limit {
     bool ok = false;
     double value = 0;
-    double error = 0;
-    expr::Fault fault = expr::Fault::None; // the fault that stopped the approach, if any
-    double faultX = 0;                     // and where it was met
+    double error = 0; // how far the limit may be off
 };
-Limit oneSidedLimit(const expr::Program& f, double x, double direction, double step);
+Limit oneSidedLimit(const expr::Program& f, double x, double inside);
+
+// Half a unit in the last of the fifteen significant digits a value is shown with (0 for 0).
+double halfShownUnit(double value);
 
 } // namespace integrate

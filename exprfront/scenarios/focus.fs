@@ -58,7 +58,7 @@ engine AREACORE
 click cmdRES
 > delete "AREATHIRD.txt"
 > delete "AREATHIRDres.txt"
-> msgbox 0 "Result" "Integral = 1.99070458476265 (n = 6, estimated error 0.0032)"
+> msgbox 0 "Result" "Integral = 1.99070458476265 (n = 6, estimated error 0.014). The estimate cannot be trusted at this n: too few intervals to check it against n/2 and n/4. Try a larger n."
 say the area programs answer at once, and the focus stays on Next, which stays in its place
 > the area programs answer at once, and the focus stays on Next, which stays in its place
 open AREATRAP
@@ -71,7 +71,7 @@ press Enter
 > inputbox "Lower Limit" "Enter the Lower Limit of Integration. Write only integer or fractional number." -> "0"
 > inputbox "Upper Limit" "Enter the Upper Limit of Integration. Write only integer or fraction number." -> "1"
 > inputbox "Number Of Interval" "Enter the number of interval. Write only positive integer." -> "6"
-> msgbox 0 "Result" "Integral = 0.5 (n = 6, estimated error 1.2E-16)\nCompare: Simpson's 1/3 rule 0.5; Simpson's 3/8 rule 0.5"
+> msgbox 0 "Result" "Integral = 0.5 (n = 6, estimated error 5E-16)\nCompare: Simpson's 1/3 rule 0.5; Simpson's 3/8 rule 0.5"
 show frmAREATRAP Focus
 > frmAREATRAP: Focus=cmdNEXT
 open AREA38
@@ -84,6 +84,6 @@ click cmdNEXT
 > inputbox "Lower Limit" "Enter the Lower Limit of Integration. Write only integer or fractional number." -> "0"
 > inputbox "Upper Limit" "Enter the Upper Limit of Integration. Write only integer or fraction number." -> "1"
 > inputbox "Number Of Interval" "Enter the number of interval. Write only positive integer." -> "6"
-> msgbox 0 "Result" "Integral = 0.5 (n = 6, estimated error 1.2E-16)\nCompare: trapezoidal rule 0.5; Simpson's 1/3 rule 0.5"
+> msgbox 0 "Result" "Integral = 0.5 (n = 6, estimated error 5E-16)\nThe estimate cannot be trusted at this n: too few intervals to check it against n/2 and n/4. Try a larger n.\nCompare: trapezoidal rule 0.5; Simpson's 1/3 rule 0.5"
 show frmAREA38 Focus
 > frmAREA38: Focus=cmdNEXT

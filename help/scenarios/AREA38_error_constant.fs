@@ -11,4 +11,4 @@ click cmdNEXT
 > inputbox "Lower Limit" "Enter the Lower Limit of Integration. Write only integer or fractional number." -> "0"
 > inputbox "Upper Limit" "Enter the Upper Limit of Integration. Write only integer or fraction number." -> "1"
 > inputbox "Number Of Interval" "Enter the number of interval. Write only positive integer." -> "6"
-> msgbox 0 "Result" "Integral = 0.200231481481481 (n = 6, estimated error 0.00046)\nCompare: trapezoidal rule 0.20923353909465; Simpson's 1/3 rule 0.200102880658436"
+> msgbox 0 "Result" "Integral = 0.200231481481481 (n = 6, estimated error 0.0035)\nThe estimate cannot be trusted at this n: too few intervals to check it against n/2 and n/4. Try a larger n.\nCompare: trapezoidal rule 0.20923353909465; Simpson's 1/3 rule 0.200102880658436"

@@ -16,7 +16,7 @@ click cmdNEXT
 > inputbox "Lower Limit" "Enter the Lower Limit of Integration. Write only integer or fractional number." -> "-1"
 > inputbox "Upper Limit" "Enter the Upper Limit of Integration. Write only integer or fraction number." -> "3"
 > inputbox "Number Of Interval" "Enter the number of interval. Write only positive integer." -> "6"
-> msgbox 0 "Result" "Integral = 16 (n = 6, estimated error 5.4E-15)\nCompare: trapezoidal rule 16.8888888888889; Simpson's 1/3 rule 16"
+> msgbox 0 "Result" "Integral = 16 (n = 6, estimated error 5E-14)\nThe estimate cannot be trusted at this n: too few intervals to check it against n/2 and n/4. Try a larger n.\nCompare: trapezoidal rule 16.8888888888889; Simpson's 1/3 rule 16"
 ls
 > ls .: (empty)
 
@@ -47,7 +47,7 @@ click cmdNEXT
 > inputbox "Lower Limit" "Enter the Lower Limit of Integration. Write only integer or fractional number." -> "0"
 > inputbox "Upper Limit" "Enter the Upper Limit of Integration. Write only integer or fraction number." -> "1"
 > inputbox "Number Of Interval" "Enter the number of interval. Write only positive integer." -> "9"
-> msgbox 0 "Result" "Integral = 0.333333333333333 (n = 9, estimated error 8.1E-17)\nCompare: trapezoidal rule 0.335390946502058; Simpson's 1/3 rule needs an even n"
+> msgbox 0 "Result" "Integral = 0.333333333333333 (n = 9, estimated error 5E-16)\nThe estimate cannot be trusted at this n: too few intervals to check it against n/2 and n/4. Try a larger n.\nCompare: trapezoidal rule 0.335390946502058; Simpson's 1/3 rule needs an even n"
 
 # The finite limit at an end.
 type Textfx sin(x)/x
@@ -58,7 +58,19 @@ click cmdNEXT
 > inputbox "Lower Limit" "Enter the Lower Limit of Integration. Write only integer or fractional number." -> "0"
 > inputbox "Upper Limit" "Enter the Upper Limit of Integration. Write only integer or fraction number." -> "1"
 > inputbox "Number Of Interval" "Enter the number of interval. Write only positive integer." -> "3000"
-> msgbox 0 "Result" "Integral = 0.946083070367183 (n = 3000, estimated error 2.7E-16)\n(f at 0 taken as its limit 1)\nCompare: trapezoidal rule 0.946083067578584; Simpson's 1/3 rule 0.946083070367183"
+> msgbox 0 "Result" "Integral = 0.946083070367183 (n = 3000, estimated error 7.3E-16)\n(f at 0 taken as its limit 1)\nCompare: trapezoidal rule 0.946083067578584; Simpson's 1/3 rule 0.946083070367183"
+
+# An integral that exists, however coarse the grid: the limit at the end is judged on points of
+# its own, and the estimate says it cannot be trusted at so few intervals.
+type Textfx sin(x)/x
+answer 0
+answer 30
+answer 6
+click cmdNEXT
+> inputbox "Lower Limit" "Enter the Lower Limit of Integration. Write only integer or fractional number." -> "0"
+> inputbox "Upper Limit" "Enter the Upper Limit of Integration. Write only integer or fraction number." -> "30"
+> inputbox "Number Of Interval" "Enter the number of interval. Write only positive integer." -> "6"
+> msgbox 0 "Result" "Integral = 0.81800500765732 (n = 6, estimated error 2.7)\nThe estimate cannot be trusted at this n: too few intervals to check it against n/2 and n/4. Try a larger n.\n(f at 0 taken as its limit 1)\nCompare: trapezoidal rule 1.60525777726583; Simpson's 1/3 rule 0.557750510645895"
 
 click cmdHELP
 > window frmAREA38HELP shown "Simpson's 3/8 Rule - Help"

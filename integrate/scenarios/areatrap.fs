@@ -44,7 +44,7 @@ click cmdNEXT
 > inputbox "Lower Limit" "Enter the Lower Limit of Integration. Write only integer or fractional number." -> "0"
 > inputbox "Upper Limit" "Enter the Upper Limit of Integration. Write only integer or fraction number." -> "1"
 > inputbox "Number Of Interval" "Enter the number of interval. Write only positive integer." -> "5"
-> msgbox 0 "Result" "Integral = 0.5 (n = 5, estimated error 1.2E-16)\nCompare: Simpson's 1/3 rule needs an even n; Simpson's 3/8 rule needs n a multiple of 3"
+> msgbox 0 "Result" "Integral = 0.5 (n = 5, estimated error 5E-16)\nCompare: Simpson's 1/3 rule needs an even n; Simpson's 3/8 rule needs n a multiple of 3"
 
 # Reversed limits give the negative.
 type Textfx exp(x)
@@ -67,6 +67,18 @@ click cmdNEXT
 > inputbox "Upper Limit" "Enter the Upper Limit of Integration. Write only integer or fraction number." -> "1"
 > inputbox "Number Of Interval" "Enter the number of interval. Write only positive integer." -> "100000"
 > msgbox 0 "Result" "Integral = 0.946083070364673 (n = 100000, estimated error 5E-12)\n(f at 0 taken as its limit 1)\nCompare: Simpson's 1/3 rule 0.946083070367183; Simpson's 3/8 rule needs n a multiple of 3"
+
+# An integral that exists, however coarse the grid: the limit at the end is judged on points of
+# its own, and the estimate says it cannot be trusted at so few intervals.
+type Textfx sin(x)/x
+answer 0
+answer 30
+answer 6
+click cmdNEXT
+> inputbox "Lower Limit" "Enter the Lower Limit of Integration. Write only integer or fractional number." -> "0"
+> inputbox "Upper Limit" "Enter the Upper Limit of Integration. Write only integer or fraction number." -> "30"
+> inputbox "Number Of Interval" "Enter the number of interval. Write only positive integer." -> "6"
+> msgbox 0 "Result" "Integral = 1.60525777726583 (n = 6, estimated error 5.3)\nThe estimate cannot be trusted at this n: the rule's error does not fall as h^2 between n, n/2 and n/4. Try a larger n.\n(f at 0 taken as its limit 1)\nCompare: Simpson's 1/3 rule 0.557750510645895; Simpson's 3/8 rule 0.81800500765732"
 
 # No finite limit at the end, and undefined inside.
 type Textfx 1/x

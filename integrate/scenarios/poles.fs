@@ -25,7 +25,7 @@ click cmdNEXT
 > inputbox "Lower Limit" "Enter the Lower Limit of Integration. Write only integer or fractional number." -> "0"
 > inputbox "Upper Limit" "Enter the Upper Limit of Integration. Write only integer or fraction number." -> "3"
 > inputbox "Number Of Interval" "Enter the number of interval. Write only positive integer." -> "30"
-> msgbox 0 "Result" "Integral = 1156251657575.95 (n = 30, estimated error 170000000000)\nCompare: Simpson's 1/3 rule 1073944936663.54; Simpson's 3/8 rule 1079414518416.82"
+> msgbox 0 "Result" "Integral = 1156251657575.95 (n = 30, estimated error 230000000000)\nCompare: Simpson's 1/3 rule 1073944936663.54; Simpson's 3/8 rule 1079414518416.82"
 type Textfx 1/(x+a)
 answer 0.001
 answer 0
@@ -36,7 +36,7 @@ click cmdNEXT
 > inputbox "Lower Limit" "Enter the Lower Limit of Integration. Write only integer or fractional number." -> "0"
 > inputbox "Upper Limit" "Enter the Upper Limit of Integration. Write only integer or fraction number." -> "1"
 > inputbox "Number Of Interval" "Enter the number of interval. Write only positive integer." -> "30"
-> msgbox 0 "Result" "Integral = 20.5976922385041 (n = 30, estimated error 11)\nCompare: Simpson's 1/3 rule 15.2653156235951; Simpson's 3/8 rule 16.5644488673"
+> msgbox 0 "Result" "Integral = 20.5976922385041 (n = 30, estimated error 17)\nThe estimate cannot be trusted at this n: the rule's error does not fall as h^2 between n, n/2 and n/4. Try a larger n.\nCompare: Simpson's 1/3 rule 15.2653156235951; Simpson's 3/8 rule 16.5644488673"
 say exp(1/x) passes the Double range just right of 0, between the samples -1/3 and 1/3
 > exp(1/x) passes the Double range just right of 0, between the samples -1/3 and 1/3
 type Textfx exp(1/x)
@@ -78,4 +78,4 @@ click cmdNEXT
 > inputbox "Lower Limit" "Enter the Lower Limit of Integration. Write only integer or fractional number." -> "0"
 > inputbox "Upper Limit" "Enter the Upper Limit of Integration. Write only integer or fraction number." -> "1"
 > inputbox "Number Of Interval" "Enter the number of interval. Write only positive integer." -> "6"
-> msgbox 0 "Result" "Integral = 0.659944485727661 (n = 6, estimated error 0.0027)\nCompare: trapezoidal rule 0.653678808490507; Simpson's 1/3 rule 0.661144316863192"
+> msgbox 0 "Result" "Integral = 0.659944485727661 (n = 6, estimated error 0.012)\nThe estimate cannot be trusted at this n: too few intervals to check it against n/2 and n/4. Try a larger n.\nCompare: trapezoidal rule 0.653678808490507; Simpson's 1/3 rule 0.661144316863192"

@@ -45,4 +45,4 @@ engine AREACORE
 click cmdRES
 > delete "AREATHIRD.txt"
 > delete "AREATHIRDres.txt"
-> msgbox 0 "Result" "Integral = 1073944936663.54 (n = 30, estimated error 62000000000, but the samples vary so wildly that the estimate means little)"
+> msgbox 0 "Result" "Integral = 1073944936663.54 (n = 30, estimated error 72000000000). The estimate cannot be trusted at this n: the rule's error does not fall as h^4 between n, n/2 and n/4. Try a larger n."

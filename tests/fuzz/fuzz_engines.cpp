@@ -17,7 +17,7 @@
 #include "common/exchange.h"
 #include "common/numrules.h"
 #include "expr/exchange.h"
-#include "integrate/simpson.h"
+#include "integrate/rules.h"
 #include "roots/bisection.h"
 
 namespace {
@@ -151,20 +151,22 @@ void simpsonRule(const expr::Program& p, const std::vector<std::string>& lines, 
 
     // Fewer intervals than asked, still even, so a run stays short.
     const long long used = std::min(static_cast<long long>(n), cap);
-    simpson::Outcome o = simpson::integrate(p, lower.value, upper.value, used);
+    integrate::Outcome o =
+        integrate::integrate(p, lower.value, upper.value, used, integrate::Rule::Simpson13);
     switch (o.kind) {
-    case simpson::Outcome::Value:
+    case integrate::Outcome::Value:
         check(std::isfinite(o.integral) && std::isfinite(o.estimate) && o.estimate >= 0);
         if (lower.value == upper.value) check(o.integral == 0);
         checkRough(o.estimate);
         break;
-    case simpson::Outcome::Undefined:
+    case integrate::Outcome::Undefined:
+    case integrate::Outcome::NoLimit:
         check(std::isfinite(o.faultX));
         check(o.fault != expr::Fault::None && p.evaluate(o.faultX).fault == o.fault);
         break;
-    case simpson::Outcome::Overflow:
+    case integrate::Outcome::Overflow:
         break;
-    case simpson::Outcome::Unbounded:
+    case integrate::Outcome::Unbounded:
         check(std::isfinite(o.faultX) && std::fmin(lower.value, upper.value) <= o.faultX &&
               o.faultX <= std::fmax(lower.value, upper.value));
         break;

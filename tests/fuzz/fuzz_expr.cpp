@@ -4,7 +4,7 @@
 // Crashes, leaks and undefined behaviour count as findings, and so does a one-value result
 // (value bits or fault) that differs from the plain interpreter's.
 #include "expr/exchange.h"
-#include "integrate/simpson.h"
+#include "integrate/rules.h"
 #include "roots/bisection.h"
 
 #include <cmath>
@@ -91,6 +91,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Small runs of the engines' methods, so their edge handling sees odd functions too.
     bisect::bisect(p, -3, 2.5, 80);
-    simpson::integrate(p, -1, 2, 6);
+    integrate::integrate(p, -1, 2, 6, integrate::Rule::Simpson13);
     return 0;
 }
