@@ -81,7 +81,7 @@ class Compiler {
     }
 
     struct DepthGuard {
-        explicit DepthGuard(Compiler& c) : c(c) {
+        explicit DepthGuard(Compiler& compiler) : c(compiler) {
             if (++c.depth_ > maxDepth)
                 throw Failed{{c.peek().position + 1, "the expression is nested too deeply"}};
         }

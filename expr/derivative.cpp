@@ -45,7 +45,8 @@ Slope Program::derivative(std::span<const double> vars, std::size_t wrt) const {
     if (resultKind_ == ResultKind::X)
         return {var(result_), result_ == wrt ? 1.0 : 0.0, Fault::None, false};
 
-    Registers<Dual> r(registers_);
+    Registers<Dual> frame(registers_);
+    Dual* r = frame.data();
     for (std::size_t i = 0; i < variables_; ++i)
         r[i] = {var(i), i == wrt ? 1.0 : 0.0};
     bool kink = false;

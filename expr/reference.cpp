@@ -63,7 +63,8 @@ template <class T> struct Run {
 template <class T>
 Run<T> interpret(const std::vector<Instr>& code, std::size_t registers, std::size_t variables,
                  std::uint16_t result, const T* vars, std::size_t n) {
-    Registers<T> r(registers);
+    Registers<T> frame(registers);
+    T* r = frame.data();
     for (std::size_t i = 0; i < variables; ++i)
         r[i] = i < n ? vars[i] : T(0);
     for (const Instr& in : code) {

@@ -20,7 +20,8 @@ template <class T> class Registers {
     }
     Registers(const Registers&) = delete;
     Registers& operator=(const Registers&) = delete;
-    T& operator[](std::size_t i) { return r_[i]; }
+    // Taken once into a local pointer, which the compiler keeps in a machine register.
+    T* data() { return r_; }
 
   private:
     T local_[kInlineRegisters];

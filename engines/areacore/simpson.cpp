@@ -236,13 +236,13 @@ Outcome integrateScaled(const expr::Program& f, double lower, double upper, long
     // ranges that leave out the first or the last two intervals (the larger of the two, scaled
     // to the whole range).
     // Sums by class for the range of points lo..n - hi (lo, hi below 8), classes counted from lo.
-    auto range = [&](long long lo, long long hi, long double* out) {
+    auto range = [&](long long lo, long long hi, long double* byClass) {
         for (std::size_t k = 0; k < kLanes; ++k)
-            out[k] = c[(k + static_cast<std::size_t>(lo)) % kLanes];
+            byClass[k] = c[(k + static_cast<std::size_t>(lo)) % kLanes];
         for (long long i = 0; i < lo; ++i)
-            out[static_cast<std::size_t>(((i - lo) % 8 + 8) % 8)] -= head[i];
+            byClass[static_cast<std::size_t>(((i - lo) % 8 + 8) % 8)] -= head[i];
         for (long long i = 0; i < hi; ++i)
-            out[static_cast<std::size_t>((n - i - lo) % 8)] -= tail[i];
+            byClass[static_cast<std::size_t>((n - i - lo) % 8)] -= tail[i];
     };
     auto estimateRange = [&](long long lo, long long hi) {
         long double cl[kLanes];

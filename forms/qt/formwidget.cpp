@@ -68,8 +68,8 @@ FormWidget::FormWidget(QtBackend& b, Form& f) : backend_(b), form_(f) {
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
     QObject::connect(help, &QShortcut::activated, this, [this] {
-        Form* f = &form_;
-        backend_.app().dispatch([f] { f->Form_Help(); });
+        Form* form = &form_;
+        backend_.app().dispatch([form] { form->Form_Help(); });
     });
 }
 
