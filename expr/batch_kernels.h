@@ -15,41 +15,18 @@ namespace {
 
 using std::size_t;
 
+// Each operation's value as the table gives it (expr/operations.h), here with internal linkage.
 template <Op O> struct F;
-#define EXPR_OP(name, expression)                                                                  \
+#define EXPR_OP(unused, name, shape, typed, binding, value, ...)                                   \
     template <> struct F<Op::name> {                                                               \
-        static inline double at(double a, double b, double k) {                                    \
-            (void)a;                                                                               \
-            (void)b;                                                                               \
+        static inline double at(double u, double w, double k) {                                    \
+            (void)u;                                                                               \
+            (void)w;                                                                               \
             (void)k;                                                                               \
-            return (expression);                                                                   \
+            return (value);                                                                        \
         }                                                                                          \
     };
-EXPR_OP(Const, k)
-EXPR_OP(CopyX, a)
-EXPR_OP(Neg, -a)
-EXPR_OP(Add, a + b)
-EXPR_OP(Sub, a - b)
-EXPR_OP(Mul, a* b)
-EXPR_OP(Div, a / b)
-EXPR_OP(Pow, pow(a, b))
-EXPR_OP(AddK, a + k)
-EXPR_OP(SubK, a - k)
-EXPR_OP(KSub, k - a)
-EXPR_OP(MulK, a* k)
-EXPR_OP(DivK, a / k)
-EXPR_OP(KDiv, k / a)
-EXPR_OP(PowK, pow(a, k))
-EXPR_OP(KPow, pow(k, a))
-EXPR_OP(Square, a* a)
-EXPR_OP(Cube, a* a* a)
-EXPR_OP(Sin, sin(a))
-EXPR_OP(Cos, cos(a))
-EXPR_OP(Tan, tan(a))
-EXPR_OP(Log, log10(a))
-EXPR_OP(Ln, log(a))
-EXPR_OP(Exp, exp(a))
-EXPR_OP(Abs, __builtin_fabs(a))
+EXPR_OPERATIONS(EXPR_OP, 0)
 #undef EXPR_OP
 
 // Runs g(i) for i < n and sums what it returns. The sum runs in four independent streams (a

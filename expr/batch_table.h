@@ -7,8 +7,6 @@
 
 namespace expr {
 
-inline constexpr int kOpCount = static_cast<int>(Op::Abs) + 1;
-
 using SingleKernel = double (*)(double* d, const double* a, const double* b, double k,
                                 std::size_t n, bool check);
 using PairKernel = double (*)(double* d, const double* a, const double* b, double k1,

@@ -3,6 +3,7 @@
 // that does not depend on the variable stays exactly 0, so x + y^(1/2) at y = 0 has the slope 1
 // in x rather than 0 times an infinite factor.
 #include "expr/program.h"
+#include "expr/registers.h"
 
 #include <cmath>
 #include <limits>
@@ -36,29 +37,6 @@ double powSlope(double u, double w, double value, double du, double dw) {
     return s;
 }
 
-// The reason a step gave a value that is not finite, as the plain evaluation classifies it.
-Fault classify(Op op, double a, double b) {
-    switch (op) {
-    case Op::Ln:
-        return a <= 0 ? Fault::LnDomain : Fault::Overflow;
-    case Op::Log:
-        return a <= 0 ? Fault::LogDomain : Fault::Overflow;
-    case Op::Div:
-    case Op::KDiv:
-        return b == 0 ? Fault::DivisionByZero : Fault::Overflow;
-    case Op::DivK:
-        return b == 0 ? Fault::DivisionByZero : Fault::Overflow;
-    case Op::Pow:
-    case Op::PowK:
-    case Op::KPow:
-        if (a < 0 && std::trunc(b) != b) return Fault::PowerDomain;
-        if (a == 0 && b < 0) return Fault::DivisionByZero;
-        return Fault::Overflow;
-    default:
-        return Fault::Overflow;
-    }
-}
-
 } // namespace
 
 Slope Program::derivative(std::span<const double> vars, std::size_t wrt) const {
@@ -67,14 +45,8 @@ Slope Program::derivative(std::span<const double> vars, std::size_t wrt) const {
     if (resultKind_ == ResultKind::X)
         return {var(result_), result_ == wrt ? 1.0 : 0.0, Fault::None, false};
 
-    constexpr std::size_t inlineRegisters = 32;
-    Dual local[inlineRegisters];
-    std::vector<Dual> heap;
-    Dual* r = local;
-    if (registers_ > inlineRegisters) {
-        heap.resize(registers_);
-        r = heap.data();
-    }
+    Registers<Dual> frame(registers_);
+    Dual* r = frame.data();
     for (std::size_t i = 0; i < variables_; ++i)
         r[i] = {var(i), i == wrt ? 1.0 : 0.0};
     bool kink = false;
@@ -82,8 +54,6 @@ Slope Program::derivative(std::span<const double> vars, std::size_t wrt) const {
         const Dual a = r[in.a], b = r[in.b];
         const double k = in.k;
         Dual out{0, 0};
-        // The operands of the plain operation, for classifying a fault.
-        double fa = a.v, fb = b.v;
         switch (in.op) {
         case Op::Const:
             out = {k, 0};
@@ -121,31 +91,26 @@ Slope Program::derivative(std::span<const double> vars, std::size_t wrt) const {
             break;
         case Op::KSub:
             out = {k - a.v, -a.d};
-            fa = k, fb = a.v;
             break;
         case Op::MulK:
             out = {a.v * k, a.d * k};
             break;
         case Op::DivK:
             out = {a.v / k, a.d / k};
-            fb = k;
             break;
         case Op::KDiv: {
             double q = k / a.v;
             out = {q, chain(-q / a.v, a.d)};
-            fa = k, fb = a.v;
             break;
         }
         case Op::PowK: {
             double p = std::pow(a.v, k);
             out = {p, powSlope(a.v, k, p, a.d, 0)};
-            fb = k;
             break;
         }
         case Op::KPow: {
             double p = std::pow(k, a.v);
             out = {p, powSlope(k, a.v, p, 0, a.d)};
-            fa = k, fb = a.v;
             break;
         }
         case Op::Square:
@@ -190,10 +155,7 @@ Slope Program::derivative(std::span<const double> vars, std::size_t wrt) const {
             break;
         }
         if (!std::isfinite(out.v)) {
-            Fault f = in.op == Op::Const || in.op == Op::CopyX
-                          ? Fault::Overflow
-                          : classify(in.op == Op::KSub ? Op::Sub : in.op, fa, fb);
-            return {out.v, out.d, f, kink};
+            return {out.v, out.d, faultOf(in.op, a.v, b.v, k), kink};
         }
         r[in.dst] = out;
     }

@@ -3,6 +3,7 @@
 // flat register program that evaluates one value (checked), its exact derivative with respect
 // to any variable, or a batch of values per instruction. Does no file input.
 #include "expr/notation.h"
+#include "expr/operations.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,51 +15,8 @@
 
 namespace expr {
 
-// Why f could not be evaluated at some x.
-enum class Fault : std::uint8_t {
-    None,
-    LnDomain,       // ln of zero or of a negative number
-    LogDomain,      // log of zero or of a negative number
-    DivisionByZero, // a quotient (or a negative power) with a zero divisor
-    PowerDomain,    // a negative number raised to a fractional power
-    Overflow,       // a value beyond the Double range
-};
-
 // A short phrase for the fault ("division by zero"), without quotes.
 std::string faultText(Fault fault);
-
-enum class Op : std::uint8_t {
-    Const, // r = k
-    CopyX, // r = register a (a variable)
-    Neg,
-    Add,
-    Sub,
-    Mul,
-    Div,
-    Pow,
-    AddK,   // r = a + k
-    SubK,   // r = a - k
-    KSub,   // r = k - a
-    MulK,   // r = a * k
-    DivK,   // r = a / k
-    KDiv,   // r = k / a
-    PowK,   // r = a ^ k
-    KPow,   // r = k ^ a
-    Square, // r = a * a
-    Cube,   // r = a * a * a
-    Sin,
-    Cos,
-    Tan,
-    Log, // base 10
-    Ln,
-    Exp,
-    Abs,
-};
-
-// Whether an instruction reads register b as well as a.
-constexpr bool isBinary(Op op) {
-    return op == Op::Add || op == Op::Sub || op == Op::Mul || op == Op::Div || op == Op::Pow;
-}
 
 // Operands name registers; registers 0 .. variables-1 hold the variables (x in register 0), so
 // an instruction reads a variable in place.

@@ -9,42 +9,12 @@ namespace expr {
 
 namespace {
 
-bool known(Op op) {
-    switch (op) {
-    case Op::Const:
-    case Op::CopyX:
-    case Op::Neg:
-    case Op::Add:
-    case Op::Sub:
-    case Op::Mul:
-    case Op::Div:
-    case Op::Pow:
-    case Op::AddK:
-    case Op::SubK:
-    case Op::KSub:
-    case Op::MulK:
-    case Op::DivK:
-    case Op::KDiv:
-    case Op::PowK:
-    case Op::KPow:
-    case Op::Square:
-    case Op::Cube:
-    case Op::Sin:
-    case Op::Cos:
-    case Op::Tan:
-    case Op::Log:
-    case Op::Ln:
-    case Op::Exp:
-    case Op::Abs:
-        return true;
-    }
-    return false;
-}
-
 // d[i] = op(a[i], b[i]) over a block, in the batch maths; poison[i] turns NaN where d[i] is not
 // finite.
 #define STAGED_LOOP(expression)                                                                    \
     _Pragma("omp simd") for (std::size_t i = 0; i < n; ++i) {                                      \
+        const double u = a[i], w = b[i];                                                           \
+        (void)u, (void)w, (void)k;                                                                 \
         double v = (expression);                                                                   \
         d[i] = v;                                                                                  \
         poison[i] += v * 0.0;                                                                      \
@@ -54,56 +24,11 @@ bool known(Op op) {
 void blockStep(Op op, double* d, const double* a, const double* b, double k, std::size_t n,
                double* poison) {
     switch (op) {
-    case Op::Const:
-        STAGED_LOOP(k)
-    case Op::CopyX:
-        STAGED_LOOP(a[i])
-    case Op::Neg:
-        STAGED_LOOP(-a[i])
-    case Op::Add:
-        STAGED_LOOP(a[i] + b[i])
-    case Op::Sub:
-        STAGED_LOOP(a[i] - b[i])
-    case Op::Mul:
-        STAGED_LOOP(a[i] * b[i])
-    case Op::Div:
-        STAGED_LOOP(a[i] / b[i])
-    case Op::Pow:
-        STAGED_LOOP(pow(a[i], b[i]))
-    case Op::AddK:
-        STAGED_LOOP(a[i] + k)
-    case Op::SubK:
-        STAGED_LOOP(a[i] - k)
-    case Op::KSub:
-        STAGED_LOOP(k - a[i])
-    case Op::MulK:
-        STAGED_LOOP(a[i] * k)
-    case Op::DivK:
-        STAGED_LOOP(a[i] / k)
-    case Op::KDiv:
-        STAGED_LOOP(k / a[i])
-    case Op::PowK:
-        STAGED_LOOP(pow(a[i], k))
-    case Op::KPow:
-        STAGED_LOOP(pow(k, a[i]))
-    case Op::Square:
-        STAGED_LOOP(a[i] * a[i])
-    case Op::Cube:
-        STAGED_LOOP(a[i] * a[i] * a[i])
-    case Op::Sin:
-        STAGED_LOOP(sin(a[i]))
-    case Op::Cos:
-        STAGED_LOOP(cos(a[i]))
-    case Op::Tan:
-        STAGED_LOOP(tan(a[i]))
-    case Op::Log:
-        STAGED_LOOP(log10(a[i]))
-    case Op::Ln:
-        STAGED_LOOP(log(a[i]))
-    case Op::Exp:
-        STAGED_LOOP(exp(a[i]))
-    case Op::Abs:
-        STAGED_LOOP(std::fabs(a[i]))
+#define STAGED_CASE(unused, name, shape, typed, binding, value, ...)                               \
+    case Op::name:                                                                                 \
+        STAGED_LOOP(value)
+        EXPR_OPERATIONS(STAGED_CASE, 0)
+#undef STAGED_CASE
     }
 }
 
@@ -114,7 +39,7 @@ void blockStep(Op op, double* d, const double* a, const double* b, double k, std
 Staged::Staged(const Program& program) : program_(program) {
     bool plain = program.isConstant();
     for (const Instr& in : program.code())
-        plain = plain || !known(in.op);
+        plain = plain || !isKnown(in.op);
     if (plain) {
         plain_ = true;
         poison_.assign(blockSize, std::numeric_limits<double>::quiet_NaN());

@@ -15,66 +15,6 @@
 
 namespace expr {
 
-namespace staged {
-// One instruction's value, as the program's own interpreter computes it.
-inline double apply(Op op, double a, double b, double k) {
-    switch (op) {
-    case Op::Const:
-        return k;
-    case Op::CopyX:
-        return a;
-    case Op::Neg:
-        return -a;
-    case Op::Add:
-        return a + b;
-    case Op::Sub:
-        return a - b;
-    case Op::Mul:
-        return a * b;
-    case Op::Div:
-        return a / b;
-    case Op::Pow:
-        return std::pow(a, b);
-    case Op::AddK:
-        return a + k;
-    case Op::SubK:
-        return a - k;
-    case Op::KSub:
-        return k - a;
-    case Op::MulK:
-        return a * k;
-    case Op::DivK:
-        return a / k;
-    case Op::KDiv:
-        return k / a;
-    case Op::PowK:
-        return std::pow(a, k);
-    case Op::KPow:
-        return std::pow(k, a);
-    case Op::Square:
-        return a * a;
-    case Op::Cube:
-        return a * a * a;
-    case Op::Sin:
-        return std::sin(a);
-    case Op::Cos:
-        return std::cos(a);
-    case Op::Tan:
-        return std::tan(a);
-    case Op::Log:
-        return std::log10(a);
-    case Op::Ln:
-        return std::log(a);
-    case Op::Exp:
-        return std::exp(a);
-    case Op::Abs:
-        return std::fabs(a);
-    }
-    return std::numeric_limits<double>::quiet_NaN();
-}
-
-} // namespace staged
-
 class Staged {
   public:
     static constexpr std::size_t blockSize = 1024;
@@ -118,7 +58,7 @@ class Staged {
         // y^2): that one runs without the loop.
         if (single_) {
             const Fast& s = fast_.front();
-            const double v = staged::apply(s.op, get(s.a), get(s.b), s.k);
+            const double v = operate(s.op, get(s.a), get(s.b), s.k);
             if (!std::isfinite(v)) return slow(vars);
             return {v, Fault::None};
         }
@@ -126,7 +66,7 @@ class Staged {
         // the fault.
         double poison = 0, last = 0;
         for (const Fast& s : fast_) {
-            last = staged::apply(s.op, get(s.a), get(s.b), s.k);
+            last = operate(s.op, get(s.a), get(s.b), s.k);
             poison += last * 0.0;
             *s.to = last;
         }

@@ -385,8 +385,8 @@ PolyFit fitUnits(const std::vector<double>& x, const std::vector<double>& y, int
         double size = 0;
         for (double v : f.scaled)
             size = std::max(size, std::fabs(v));
-        for (double& e : scaledError)
-            e = size * static_cast<double>(m) * std::numeric_limits<double>::epsilon() * 16;
+        for (double& err : scaledError)
+            err = size * static_cast<double>(m) * std::numeric_limits<double>::epsilon() * 16;
     }
 
     // The power coefficients in y's own size (2^e times those in its units): in long double
@@ -398,10 +398,10 @@ PolyFit fitUnits(const std::vector<double>& x, const std::vector<double>& y, int
         for (std::size_t j = 0; j < powers.size(); ++j)
             powers[j] = std::ldexp(powersInUnits[j].value(), e);
     } else {
-        std::vector<long double> a(scaledDD.size());
-        for (std::size_t k = 0; k < a.size(); ++k)
-            a[k] = static_cast<long double>(scaledDD[k].hi) + scaledDD[k].lo;
-        const std::vector<long double> q = powersLong(a, f.center, f.scale, false);
+        std::vector<long double> wide(scaledDD.size());
+        for (std::size_t k = 0; k < wide.size(); ++k)
+            wide[k] = static_cast<long double>(scaledDD[k].hi) + scaledDD[k].lo;
+        const std::vector<long double> q = powersLong(wide, f.center, f.scale, false);
         for (std::size_t j = 0; j < q.size(); ++j)
             powers[j] = static_cast<double>(std::ldexp(q[j], e));
     }

@@ -238,14 +238,14 @@ TEST_F(HostTest, WritesLeaveNoTemporaryFilesAndRemoveCrashedWritersLeftovers) {
 TEST_F(HostTest, AFailedWriteLeavesTheEarlierFileAndNoPartialOne) {
     host.writeLines("BISEC.txt", {"x^2-a", "2", "1", "2"});
     const std::string before = slurp("BISEC.txt");
-    struct rlimit old {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    struct rlimit limit {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
     auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
+    struct rlimit small = limit;
     small.rlim_cur = 8;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     int failure = failureOf([&] { host.writeLines("BISEC.txt", {"x^3-b", "3", "1", "2"}); });
-    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, previous);
     EXPECT_EQ(failure, 68);
     EXPECT_EQ(slurp("BISEC.txt"), before);
