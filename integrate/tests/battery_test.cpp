@@ -229,7 +229,6 @@ TEST(Battery, ExactValues) {
             EXPECT_GE(o.estimate, error) << row;
         }
     }
-    const double pi = std::numbers::pi;
     struct Smooth {
         const char* text;
         std::vector<double> k;
