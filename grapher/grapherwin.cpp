@@ -46,6 +46,8 @@ frmGRAPHER::frmGRAPHER(forms::App& app) : Form(app, "frmGRAPHER") {
     cmdSVG.setGeometry(8040, 6600, 1095, 375);
     cmdSVG.setText("Export SVG");
 
+    answer_.input(Textfx).input(TextFROM).input(TextTO).shownIn(PlotF).shownIn(LabelMSG);
+
     cmdPLOT.events.Click = [this] { cmdPLOT_Click(); };
     // An emptied function box forgets the constants' values: the next plot asks for them.
     Textfx.events.Change = [this] {
@@ -62,6 +64,7 @@ frmGRAPHER::frmGRAPHER(forms::App& app) : Form(app, "frmGRAPHER") {
 }
 
 void frmGRAPHER::cmdPLOT_Click() {
+    answer_.drop();
     // The plotter is ours beyond the front ends' checker: ordinary numbers (1.5, x^2/10), and
     // each constant letter one value.
     expr::Dialect dialect;

@@ -3,6 +3,7 @@
 // its constants, and the curve is drawn with gaps where f is undefined.
 #include <map>
 
+#include "forms/answer.h"
 #include "forms/app.h"
 #include "forms/plot.h"
 
@@ -31,6 +32,8 @@ class frmGRAPHER : public forms::Form {
   private:
     // The constants' values given so far, by letter (kept between plots).
     std::map<char, double> known_;
+    // The curve and its notes belong to f(x) and the range shown.
+    forms::Answer answer_{*this};
 };
 
 inline constexpr common::ColorRef kCurveColor = 0x00C00000; // dark blue

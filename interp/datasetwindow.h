@@ -4,7 +4,9 @@
 // once; each program gives it its window name, caption and method. Does no interpolation itself.
 #include <string>
 
+#include "forms/answer.h"
 #include "forms/app.h"
+#include <memory>
 #include "forms/controlset.h"
 #include "interp/method.h"
 
@@ -33,6 +35,12 @@ class frmDataSet : public forms::Form {
     // The number of points accepted by Take Input; 0 before.
     int points() const { return n_; }
 
+  protected:
+    // The programs that are ours beyond the specification (TAILDIFF) take their result off the
+    // screen once a box it came from changes, and at the start of every Find; the Part's three
+    // programs keep the last result on show, as their Part says.
+    void answerFollowsData();
+
   private:
     // A value read from a box, as the method's table stores it.
     double storeValue(double value) const;
@@ -40,6 +48,7 @@ class frmDataSet : public forms::Form {
 
     Method method_;
     int n_ = 0;
+    std::unique_ptr<forms::Answer> answer_;
 };
 
 class frmSTEPDIFF : public frmDataSet {

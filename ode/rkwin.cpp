@@ -99,6 +99,11 @@ frmRKSTEP::frmRKSTEP(forms::App& app) : Form(app, "frmRKSTEP") {
     // rows selected copies only those.
     setCopyText([this] { return TableXY.rowCount() ? TableXY.copyText(true) : std::string(); });
 
+    for (forms::Control* c : {&Textfx, &TextX0, &TextY0, &TextXEND, &TextH, &TextN})
+        answer_.input(*c);
+    answer_.shownIn(LabelRESULT).shownIn(PlotY).shownIn(TableXY).shownIn(LabelROWS);
+    answer_.actedOnBy(cmdERR).onDrop([this] { solved_.reset(); });
+
     cmdSOLVE.events.Click = [this] { cmdSOLVE_Click(); };
     cmdERR.events.Click = [this] { cmdERR_Click(); };
     cmdHELP.events.Click = [this] { cmdHELP_Click(); };
@@ -108,6 +113,7 @@ frmRKSTEP::frmRKSTEP(forms::App& app) : Form(app, "frmRKSTEP") {
 }
 
 void frmRKSTEP::cmdSOLVE_Click() {
+    answer_.drop();
     // The notation reads one byte a character, as the engines read their Latin-1 files.
     const std::string text = expr::normalize(common::toLatin1(Textfx.text()));
     if (text.empty()) {
@@ -187,8 +193,6 @@ void frmRKSTEP::cmdSOLVE_Click() {
     expr::CompileResult f = expr::compile(text, kDialect, values);
     if (!f.ok) return; // the trial compile above saw the same form
 
-    solved_.reset();
-    cmdERR.setEnabled(false);
     const Run run = solve(f.program, x0, y0, xEnd, n);
 
     std::vector<std::vector<std::string>> rows;

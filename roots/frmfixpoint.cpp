@@ -101,6 +101,12 @@ frmFIXPOINT::frmFIXPOINT(forms::App& app) : Form(app, "frmFIXPOINT") {
     LabelRESULT.setSelectable(true);
     setCopyText([this] { return LabelRESULT.text(); });
 
+    for (forms::Control* c : std::initializer_list<forms::Control*>{
+             &ComboUNKNOWNS, &Textg1, &Textg2, &Textg3, &Textx0, &Texty0, &Textz0, &TextTOL,
+             &TextMAX, &ComboUPDATE})
+        answer_.input(*c);
+    answer_.shownIn(LabelRESULT).shownIn(TableWORK);
+
     ComboUNKNOWNS.events.Click = [this] { ComboUNKNOWNS_Click(); };
     cmdFIND.events.Click = [this] { cmdFIND_Click(); };
     cmdHELP.events.Click = [this] { this->app().form<frmNOTATION>().show(); };
@@ -121,6 +127,7 @@ void frmFIXPOINT::ComboUNKNOWNS_Click() {
 }
 
 void frmFIXPOINT::cmdFIND_Click() {
+    answer_.drop();
     const int n = unknowns();
     const expr::Dialect d = dialect(n == 3 ? "xyz" : "xy");
     std::vector<expr::Program> g;

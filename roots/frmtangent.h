@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "forms/answer.h"
 #include "forms/app.h"
 #include "forms/form.h"
 #include "forms/table.h"
@@ -34,6 +35,8 @@ class frmTANGENT : public forms::Form {
     void showWorking(int root);
 
     RootSearch search_;
+    // The summary, the roots and the working belong to f(x) as typed.
+    forms::Answer answer_{*this};
     // The constants' values stay while f(x) stays as it was typed.
     std::string lastFunction_;
     std::map<char, double> constants_;

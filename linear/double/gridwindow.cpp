@@ -156,8 +156,12 @@ frmMatrix::frmMatrix(forms::App& app, std::string name, const std::string& capti
         return haveResult_ ? gridText(3) : std::string();
     });
     // A result no longer stands once an entry it came from changes.
-    Text1.events.Change = [this](int) { clearResult(); };
-    Text2.events.Change = [this](int) { clearResult(); };
+    answer_.inputs(Text1).inputs(Text2).input(ComboOP).shownIn(Text3);
+    for (forms::Label* l : {&LabelDET, &LabelWARN, &LabelCHECK})
+        answer_.shownIn(*l, forms::Answer::Off::Hide);
+    answer_.actedOnBy(cmdCHECK, forms::Answer::Button::Hide).onDrop([this] {
+        haveResult_ = false;
+    });
     ComboOP.events.Click = [this] { ComboOP_Change(); };
     ComboOP.events.Change = [this] { ComboOP_Change(); };
 }
@@ -298,6 +302,7 @@ bool frmMatrix::readGrid(int g, Matrix& out) {
 }
 
 void frmMatrix::cmdFIND_Click() {
+    answer_.drop();
     Matrix A, B;
     if (!readGrid(1, A)) return;
     if (op_ != Operation::Inversion && !readGrid(2, B)) return;
@@ -315,7 +320,6 @@ void frmMatrix::cmdFIND_Click() {
         showResult(multiply(A, B));
         break;
     case Operation::Inversion: {
-        clearResult();
         const Inverse r = invert(A);
         if (r.status == InverseStatus::Singular) {
             app().MsgBox("The matrix is singular: it has no inverse.", 48, "Singular Matrix");
@@ -350,19 +354,7 @@ void frmMatrix::showResult(const Matrix& r) {
     haveResult_ = true;
 }
 
-void frmMatrix::clearResult() {
-    if (!haveResult_) return;
-    haveResult_ = false;
-    const Grid& gr = grid(3);
-    for (int k = 1; k <= gr.rows * gr.cols; ++k)
-        Text3[k].setText("");
-    for (forms::Label* l : {&LabelDET, &LabelWARN, &LabelCHECK})
-        l->setVisible(false);
-    cmdCHECK.setVisible(false);
-}
-
 void frmMatrix::ComboOP_Change() {
-    clearResult();
     // The result's header names the operation chosen, which the next Find computes.
     const std::string op = ComboOP.text();
     if (op == "A + B" || op == "A - B") LabelR.setText(op);
