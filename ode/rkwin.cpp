@@ -1,9 +1,9 @@
 #include "ode/rkwin.h"
 
 #include "common/failure.h"
-#include "common/latin1.h"
 #include "common/numrules.h"
 #include "expr/exchange.h"
+#include "expr/typedtext.h"
 #include "ode/rk4.h"
 
 #include <cmath>
@@ -114,8 +114,14 @@ frmRKSTEP::frmRKSTEP(forms::App& app) : Form(app, "frmRKSTEP") {
 
 void frmRKSTEP::cmdSOLVE_Click() {
     answer_.drop();
-    // The notation reads one byte a character, as the engines read their Latin-1 files.
-    const std::string text = expr::normalize(common::toLatin1(Textfx.text()));
+    // One character as the user sees it, in any script: a letter is one constant.
+    const expr::TypedText read = expr::readTyped(Textfx.text());
+    if (read.refusal) {
+        app().MsgBox("Error in f(x, y) at " + read.describe(*read.refusal, kDialect.variables),
+                     48, "Error In Expression");
+        return;
+    }
+    const std::string& text = read.text;
     if (text.empty()) {
         app().MsgBox("Type f(x, y), the right-hand side of y' = f(x, y).", 48,
                      "Error In Expression");
@@ -127,8 +133,8 @@ void frmRKSTEP::cmdSOLVE_Click() {
         std::vector<double> ones(letters.size(), 1.0);
         expr::CompileResult trial = expr::compile(text, kDialect, ones);
         if (!trial.ok) {
-            app().MsgBox("Error in f(x, y) = " + common::fromLatin1(text) + " at " +
-                             common::fromLatin1(expr::describe(trial.error)),
+            app().MsgBox("Error in f(x, y) = " + read.shown() + " at " +
+                             read.describe(trial.error, kDialect.variables),
                          48, "Error In Expression");
             return;
         }
@@ -179,7 +185,7 @@ void frmRKSTEP::cmdSOLVE_Click() {
 
     std::vector<double> values;
     for (char ch : letters) {
-        const std::string c = common::fromLatin1(std::string(1, ch));
+        const std::string c = read.letter(ch);
         const std::string answer = app().InputBox(
             "Enter the value of '" + c +
                 "'. You should input an integer or fraction number, otherwise you will get an "
@@ -205,7 +211,7 @@ void frmRKSTEP::cmdSOLVE_Click() {
     }
     TableXY.setRows(rows);
     PlotY.clearSeries();
-    PlotY.setTitle("y' = " + common::fromLatin1(text));
+    PlotY.setTitle("y' = " + read.shown());
     PlotY.addSeries({"y(x)", forms::PlotSeries::Style::Line, kCurveColor, xs, ys});
     PlotY.resetView();
     const long long shown = static_cast<long long>(run.rows.size());

@@ -137,6 +137,9 @@ void frmFIXPOINT::cmdFIND_Click() {
         equations += expr::normalize(boxes[i]->text()) + "\n";
     if (equations != lastEquations_) constants_.clear();
     lastEquations_ = equations;
+    // Every equation's form first: an error in g2 costs no answer to g1's constants.
+    for (int i = 0; i < n; ++i)
+        if (!checkFunction(app(), boxes[i]->text(), "g" + std::to_string(i + 1), d)) return;
     for (int i = 0; i < n; ++i) {
         std::optional<expr::Program> p =
             readFunction(app(), boxes[i]->text(), "g" + std::to_string(i + 1), d, constants_);

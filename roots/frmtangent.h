@@ -10,6 +10,7 @@
 #include "forms/form.h"
 #include "forms/table.h"
 #include "roots/newton.h"
+#include "roots/typed.h"
 
 namespace roots {
 
@@ -39,7 +40,7 @@ class frmTANGENT : public forms::Form {
     forms::Answer answer_{*this};
     // The constants' values stay while f(x) stays as it was typed.
     std::string lastFunction_;
-    std::map<char, double> constants_;
+    Constants constants_;
 };
 
 void startTANGENT(forms::App& app);

@@ -5,6 +5,7 @@
 
 #include "common/failure.h"
 #include "common/numrules.h"
+#include "expr/typedtext.h"
 #include "forms/helpwindow.h"
 
 namespace roots {
@@ -27,10 +28,29 @@ std::string trimmed(const std::string& s) {
 }
 } // namespace
 
-std::optional<expr::Program> readFunction(forms::App& app, const std::string& typed,
-                                          const std::string& what, const expr::Dialect& d,
-                                          Constants& constants) {
-    const std::string text = expr::normalize(typed);
+namespace {
+// The typed text read and its form checked, or nothing once the refusal has been shown.
+std::optional<expr::TypedText> checked(forms::App& app, const std::string& typed,
+                                       const std::string& what, const expr::Dialect& d) {
+    expr::TypedText read = expr::readTyped(typed);
+    const std::string& text = read.text;
+    if (read.refusal) {
+        app.MsgBox("Error in " + what + " at " + read.describe(*read.refusal, d.variables), 48,
+                   kExpressionTitle);
+        return std::nullopt;
+    }
+    if (text.empty()) {
+        // "Type f(x)." or "Type g2(x, y, z).": what the box is for, with the unknowns it may use.
+        std::string call = what;
+        if (call.find('(') == std::string::npos) {
+            call += "(";
+            for (std::size_t i = 0; i < d.variables.size(); ++i)
+                call += std::string(i ? ", " : "") + d.variables[i];
+            call += ")";
+        }
+        app.MsgBox("Type " + call + ".", 48, kExpressionTitle);
+        return std::nullopt;
+    }
     // The language has no cosec, sec or cot: their letters would silently become constants.
     if (text.find("cosec") != std::string::npos) {
         app.MsgBox("Don't write 'cosec'. Replace it by reciprocal of sin.", 48, kExpressionTitle);
@@ -49,29 +69,49 @@ std::optional<expr::Program> readFunction(forms::App& app, const std::string& ty
     std::vector<double> values(letters.size(), 1.0);
     expr::CompileResult trial = expr::compile(text, d, values);
     if (!trial.ok) {
-        app.MsgBox("Error in " + what + " at " + expr::describe(trial.error), 48, kExpressionTitle);
+        app.MsgBox("Error in " + what + " at " + read.describe(trial.error, d.variables), 48,
+                   kExpressionTitle);
         return std::nullopt;
     }
+    return read;
+}
+} // namespace
+
+bool checkFunction(forms::App& app, const std::string& typed, const std::string& what,
+                   const expr::Dialect& d) {
+    return checked(app, typed, what, d).has_value();
+}
+
+std::optional<expr::Program> readFunction(forms::App& app, const std::string& typed,
+                                          const std::string& what, const expr::Dialect& d,
+                                          Constants& constants) {
+    const std::optional<expr::TypedText> form = checked(app, typed, what, d);
+    if (!form) return std::nullopt;
+    const expr::TypedText& read = *form;
+    const std::string& text = read.text;
+    const std::string letters = expr::constantsNeeded(text, d);
+    std::vector<double> values(letters.size(), 1.0);
     for (std::size_t i = 0; i < letters.size(); ++i) {
-        const char c = letters[i];
+        const std::string c = read.letter(letters[i]);
         if (auto known = constants.find(c); known != constants.end()) {
             values[i] = known->second;
             continue;
         }
         std::string answer =
-            app.InputBox(std::string("Enter the value of '") + c +
+            app.InputBox("Enter the value of '" + c +
                              "'. You should input an integer or fraction number, otherwise you "
                              "will get an error.",
                          "Give Input");
         std::optional<double> v =
-            readNumber(app, answer, std::string("The value of '") + c + "'", true);
+            readNumber(app, answer, "The value of '" + c + "'", true);
         if (!v) return std::nullopt;
         constants[c] = *v;
         values[i] = *v;
     }
     expr::CompileResult r = expr::compile(text, d, values);
     if (!r.ok) {
-        app.MsgBox("Error in " + what + " at " + expr::describe(r.error), 48, kExpressionTitle);
+        app.MsgBox("Error in " + what + " at " + read.describe(r.error, d.variables), 48,
+                   kExpressionTitle);
         return std::nullopt;
     }
     return std::move(r.program);
