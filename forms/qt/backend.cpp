@@ -613,6 +613,13 @@ class FormWidget : public QWidget {
         shortcut(QKeySequence::Save, [this] { key(forms::Key::Save); });
         shortcut(QKeySequence::Open, [this] { key(forms::Key::Open); });
         shortcut(QKeySequence::Copy, [this] {
+            // A result line the user selected with the mouse (it has the focus since the click):
+            // its selection, which a read-only label does not copy itself.
+            if (auto* label = qobject_cast<QLabel*>(QApplication::focusWidget());
+                label && label->hasSelectedText()) {
+                QGuiApplication::clipboard()->setText(label->selectedText());
+                return;
+            }
             const std::string text = form_.copyText();
             if (!text.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(text));
         });
