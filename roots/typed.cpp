@@ -144,14 +144,15 @@ frmNOTATION::frmNOTATION(forms::App& app) : Form(app, "frmNOTATION") {
     setCancelCloses(true);
     const std::pair<forms::Label*, const char*> rules[] = {
         {&Label1, "Rules of writing the function : "},
-        {&Label2, "A. Numbers are written as usual: 12, 0.5, 1.5E-3 (an E with digits after it "
-                  "is a power of ten)."},
+        {&Label2, "A. Numbers are written with a point: 12, 0.5, 1.5E-3 (an E with digits after "
+                  "it is a power of ten)."},
         {&Label3, "B. Trigonometric functions: sinx, cos(x) or tan(x+b); no cosec, sec or cot "
                   "(use the reciprocals)."},
         {&Label4, "C. log is to the base 10, ln is natural; exp(x) is e to the power x; mod(x) is "
                   "the modulus."},
         {&Label5, "D. Operators: + - * / and ^ for a power; 2x means 2*x."},
-        {&Label6, "E. Any other small letter is a constant: you will be asked its value once."},
+        {&Label6, "E. Any other letter, of any alphabet (a, α, Δ), is a constant: you will be "
+                  "asked its value once."},
         {&Label7, "F. Systems use the unknowns x, y and z."},
     };
     stackLines(rules, 120, 360);
