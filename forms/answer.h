@@ -34,8 +34,8 @@ class Answer {
     // box's text, a table's rows, a plot's series and title), or hidden.
     enum class Off { Empty, Hide };
     Answer& shownIn(Control& c, Off off = Off::Empty);
-    template <class T> Answer& shownIn(const ControlSet<T>& set, int first = 1,
-                                       Off off = Off::Empty) {
+    template <class T>
+    Answer& shownIn(const ControlSet<T>& set, int first = 1, Off off = Off::Empty) {
         sets_.push_back({set.name(), first, off});
         return *this;
     }

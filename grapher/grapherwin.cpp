@@ -6,9 +6,9 @@
 
 #include "common/failure.h"
 #include "common/numrules.h"
-#include "grapher/sampling.h"
 #include "expr/program.h"
 #include "expr/typedtext.h"
+#include "grapher/sampling.h"
 
 namespace grapher {
 
@@ -88,8 +88,7 @@ void frmGRAPHER::cmdPLOT_Click() {
         std::vector<double> ones(count, 1.0);
         expr::CompileResult trial = expr::compile(text, dialect, ones);
         if (!trial.ok) {
-            app().MsgBox("Error in f(x) = " + read.shown() + " at " +
-                             read.describe(trial.error),
+            app().MsgBox("Error in f(x) = " + read.shown() + " at " + read.describe(trial.error),
                          48, "Grapher");
             return;
         }

@@ -144,8 +144,9 @@ void frmDataSet::cmdINPUT_Click() {
 
 void frmDataSet::answerFollowsData() {
     answer_ = std::make_unique<forms::Answer>(*this);
-    answer_->inputs(Text1).shownIn(Label4, forms::Answer::Off::Hide).shownIn(
-        Label5, forms::Answer::Off::Hide);
+    answer_->inputs(Text1)
+        .shownIn(Label4, forms::Answer::Off::Hide)
+        .shownIn(Label5, forms::Answer::Off::Hide);
 }
 
 void frmDataSet::cmdFIND_Click() {

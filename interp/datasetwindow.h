@@ -6,9 +6,9 @@
 
 #include "forms/answer.h"
 #include "forms/app.h"
-#include <memory>
 #include "forms/controlset.h"
 #include "interp/method.h"
+#include <memory>
 
 namespace interp {
 

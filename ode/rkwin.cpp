@@ -117,8 +117,8 @@ void frmRKSTEP::cmdSOLVE_Click() {
     // One character as the user sees it, in any script: a letter is one constant.
     const expr::TypedText read = expr::readTyped(Textfx.text());
     if (read.refusal) {
-        app().MsgBox("Error in f(x, y) at " + read.describe(*read.refusal, kDialect.variables),
-                     48, "Error In Expression");
+        app().MsgBox("Error in f(x, y) at " + read.describe(*read.refusal, kDialect.variables), 48,
+                     "Error In Expression");
         return;
     }
     const std::string& text = read.text;

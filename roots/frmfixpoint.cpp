@@ -101,9 +101,9 @@ frmFIXPOINT::frmFIXPOINT(forms::App& app) : Form(app, "frmFIXPOINT") {
     LabelRESULT.setSelectable(true);
     setCopyText([this] { return LabelRESULT.text(); });
 
-    for (forms::Control* c : std::initializer_list<forms::Control*>{
-             &ComboUNKNOWNS, &Textg1, &Textg2, &Textg3, &Textx0, &Texty0, &Textz0, &TextTOL,
-             &TextMAX, &ComboUPDATE})
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&ComboUNKNOWNS, &Textg1, &Textg2, &Textg3, &Textx0,
+                                                &Texty0, &Textz0, &TextTOL, &TextMAX, &ComboUPDATE})
         answer_.input(*c);
     answer_.shownIn(LabelRESULT).shownIn(TableWORK);
 

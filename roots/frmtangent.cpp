@@ -39,8 +39,11 @@ frmTANGENT::frmTANGENT(forms::App& app) : Form(app, "frmTANGENT") {
     LabelRESULT.setSelectable(true);
     setCopyText([this] { return LabelRESULT.text(); });
 
-    answer_.input(Textfx).shownIn(LabelRESULT).shownIn(TableROOTS).shownIn(TableWORK).onDrop(
-        [this] { search_ = {}; });
+    answer_.input(Textfx)
+        .shownIn(LabelRESULT)
+        .shownIn(TableROOTS)
+        .shownIn(TableWORK)
+        .onDrop([this] { search_ = {}; });
 
     cmdFIND.events.Click = [this] { cmdFIND_Click(); };
     cmdHELP.events.Click = [this] { this->app().form<frmNOTATION>().show(); };

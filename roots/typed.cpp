@@ -102,8 +102,7 @@ std::optional<expr::Program> readFunction(forms::App& app, const std::string& ty
                              "'. You should input an integer or fraction number, otherwise you "
                              "will get an error.",
                          "Give Input");
-        std::optional<double> v =
-            readNumber(app, answer, "The value of '" + c + "'", true);
+        std::optional<double> v = readNumber(app, answer, "The value of '" + c + "'", true);
         if (!v) return std::nullopt;
         constants[c] = *v;
         values[i] = *v;

@@ -51,7 +51,7 @@ TEST(TypedText, EachLetterIsOneConstantWhateverItsScript) {
         {"é+e", {"é", "e"}, {1, 10}, 0, 11},
         // Blanks: spaces, tabs and the other space separators are dropped.
         {"x\t+ 1", {}, {}, 2, 3},
-        {"2\xC2\xA0x", {}, {}, 3, 6},  // a no-break space
+        {"2\xC2\xA0x", {}, {}, 3, 6},      // a no-break space
         {"x\xE3\x80\x80+1", {}, {}, 1, 2}, // an ideographic space
     };
     const expr::Dialect d = later("x");
@@ -89,12 +89,15 @@ TEST(TypedText, CharactersTheNotationDoesNotReadAreRefused) {
         {"2×x", 2, "found '×': a product is written *"},
         {"1÷x", 2, "found '÷': a quotient is written /"},
         // Invisible characters are named by their code.
-        {"x\x07+1", 2, "found the invisible character U+0007, which is neither a letter, a digit, "
-                       "an operator nor a bracket"},
-        {"x\xE2\x80\x8B+1", 2, "found the invisible character U+200B, which is neither a letter, "
-                               "a digit, an operator nor a bracket"},
-        {"x+\r1", 3, "found the invisible character U+000D, which is neither a letter, a digit, "
-                     "an operator nor a bracket"},
+        {"x\x07+1", 2,
+         "found the invisible character U+0007, which is neither a letter, a digit, "
+         "an operator nor a bracket"},
+        {"x\xE2\x80\x8B+1", 2,
+         "found the invisible character U+200B, which is neither a letter, "
+         "a digit, an operator nor a bracket"},
+        {"x+\r1", 3,
+         "found the invisible character U+000D, which is neither a letter, a digit, "
+         "an operator nor a bracket"},
         // A digit of another script, a mark with no letter, bytes that are not UTF-8.
         {"x+\xD9\xA3", 3, "found '٣', a digit the notation does not read: write 0 to 9"},
         {"2\xCC\x81", 2, "found the mark U+0301 with no letter before it"},
@@ -133,7 +136,8 @@ TEST(TypedText, ParseErrorsNameTheLettersAsTypedAndEveryVariable) {
     } cases[] = {
         {"(α", "x", "position 3: expected ')', found the end"},
         {"α)", "x", "position 2: expected an operator or the end, found ')'"},
-        {"x+", "x", "position 3: expected x, a digit, a constant, a function or '(', found the end"},
+        {"x+", "x",
+         "position 3: expected x, a digit, a constant, a function or '(', found the end"},
         // FIXPOINT's and RKSTEP's texts may hold y (and z): the message says so.
         {"x+", "xy",
          "position 3: expected x, y, a digit, a constant, a function or '(', found the end"},
@@ -175,13 +179,15 @@ TEST(Unicode, ClassesAndDecoding) {
         char32_t cp;
         std::size_t length;
     } cases[] = {
-        {"a", 'a', 1},         {"\xCE\xB1", U'α', 2},  {"\xE4\xB8\xAD", U'中', 3},
-        {"\xF0\x9D\x91\x8E", 0x1D44E, 4},           // mathematical italic small a
-        {"\xC0\xAF", 0xC0, 0},                         // an overlong form
-        {"\xED\xA0\x80", 0xED, 0},                     // a surrogate
-        {"\xF4\x90\x80\x80", 0xF4, 0},                 // beyond U+10FFFF
-        {"\xE4\xB8", 0xE4, 0},                         // cut short
-        {"\x80", 0x80, 0},                             // a continuation byte alone
+        {"a", 'a', 1},
+        {"\xCE\xB1", U'α', 2},
+        {"\xE4\xB8\xAD", U'中', 3},
+        {"\xF0\x9D\x91\x8E", 0x1D44E, 4}, // mathematical italic small a
+        {"\xC0\xAF", 0xC0, 0},            // an overlong form
+        {"\xED\xA0\x80", 0xED, 0},        // a surrogate
+        {"\xF4\x90\x80\x80", 0xF4, 0},    // beyond U+10FFFF
+        {"\xE4\xB8", 0xE4, 0},            // cut short
+        {"\x80", 0x80, 0},                // a continuation byte alone
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);

@@ -19,11 +19,11 @@
 #include <unistd.h>
 
 #include "fit/curvewin.h"
-#include "grapher/grapherwin.h"
 #include "forms/qt/dialogs.h"
 #include "forms/qt/plot/chartview.h"
 #include "forms/qt/plot/plotwidget.h"
 #include "forms/qt/testing.h"
+#include "grapher/grapherwin.h"
 
 namespace {
 

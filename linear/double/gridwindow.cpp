@@ -310,8 +310,7 @@ bool frmMatrix::readGrid(int g, Matrix& out) {
             // A number beyond the Double range is infinite here, and said so in words.
             const double v = num::rangedValue(t);
             if (!std::isfinite(v)) {
-                app().MsgBox("Field (" + cellName(i, j) + ") of matrix '" + gr.name + "'" +
-                                 kBeyond,
+                app().MsgBox("Field (" + cellName(i, j) + ") of matrix '" + gr.name + "'" + kBeyond,
                              48, kRangeTitle);
                 return false;
             }
@@ -343,9 +342,9 @@ void frmMatrix::cmdFIND_Click() {
             app().MsgBox("Operation should be A + B or A - B.", 48, kRangeTitle);
             return;
         }
-        const std::optional<Matrix> r =
-            op == "A - B" ? computed("difference", [&] { return subtract(A, B); })
-                          : computed("sum", [&] { return add(A, B); });
+        const std::optional<Matrix> r = op == "A - B"
+                                            ? computed("difference", [&] { return subtract(A, B); })
+                                            : computed("sum", [&] { return add(A, B); });
         if (!r) return;
         showResult(*r);
         break;

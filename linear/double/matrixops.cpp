@@ -235,7 +235,8 @@ Inverse invert(const Matrix& A) {
         for (int i = 0; i < n; ++i) {
             const auto ui = static_cast<std::size_t>(i), uj = static_cast<std::size_t>(j);
             sum += dr[ui] * std::fabs(static_cast<long double>(A(i, j))) * dc[uj];
-            sumInverse += std::fabs(static_cast<long double>(X(i, j))) * power(j) / (dc[ui] * dr[uj]);
+            sumInverse +=
+                std::fabs(static_cast<long double>(X(i, j))) * power(j) / (dc[ui] * dr[uj]);
         }
         normB = std::max(normB, sum);
         normBInverse = std::max(normBInverse, sumInverse);
@@ -255,8 +256,8 @@ Inverse invert(const Matrix& A) {
     result.determinant = saturated(det);
     result.condition = saturated(norm1Wide(A) * normInverse);
     // A NaN (an inverse of W that ran past the range) counts as beyond every bound.
-    result.scaledCondition = scaled <= kSingularCondition ? static_cast<double>(scaled)
-                                                          : saturated(scaled);
+    result.scaledCondition =
+        scaled <= kSingularCondition ? static_cast<double>(scaled) : saturated(scaled);
     if (!(scaled <= kSingularCondition)) {
         result.status = InverseStatus::SingularToPrecision;
         return result;

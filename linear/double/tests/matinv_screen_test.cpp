@@ -5,8 +5,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
-#include <QLabel>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>

@@ -174,19 +174,17 @@ TEST(Inverses, TestMatricesWarnedAndRefusedWhereTheyWere) {
         Matrix (*make)(int);
         const char* answers; // orders 1 to 15
     } families[] = {
-        {"Hilbert", hilbert, "......WWWWWRRRR"},
-        {"Pascal", pascal, "........WWWWWWW"},
-        {"Lotkin", lotkin, "......WWWWWRRRR"},
-        {"Frank", frank, "..........WWWWW"},
+        {"Hilbert", hilbert, "......WWWWWRRRR"}, {"Pascal", pascal, "........WWWWWWW"},
+        {"Lotkin", lotkin, "......WWWWWRRRR"},   {"Frank", frank, "..........WWWWW"},
         {"Kahan", kahan, "..............."},
     };
     for (const auto& f : families)
         for (int n = 1; n <= kMaxOrder; ++n) {
             const Inverse r = invert(f.make(n));
             const char answer = r.status == InverseStatus::SingularToPrecision ? 'R'
-                                : r.status != InverseStatus::Inverted      ? '?'
-                                : conditionWarning(r.scaledCondition).empty() ? '.'
-                                                                           : 'W';
+                                : r.status != InverseStatus::Inverted          ? '?'
+                                : conditionWarning(r.scaledCondition).empty()  ? '.'
+                                                                               : 'W';
             EXPECT_EQ(answer, f.answers[n - 1]) << f.name << " " << n;
         }
 }
