@@ -96,13 +96,15 @@ void Control::setText(const std::string& t) {
     text_ = t;
     if (autoSize_) fitToText();
     changed(Prop::Text);
-    if ((kind_ == Kind::TextBox || kind_ == Kind::ComboBox) && events.Change)
-        form_.app().raise(events.Change);
+    if (kind_ != Kind::TextBox && kind_ != Kind::ComboBox) return;
+    form_.textChanged(*this);
+    if (events.Change) form_.app().raise(events.Change);
 }
 
 void Control::userTyped(const std::string& t) {
     if (text_ == t) return;
     text_ = t;
+    form_.textChanged(*this);
     if (events.Change) form_.app().raise(events.Change);
 }
 

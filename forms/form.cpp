@@ -16,6 +16,20 @@ Form::~Form() {
     view_.reset();
 }
 
+int Form::watchTexts(std::function<void(Control&)> watcher) {
+    textWatchers_.emplace_back(nextWatcher_, std::move(watcher));
+    return nextWatcher_++;
+}
+
+void Form::unwatchTexts(int id) {
+    std::erase_if(textWatchers_, [id](const auto& w) { return w.first == id; });
+}
+
+void Form::textChanged(Control& c) {
+    for (const auto& w : textWatchers_)
+        w.second(c);
+}
+
 void Form::changed(FormProp what) {
     if (view_) view_->update(what);
 }

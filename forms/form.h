@@ -144,6 +144,14 @@ class Form {
     // A paste into a box: true when a grid took it as a block.
     bool pasteInto(Control& box, const std::string& text);
 
+    // Watchers of the window's boxes: each hears of every change to the text of a text box or
+    // combo box of the window (typed, pasted, chosen from a list or set by code), before the
+    // box's own Change event runs. forms::Answer is one. Returns an id for unwatchTexts.
+    int watchTexts(std::function<void(Control&)> watcher);
+    void unwatchTexts(int id);
+    // Called by Control when a box's text changes.
+    void textChanged(Control& c);
+
     // Backend hook.
     void attachView(std::unique_ptr<FormView> v);
     FormView* view() const { return view_.get(); }
@@ -170,6 +178,8 @@ class Form {
     bool keepsProgram_ = true;
     std::function<std::string()> copyText_;
     std::vector<std::unique_ptr<Grid>> grids_;
+    std::vector<std::pair<int, std::function<void(Control&)>>> textWatchers_;
+    int nextWatcher_ = 0;
     std::unique_ptr<FormView> view_;
 };
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "common/failure.h"
-#include "common/latin1.h"
 #include "common/numrules.h"
 #include "common/typednum.h"
 #include "expr/program.h"
+#include "expr/typedtext.h"
 #include "grapher/sampling.h"
 
 namespace grapher {
@@ -47,6 +47,8 @@ frmGRAPHER::frmGRAPHER(forms::App& app) : Form(app, "frmGRAPHER") {
     cmdSVG.setGeometry(8040, 6600, 1095, 375);
     cmdSVG.setText("Export SVG");
 
+    answer_.input(Textfx).input(TextFROM).input(TextTO).shownIn(PlotF).shownIn(LabelMSG);
+
     cmdPLOT.events.Click = [this] { cmdPLOT_Click(); };
     // An emptied function box forgets the constants' values: the next plot asks for them.
     Textfx.events.Change = [this] {
@@ -63,15 +65,20 @@ frmGRAPHER::frmGRAPHER(forms::App& app) : Form(app, "frmGRAPHER") {
 }
 
 void frmGRAPHER::cmdPLOT_Click() {
+    answer_.drop();
     // The plotter is ours beyond the front ends' checker: ordinary numbers (1.5, x^2/10), and
     // each constant letter one value.
     expr::Dialect dialect;
     dialect.order = expr::RemovalOrder::Bisection;
     dialect.numbers = true;
     dialect.constantPerLetter = true;
-    // The notation reads one byte a character, as the engines read their Latin-1 files; a
-    // character outside Latin-1 becomes '?', which is then a constant like any other.
-    const std::string text = expr::normalize(common::toLatin1(Textfx.text()));
+    // One character as the user sees it, in any script: a letter is one constant.
+    const expr::TypedText read = expr::readTyped(Textfx.text());
+    if (read.refusal) {
+        app().MsgBox("Error in f(x) at " + read.describe(*read.refusal), 48, "Grapher");
+        return;
+    }
+    const std::string& text = read.text;
     if (text.empty()) {
         app().MsgBox("Type a function of x to plot.", 48, "Grapher");
         return;
@@ -82,8 +89,7 @@ void frmGRAPHER::cmdPLOT_Click() {
         std::vector<double> ones(count, 1.0);
         expr::CompileResult trial = expr::compile(text, dialect, ones);
         if (!trial.ok) {
-            app().MsgBox("Error in f(x) = " + common::fromLatin1(text) + " at " +
-                             common::fromLatin1(expr::describe(trial.error)),
+            app().MsgBox("Error in f(x) = " + read.shown() + " at " + read.describe(trial.error),
                          48, "Grapher");
             return;
         }
@@ -119,13 +125,13 @@ void frmGRAPHER::cmdPLOT_Click() {
     const std::string chars = expr::constantsNeeded(text, dialect);
     // Values given for an earlier plot are used again: only a letter not seen before is asked.
     std::vector<double> values;
-    std::map<char, double> given;
+    std::map<std::string, double> given;
     std::string reused;
     for (char ch : chars) {
-        const std::string c = common::fromLatin1(std::string(1, ch));
-        if (auto it = known_.find(ch); it != known_.end()) {
+        const std::string c = read.letter(ch);
+        if (auto it = known_.find(c); it != known_.end()) {
             values.push_back(it->second);
-            given[ch] = it->second;
+            given[c] = it->second;
             reused += (reused.empty() ? "" : ", ") + c + " = " + num::doubleText(it->second);
             continue;
         }
@@ -146,20 +152,21 @@ void frmGRAPHER::cmdPLOT_Click() {
         }
         const double v = n.value;
         values.push_back(v);
-        given[ch] = v;
+        given[c] = v;
     }
     // Kept only once every value was given: a cancelled plot leaves the memory as it was.
     for (const auto& [ch, v] : given)
         known_[ch] = v;
     expr::CompileResult f = expr::compile(text, dialect, values);
     if (!f.ok) {
-        app().MsgBox("Error in f(x) = " + text + " at " + expr::describe(f.error), 48, "Grapher");
+        app().MsgBox("Error in f(x) = " + read.shown() + " at " + read.describe(f.error), 48,
+                     "Grapher");
         return;
     }
 
     Samples s = sample(f.program, a, b, kSamples);
     PlotF.clearSeries();
-    PlotF.setTitle("f(x) = " + text);
+    PlotF.setTitle("f(x) = " + read.shown());
     double lo = 0, hi = 0;
     if (!robustRange(s.ys, lo, hi)) {
         LabelMSG.setText("f(x) is undefined everywhere from " + num::doubleText(a) + " to " +

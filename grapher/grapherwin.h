@@ -2,7 +2,9 @@
 // The plotter: the user types f(x) in the suite's notation and an x range, gives the values of
 // its constants, and the curve is drawn with gaps where f is undefined.
 #include <map>
+#include <string>
 
+#include "forms/answer.h"
 #include "forms/app.h"
 #include "forms/plot.h"
 
@@ -29,8 +31,10 @@ class frmGRAPHER : public forms::Form {
     void cmdEXPORT_Click(forms::ImageFormat format);
 
   private:
-    // The constants' values given so far, by letter (kept between plots).
-    std::map<char, double> known_;
+    // The constants' values given so far, by the letter as typed (kept between plots).
+    std::map<std::string, double> known_;
+    // The curve and its notes belong to f(x) and the range shown.
+    forms::Answer answer_{*this};
 };
 
 inline constexpr common::ColorRef kCurveColor = 0x00C00000; // dark blue

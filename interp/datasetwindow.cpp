@@ -142,7 +142,15 @@ void frmDataSet::cmdINPUT_Click() {
     cmdFIND.move(cmdINPUT.left(), cmdINPUT.top());
 }
 
+void frmDataSet::answerFollowsData() {
+    answer_ = std::make_unique<forms::Answer>(*this);
+    answer_->inputs(Text1)
+        .shownIn(Label4, forms::Answer::Off::Hide)
+        .shownIn(Label5, forms::Answer::Off::Hide);
+}
+
 void frmDataSet::cmdFIND_Click() {
+    if (answer_) answer_->drop();
     const int n = n_;
     DataSet data;
     for (int i = 1; i <= n; ++i) {
@@ -213,7 +221,9 @@ frmDIVIDED::frmDIVIDED(forms::App& app)
 frmLAGRANGE::frmLAGRANGE(forms::App& app)
     : frmDataSet(app, "frmLAGRANGE", "Lagrange Interpolation", LAGRANGE) {}
 frmTAILDIFF::frmTAILDIFF(forms::App& app)
-    : frmDataSet(app, "frmTAILDIFF", "Newton's Backward Interpolation", TAILDIFF) {}
+    : frmDataSet(app, "frmTAILDIFF", "Newton's Backward Interpolation", TAILDIFF) {
+    answerFollowsData();
+}
 
 void startSTEPDIFF(forms::App& app) {
     app.form<frmSTEPDIFF>().show();

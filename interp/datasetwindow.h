@@ -4,9 +4,11 @@
 // once; each program gives it its window name, caption and method. Does no interpolation itself.
 #include <string>
 
+#include "forms/answer.h"
 #include "forms/app.h"
 #include "forms/controlset.h"
 #include "interp/method.h"
+#include <memory>
 
 namespace interp {
 
@@ -33,6 +35,12 @@ class frmDataSet : public forms::Form {
     // The number of points accepted by Take Input; 0 before.
     int points() const { return n_; }
 
+  protected:
+    // TAILDIFF, a newer program, takes its result off the screen once a box it came from
+    // changes, and at the start of every Find; STEPDIFF, DIVIDED and LAGRANGE keep the last
+    // result on show, as their shared window was defined to.
+    void answerFollowsData();
+
   private:
     // A value read from a box, as the method's table stores it.
     double storeValue(double value) const;
@@ -40,6 +48,7 @@ class frmDataSet : public forms::Form {
 
     Method method_;
     int n_ = 0;
+    std::unique_ptr<forms::Answer> answer_;
 };
 
 class frmSTEPDIFF : public frmDataSet {

@@ -1,9 +1,9 @@
 #include "ode/rkwin.h"
 
 #include "common/failure.h"
-#include "common/latin1.h"
 #include "common/numrules.h"
 #include "common/typednum.h"
+#include "expr/typedtext.h"
 #include "ode/rk4.h"
 
 #include <cmath>
@@ -96,6 +96,11 @@ frmRKSTEP::frmRKSTEP(forms::App& app) : Form(app, "frmRKSTEP") {
     // rows selected copies only those.
     setCopyText([this] { return TableXY.rowCount() ? TableXY.copyText(true) : std::string(); });
 
+    for (forms::Control* c : {&Textfx, &TextX0, &TextY0, &TextXEND, &TextH, &TextN})
+        answer_.input(*c);
+    answer_.shownIn(LabelRESULT).shownIn(PlotY).shownIn(TableXY).shownIn(LabelROWS);
+    answer_.actedOnBy(cmdERR).onDrop([this] { solved_.reset(); });
+
     cmdSOLVE.events.Click = [this] { cmdSOLVE_Click(); };
     cmdERR.events.Click = [this] { cmdERR_Click(); };
     cmdHELP.events.Click = [this] { cmdHELP_Click(); };
@@ -105,8 +110,15 @@ frmRKSTEP::frmRKSTEP(forms::App& app) : Form(app, "frmRKSTEP") {
 }
 
 void frmRKSTEP::cmdSOLVE_Click() {
-    // The notation reads one byte a character, as the engines read their Latin-1 files.
-    const std::string text = expr::normalize(common::toLatin1(Textfx.text()));
+    answer_.drop();
+    // One character as the user sees it, in any script: a letter is one constant.
+    const expr::TypedText read = expr::readTyped(Textfx.text());
+    if (read.refusal) {
+        app().MsgBox("Error in f(x, y) at " + read.describe(*read.refusal, kDialect.variables), 48,
+                     "Error In Expression");
+        return;
+    }
+    const std::string& text = read.text;
     if (text.empty()) {
         app().MsgBox("Type f(x, y), the right-hand side of y' = f(x, y).", 48,
                      "Error In Expression");
@@ -118,8 +130,8 @@ void frmRKSTEP::cmdSOLVE_Click() {
         std::vector<double> ones(letters.size(), 1.0);
         expr::CompileResult trial = expr::compile(text, kDialect, ones);
         if (!trial.ok) {
-            app().MsgBox("Error in f(x, y) = " + common::fromLatin1(text) + " at " +
-                             common::fromLatin1(expr::describe(trial.error)),
+            app().MsgBox("Error in f(x, y) = " + read.shown() + " at " +
+                             read.describe(trial.error, kDialect.variables),
                          48, "Error In Expression");
             return;
         }
@@ -170,7 +182,7 @@ void frmRKSTEP::cmdSOLVE_Click() {
 
     std::vector<double> values;
     for (char ch : letters) {
-        const std::string c = common::fromLatin1(std::string(1, ch));
+        const std::string c = read.letter(ch);
         const std::string answer = app().InputBox(
             "Enter the value of '" + c +
                 "'. You should input an integer or fraction number, otherwise you will get an "
@@ -184,8 +196,6 @@ void frmRKSTEP::cmdSOLVE_Click() {
     expr::CompileResult f = expr::compile(text, kDialect, values);
     if (!f.ok) return; // the trial compile above saw the same form
 
-    solved_.reset();
-    cmdERR.setEnabled(false);
     const Run run = solve(f.program, x0, y0, xEnd, n);
 
     std::vector<std::vector<std::string>> rows;
@@ -198,7 +208,7 @@ void frmRKSTEP::cmdSOLVE_Click() {
     }
     TableXY.setRows(rows);
     PlotY.clearSeries();
-    PlotY.setTitle("y' = " + common::fromLatin1(text));
+    PlotY.setTitle("y' = " + read.shown());
     PlotY.addSeries({"y(x)", forms::PlotSeries::Style::Line, kCurveColor, xs, ys});
     PlotY.resetView();
     const long long shown = static_cast<long long>(run.rows.size());

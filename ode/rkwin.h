@@ -2,6 +2,7 @@
 // RKSTEP's window: y' = f(x, y) typed in the notation, the start, the end x and a step or a step
 // count; the answer, the table of (x, y) and the plot of y(x); the error from a run at h/2.
 #include "expr/program.h"
+#include "forms/answer.h"
 #include "forms/app.h"
 #include "forms/plot.h"
 #include "forms/table.h"
@@ -53,6 +54,8 @@ class frmRKSTEP : public forms::Form {
         std::string answer;
     };
     std::optional<Solved> solved_;
+    // The answer, the table, the plot and Error (h/2) belong to the problem in the boxes.
+    forms::Answer answer_{*this};
 };
 
 inline constexpr common::ColorRef kCurveColor = 0x00C00000; // dark blue

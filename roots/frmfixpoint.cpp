@@ -101,6 +101,12 @@ frmFIXPOINT::frmFIXPOINT(forms::App& app) : Form(app, "frmFIXPOINT") {
     LabelRESULT.setSelectable(true);
     setCopyText([this] { return LabelRESULT.text(); });
 
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&ComboUNKNOWNS, &Textg1, &Textg2, &Textg3, &Textx0,
+                                                &Texty0, &Textz0, &TextTOL, &TextMAX, &ComboUPDATE})
+        answer_.input(*c);
+    answer_.shownIn(LabelRESULT).shownIn(TableWORK);
+
     ComboUNKNOWNS.events.Click = [this] { ComboUNKNOWNS_Click(); };
     cmdFIND.events.Click = [this] { cmdFIND_Click(); };
     cmdHELP.events.Click = [this] { this->app().form<frmNOTATION>().show(); };
@@ -121,6 +127,7 @@ void frmFIXPOINT::ComboUNKNOWNS_Click() {
 }
 
 void frmFIXPOINT::cmdFIND_Click() {
+    answer_.drop();
     const int n = unknowns();
     const expr::Dialect d = dialect(n == 3 ? "xyz" : "xy");
     std::vector<expr::Program> g;
@@ -130,6 +137,9 @@ void frmFIXPOINT::cmdFIND_Click() {
         equations += expr::normalize(boxes[i]->text()) + "\n";
     if (equations != lastEquations_) constants_.clear();
     lastEquations_ = equations;
+    // Every equation's form first: an error in g2 costs no answer to g1's constants.
+    for (int i = 0; i < n; ++i)
+        if (!checkFunction(app(), boxes[i]->text(), "g" + std::to_string(i + 1), d)) return;
     for (int i = 0; i < n; ++i) {
         std::optional<expr::Program> p =
             readFunction(app(), boxes[i]->text(), "g" + std::to_string(i + 1), d, constants_);

@@ -6,9 +6,11 @@
 #include <map>
 #include <string>
 
+#include "forms/answer.h"
 #include "forms/app.h"
 #include "forms/form.h"
 #include "forms/table.h"
+#include "roots/typed.h"
 
 namespace roots {
 
@@ -48,7 +50,9 @@ class frmFIXPOINT : public forms::Form {
 
     // The constants' values stay while the equations stay as they were typed.
     std::string lastEquations_;
-    std::map<char, double> constants_;
+    Constants constants_;
+    // The answer and the working belong to the equations, the start and the settings shown.
+    forms::Answer answer_{*this};
 };
 
 void startFIXPOINT(forms::App& app);

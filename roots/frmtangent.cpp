@@ -63,12 +63,19 @@ frmTANGENT::frmTANGENT(forms::App& app) : Form(app, "frmTANGENT") {
     LabelRESULT.setSelectable(true);
     setCopyText([this] { return LabelRESULT.text(); });
 
+    answer_.input(Textfx)
+        .shownIn(LabelRESULT)
+        .shownIn(TableROOTS)
+        .shownIn(TableWORK)
+        .onDrop([this] { search_ = {}; });
+
     cmdFIND.events.Click = [this] { cmdFIND_Click(); };
     cmdHELP.events.Click = [this] { this->app().form<frmNOTATION>().show(); };
     TableROOTS.events.Click = [this] { TableROOTS_Click(); };
 }
 
 void frmTANGENT::cmdFIND_Click() {
+    answer_.drop();
     if (expr::normalize(Textfx.text()) != lastFunction_) constants_.clear();
     lastFunction_ = expr::normalize(Textfx.text());
     std::optional<expr::Program> f =

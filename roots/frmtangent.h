@@ -5,10 +5,12 @@
 #include <map>
 #include <string>
 
+#include "forms/answer.h"
 #include "forms/app.h"
 #include "forms/form.h"
 #include "forms/table.h"
 #include "roots/newton.h"
+#include "roots/typed.h"
 
 namespace roots {
 
@@ -34,9 +36,11 @@ class frmTANGENT : public forms::Form {
     void showWorking(int root);
 
     RootSearch search_;
+    // The summary, the roots and the working belong to f(x) as typed.
+    forms::Answer answer_{*this};
     // The constants' values stay while f(x) stays as it was typed.
     std::string lastFunction_;
-    std::map<char, double> constants_;
+    Constants constants_;
 };
 
 void startTANGENT(forms::App& app);

@@ -6,6 +6,7 @@
 #include "common/failure.h"
 #include "common/numrules.h"
 #include "common/typednum.h"
+#include "expr/typedtext.h"
 #include "forms/helpwindow.h"
 
 namespace roots {
@@ -28,10 +29,29 @@ std::string trimmed(const std::string& s) {
 }
 } // namespace
 
-std::optional<expr::Program> readFunction(forms::App& app, const std::string& typed,
-                                          const std::string& what, const expr::Dialect& d,
-                                          Constants& constants) {
-    const std::string text = expr::normalize(typed);
+namespace {
+// The typed text read and its form checked, or nothing once the refusal has been shown.
+std::optional<expr::TypedText> checked(forms::App& app, const std::string& typed,
+                                       const std::string& what, const expr::Dialect& d) {
+    expr::TypedText read = expr::readTyped(typed);
+    const std::string& text = read.text;
+    if (read.refusal) {
+        app.MsgBox("Error in " + what + " at " + read.describe(*read.refusal, d.variables), 48,
+                   kExpressionTitle);
+        return std::nullopt;
+    }
+    if (text.empty()) {
+        // "Type f(x)." or "Type g2(x, y, z).": what the box is for, with the unknowns it may use.
+        std::string call = what;
+        if (call.find('(') == std::string::npos) {
+            call += "(";
+            for (std::size_t i = 0; i < d.variables.size(); ++i)
+                call += std::string(i ? ", " : "") + d.variables[i];
+            call += ")";
+        }
+        app.MsgBox("Type " + call + ".", 48, kExpressionTitle);
+        return std::nullopt;
+    }
     // The language has no cosec, sec or cot: their letters would silently become constants.
     if (text.find("cosec") != std::string::npos) {
         app.MsgBox("Don't write 'cosec'. Replace it by reciprocal of sin.", 48, kExpressionTitle);
@@ -50,29 +70,48 @@ std::optional<expr::Program> readFunction(forms::App& app, const std::string& ty
     std::vector<double> values(letters.size(), 1.0);
     expr::CompileResult trial = expr::compile(text, d, values);
     if (!trial.ok) {
-        app.MsgBox("Error in " + what + " at " + expr::describe(trial.error), 48, kExpressionTitle);
+        app.MsgBox("Error in " + what + " at " + read.describe(trial.error, d.variables), 48,
+                   kExpressionTitle);
         return std::nullopt;
     }
+    return read;
+}
+} // namespace
+
+bool checkFunction(forms::App& app, const std::string& typed, const std::string& what,
+                   const expr::Dialect& d) {
+    return checked(app, typed, what, d).has_value();
+}
+
+std::optional<expr::Program> readFunction(forms::App& app, const std::string& typed,
+                                          const std::string& what, const expr::Dialect& d,
+                                          Constants& constants) {
+    const std::optional<expr::TypedText> form = checked(app, typed, what, d);
+    if (!form) return std::nullopt;
+    const expr::TypedText& read = *form;
+    const std::string& text = read.text;
+    const std::string letters = expr::constantsNeeded(text, d);
+    std::vector<double> values(letters.size(), 1.0);
     for (std::size_t i = 0; i < letters.size(); ++i) {
-        const char c = letters[i];
+        const std::string c = read.letter(letters[i]);
         if (auto known = constants.find(c); known != constants.end()) {
             values[i] = known->second;
             continue;
         }
         std::string answer =
-            app.InputBox(std::string("Enter the value of '") + c +
+            app.InputBox("Enter the value of '" + c +
                              "'. You should input an integer or fraction number, otherwise you "
                              "will get an error.",
                          "Give Input");
-        std::optional<double> v =
-            readNumber(app, answer, std::string("The value of '") + c + "'", true);
+        std::optional<double> v = readNumber(app, answer, "The value of '" + c + "'", true);
         if (!v) return std::nullopt;
         constants[c] = *v;
         values[i] = *v;
     }
     expr::CompileResult r = expr::compile(text, d, values);
     if (!r.ok) {
-        app.MsgBox("Error in " + what + " at " + expr::describe(r.error), 48, kExpressionTitle);
+        app.MsgBox("Error in " + what + " at " + read.describe(r.error, d.variables), 48,
+                   kExpressionTitle);
         return std::nullopt;
     }
     return std::move(r.program);
@@ -105,14 +144,15 @@ frmNOTATION::frmNOTATION(forms::App& app) : Form(app, "frmNOTATION") {
     setStartPosition(forms::StartPosition::BesideActive);
     const std::pair<forms::Label*, const char*> rules[] = {
         {&Label1, "Rules of writing the function : "},
-        {&Label2, "A. Numbers are written as usual: 12, 0.5, 1.5E-3 (an E with digits after it "
-                  "is a power of ten)."},
+        {&Label2, "A. Numbers are written with a point: 12, 0.5, 1.5E-3 (an E with digits after "
+                  "it is a power of ten)."},
         {&Label3, "B. Trigonometric functions: sinx, cos(x) or tan(x+b); no cosec, sec or cot "
                   "(use the reciprocals)."},
         {&Label4, "C. log is to the base 10, ln is natural; exp(x) is e to the power x; mod(x) is "
                   "the modulus."},
         {&Label5, "D. Operators: + - * / and ^ for a power; 2x means 2*x."},
-        {&Label6, "E. Any other small letter is a constant: you will be asked its value once."},
+        {&Label6, "E. Any other letter, of any alphabet (a, α, Δ), is a constant: you will be "
+                  "asked its value once."},
         {&Label7, "F. Systems use the unknowns x, y and z."},
     };
     stackLines(rules, 120, 360);

@@ -17,16 +17,24 @@ inline constexpr const char* kInputTitle = "Input Error";
 
 expr::Dialect dialect(const std::string& variables);
 
-// The values given for constant letters, so a letter used in several functions of one action
-// is asked once.
-using Constants = std::map<char, double>;
+// The values given for constant letters, by the letter as typed ("a", "α"), so a letter used
+// in several functions of one action is asked once.
+using Constants = std::map<std::string, double>;
 
-// Reads the typed text of `what` ("f(x)", "g1"): refuses cosec, sec and cot and any text the
-// language cannot read with a message box, then asks each new constant letter by an input box.
-// Nothing when refused or when an answer is cancelled or not a number (each said plainly).
+// Reads the typed text of `what` ("f(x)", "g1") by the newer programs' reading of characters
+// (expr/typedtext.h): refuses an empty box ("Type g1(x, y)."), a character the notation does
+// not read, cosec, sec and cot and any text the language cannot read with a message box, then
+// asks each new constant letter, named as typed, by an input box. Nothing when refused or when
+// an answer is cancelled or not a number (each said plainly).
 std::optional<expr::Program> readFunction(forms::App& app, const std::string& typed,
                                           const std::string& what, const expr::Dialect& d,
                                           Constants& constants);
+
+// The same refusals alone, before any constant is asked: a window of several functions checks
+// them all first, so a typing error in the last costs no answers to the first. False once the
+// refusal has been shown.
+bool checkFunction(forms::App& app, const std::string& typed, const std::string& what,
+                   const expr::Dialect& d);
 
 // A number typed into a box or an input box, by the numeric test; `what` names it in the
 // message ("The tolerance"). Nothing when empty and `emptyIsCancel`, or when refused (said).

@@ -242,11 +242,23 @@ TEST_F(InFolder, GrapherDrawsRangesAtTheEndsOfTheDoubles) {
     };
     forms::App& app = t.open("GRAPHER", &grapher::startGRAPHER);
     (void)app;
+    // Typing adds to a box's text: each box is emptied first, so every case plots its own
+    // function (a refused plot leaves no curve to pass the checks below).
+    auto retype = [this](const char* box, const char* text) {
+        const forms::Control& c = t.control("frmGRAPHER", box);
+        QWidget* w = t.widget(c);
+        ASSERT_NE(w, nullptr);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_Backspace);
+        t.typeInto(c, text);
+        EXPECT_EQ(c.text(), text);
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.f + std::string(" from ") + c.from + " to " + c.to);
-        t.typeInto(t.control("frmGRAPHER", "Textfx"), c.f);
-        t.typeInto(t.control("frmGRAPHER", "TextFROM"), c.from);
-        t.typeInto(t.control("frmGRAPHER", "TextTO"), c.to);
+        retype("Textfx", c.f);
+        retype("TextFROM", c.from);
+        retype("TextTO", c.to);
         t.click(t.control("frmGRAPHER", "cmdPLOT"));
         auto& plot = static_cast<forms::Plot&>(t.control("frmGRAPHER", "PlotF"));
         ASSERT_EQ(plot.series().size(), 1u);

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -60,6 +61,13 @@ FormWidget::FormWidget(QtBackend& b, Form& f) : backend_(b), form_(f) {
     shortcut(QKeySequence::Save, [this] { key(forms::Key::Save); });
     shortcut(QKeySequence::Open, [this] { key(forms::Key::Open); });
     shortcut(QKeySequence::Copy, [this] {
+        // A result line the user selected with the mouse (it has the focus since the click):
+        // its selection, which a read-only label does not copy itself.
+        if (auto* label = qobject_cast<QLabel*>(QApplication::focusWidget());
+            label && label->hasSelectedText()) {
+            QGuiApplication::clipboard()->setText(label->selectedText());
+            return;
+        }
         const std::string text = form_.copyText();
         if (!text.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(text));
     });

@@ -103,6 +103,12 @@ frmITERSOL::frmITERSOL(forms::App& app) : Form(app, "frmITERSOL") {
     LabelRESULT.setSelectable(true);
     setCopyText([this] { return LabelRESULT.visible() ? LabelRESULT.text() : std::string(); });
 
+    answer_.inputs(Text1).inputs(Text3).inputs(Text5).input(TextTOL).input(TextMAX);
+    answer_.shownIn(LabelRESULT).shownIn(TableWORK);
+    answer_.actedOnBy(cmdREORDER, forms::Answer::Button::Hide).onDrop([this] {
+        offeredOrder_.clear();
+    });
+
     cmdINPUT.events.Click = [this] { cmdINPUT_Click(); };
     cmdFIND.events.Click = [this] { cmdFIND_Click(); };
     cmdREORDER.events.Click = [this] { cmdREORDER_Click(); };
@@ -222,6 +228,7 @@ std::optional<RealSystem> frmITERSOL::ReadGrid(std::vector<double>& start) {
 }
 
 void frmITERSOL::cmdFIND_Click() {
+    answer_.drop();
     std::vector<double> start;
     std::optional<RealSystem> s = ReadGrid(start);
     if (!s) return;
@@ -301,6 +308,8 @@ void frmITERSOL::cmdFIND_Click() {
 
 void frmITERSOL::cmdREORDER_Click() {
     if (offeredOrder_.size() != static_cast<std::size_t>(n)) return;
+    // Writing the rows changes the inputs, which drops the answer and the offer with it.
+    const std::vector<int> order = offeredOrder_;
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> rhs;
     for (int r = 1; r <= n; ++r) {
@@ -311,15 +320,13 @@ void frmITERSOL::cmdREORDER_Click() {
         rhs.push_back(Text3[r].text());
     }
     for (int i = 0; i < n; ++i) {
-        const auto from = static_cast<std::size_t>(offeredOrder_[static_cast<std::size_t>(i)]);
+        const auto from = static_cast<std::size_t>(order[static_cast<std::size_t>(i)]);
         for (int c = 1; c <= n; ++c)
             Text1[i * n + c].setText(rows[from][static_cast<std::size_t>(c - 1)]);
         Text3[i + 1].setText(rhs[from]);
     }
-    LabelRESULT.setText("The equations are now in the order " + orderText(offeredOrder_) +
+    LabelRESULT.setText("The equations are now in the order " + orderText(order) +
                         " of before: press Find.");
-    offeredOrder_.clear();
-    cmdREORDER.setVisible(false);
 }
 
 void startITERSOL(forms::App& app) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "forms/answer.h"
 #include "forms/app.h"
 #include "forms/controlset.h"
 #include "forms/table.h"
@@ -46,6 +47,8 @@ class frmITERSOL : public forms::Form {
     std::optional<RealSystem> ReadGrid(std::vector<double>& start);
 
     std::vector<int> offeredOrder_;
+    // The answer, the sweeps and the offered order belong to the system and settings shown.
+    forms::Answer answer_{*this};
 };
 
 void startITERSOL(forms::App& app);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 
+#include "common/failure.h"
 #include "common/numrules.h"
 #include "forms/grid.h"
 
@@ -22,6 +25,8 @@ constexpr double kLineStep = 330;     // between the lines under the result
 constexpr double kScreenBottomRoom = 600;
 
 const char* const kFieldTitle = "Type Mismatch Error";
+const char* const kRangeTitle = " Value Range Error";
+const char* const kBeyond = " is beyond the Double range (about 1.8E+308).";
 
 std::string cellName(int row, int col) {
     return "row " + std::to_string(row) + ", column " + std::to_string(col);
@@ -135,9 +140,11 @@ frmMatrix::frmMatrix(forms::App& app, std::string name, const std::string& capti
     Text3[0].setLocked(true);
     Text3[0].setVisible(false);
 
+    // The lines under an inverse can be selected and copied, as every result line.
     for (forms::Label* l : {&LabelDET, &LabelWARN, &LabelCHECK}) {
         l->setGeometry(kMargin, kMargin, 45, 195);
         l->setAutoSize(true);
+        l->setSelectable(true);
         l->setVisible(false);
     }
 
@@ -148,16 +155,24 @@ frmMatrix::frmMatrix(forms::App& app, std::string name, const std::string& capti
     setDefaultButtons({&cmdINPUT, &cmdFIND});
     declareInputGrid(1);
     if (!inverting) declareInputGrid(2);
-    // Ctrl+C with nothing selected copies the grid of the focused box whole, the result when
-    // the focus is anywhere else.
+    // Ctrl+C with nothing selected copies the grid of the focused box whole; anywhere else the
+    // result, and, where the focus is not in the result grid, the lines shown under it too.
     setCopyText([this] {
-        for (int g = 1; g <= 2; ++g)
-            if (holds(g, focused())) return gridText(g);
-        return haveResult_ ? gridText(3) : std::string();
+        for (int g = 1; g <= 3; ++g)
+            if (holds(g, focused())) return g < 3 || haveResult_ ? gridText(g) : std::string();
+        if (!haveResult_) return std::string();
+        std::string text = gridText(3);
+        for (const forms::Label* l : {&LabelDET, &LabelWARN, &LabelCHECK})
+            if (l->visible() && !l->text().empty()) text += l->text() + "\n";
+        return text;
     });
     // A result no longer stands once an entry it came from changes.
-    Text1.events.Change = [this](int) { clearResult(); };
-    Text2.events.Change = [this](int) { clearResult(); };
+    answer_.inputs(Text1).inputs(Text2).input(ComboOP).shownIn(Text3);
+    for (forms::Label* l : {&LabelDET, &LabelWARN, &LabelCHECK})
+        answer_.shownIn(*l, forms::Answer::Off::Hide);
+    answer_.actedOnBy(cmdCHECK, forms::Answer::Button::Hide).onDrop([this] {
+        haveResult_ = false;
+    });
     ComboOP.events.Click = [this] { ComboOP_Change(); };
     ComboOP.events.Change = [this] { ComboOP_Change(); };
 }
@@ -292,30 +307,55 @@ bool frmMatrix::readGrid(int g, Matrix& out) {
                              48, kFieldTitle);
                 return false;
             }
-            out(i - 1, j - 1) = num::textValue(t);
+            // A number beyond the Double range is infinite here, and said so in words.
+            const double v = num::rangedValue(t);
+            if (!std::isfinite(v)) {
+                app().MsgBox("Field (" + cellName(i, j) + ") of matrix '" + gr.name + "'" + kBeyond,
+                             48, kRangeTitle);
+                return false;
+            }
+            out(i - 1, j - 1) = v;
         }
     return true;
 }
 
 void frmMatrix::cmdFIND_Click() {
+    answer_.drop();
     Matrix A, B;
     if (!readGrid(1, A)) return;
     if (op_ != Operation::Inversion && !readGrid(2, B)) return;
+    // A sum or a product beyond the Double range is the methods' overflow failure, said here in
+    // words as the later programs say it.
+    auto computed = [this](const char* what, const std::function<Matrix()>& op) {
+        try {
+            return std::optional<Matrix>(op());
+        } catch (const common::RuntimeFailure& f) {
+            if (f.code() != common::FailureCode::Overflow) throw;
+            app().MsgBox(std::string("An entry of the ") + what + kBeyond, 48, kRangeTitle);
+            return std::optional<Matrix>();
+        }
+    };
     switch (op_) {
     case Operation::Addition: {
         const std::string op = ComboOP.text();
         if (op != "A + B" && op != "A - B") {
-            app().MsgBox("Operation should be A + B or A - B.", 48, " Value Range Error");
+            app().MsgBox("Operation should be A + B or A - B.", 48, kRangeTitle);
             return;
         }
-        showResult(op == "A - B" ? subtract(A, B) : add(A, B));
+        const std::optional<Matrix> r = op == "A - B"
+                                            ? computed("difference", [&] { return subtract(A, B); })
+                                            : computed("sum", [&] { return add(A, B); });
+        if (!r) return;
+        showResult(*r);
         break;
     }
-    case Operation::Multiplication:
-        showResult(multiply(A, B));
+    case Operation::Multiplication: {
+        const std::optional<Matrix> r = computed("product", [&] { return multiply(A, B); });
+        if (!r) return;
+        showResult(*r);
         break;
+    }
     case Operation::Inversion: {
-        clearResult();
         const Inverse r = invert(A);
         if (r.status == InverseStatus::Singular) {
             app().MsgBox("The matrix is singular: it has no inverse.", 48, "Singular Matrix");
@@ -327,12 +367,16 @@ void frmMatrix::cmdFIND_Click() {
                          48, "Singular Matrix");
             return;
         }
+        if (r.status == InverseStatus::BeyondRange) {
+            app().MsgBox(std::string("An entry of the inverse") + kBeyond, 48, kRangeTitle);
+            return;
+        }
         showResult(r.inverse);
         lastA_ = A;
         lastInverse_ = r.inverse;
         LabelDET.setText("The determinant is = " + r.determinantText);
         LabelDET.setVisible(true);
-        const std::string warning = conditionWarning(r.condition);
+        const std::string warning = conditionWarning(r.scaledCondition);
         LabelWARN.setText(warning);
         LabelWARN.setVisible(!warning.empty());
         cmdCHECK.setVisible(true);
@@ -350,19 +394,7 @@ void frmMatrix::showResult(const Matrix& r) {
     haveResult_ = true;
 }
 
-void frmMatrix::clearResult() {
-    if (!haveResult_) return;
-    haveResult_ = false;
-    const Grid& gr = grid(3);
-    for (int k = 1; k <= gr.rows * gr.cols; ++k)
-        Text3[k].setText("");
-    for (forms::Label* l : {&LabelDET, &LabelWARN, &LabelCHECK})
-        l->setVisible(false);
-    cmdCHECK.setVisible(false);
-}
-
 void frmMatrix::ComboOP_Change() {
-    clearResult();
     // The result's header names the operation chosen, which the next Find computes.
     const std::string op = ComboOP.text();
     if (op == "A + B" || op == "A - B") LabelR.setText(op);

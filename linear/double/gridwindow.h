@@ -6,6 +6,7 @@
 // (matrix/matrixops.h does).
 #include <string>
 
+#include "forms/answer.h"
 #include "forms/app.h"
 #include "forms/controlset.h"
 #include "linear/double/matrixops.h"
@@ -67,7 +68,6 @@ class frmMatrix : public forms::Form {
     void buildGrid(int g, int rows, int cols, double left, double top);
     bool readGrid(int g, Matrix& out);
     void showResult(const Matrix& r);
-    void clearResult();
     // A and B take pasted blocks and CSV files (forms/grid.h).
     void declareInputGrid(int g);
     bool holds(int g, const forms::Control* c);
@@ -83,6 +83,8 @@ class frmMatrix : public forms::Form {
     Matrix lastA_, lastInverse_;
     double headerHeight_ = 0;
     double designClientWidth_ = 0;
+    // The result grid, its lines and Check belong to the entries and the operation shown.
+    forms::Answer answer_{*this};
 };
 
 class frmMATADD : public frmMatrix {

@@ -201,6 +201,48 @@ Inverse invert(const Matrix& A) {
                 X(i, j) -= f * X(k, j);
         }
     }
+    // X is now the inverse of W = R A, R the rows' powers of two: A^-1 = X R. The condition
+    // numbers come from it in the extended type, whose range holds them however far the
+    // inverse itself runs past the Double range.
+    const auto power = [&](int j) { return std::ldexp(1.0L, -shift[static_cast<std::size_t>(j)]); };
+    // ||A^-1||1: A^-1(i, j) = X(i, j) 2^-shift(j).
+    long double normInverse = 0;
+    for (int j = 0; j < n; ++j) {
+        long double sum = 0;
+        for (int i = 0; i < n; ++i)
+            sum += std::fabs(static_cast<long double>(X(i, j)));
+        normInverse = std::max(normInverse, sum * power(j));
+    }
+    // The equilibrated B = D_r A D_c: each row of A divided by its largest magnitude, then each
+    // column of that by its own. B^-1 = D_c^-1 A^-1 D_r^-1.
+    std::vector<long double> dr(static_cast<std::size_t>(n)), dc(static_cast<std::size_t>(n), 0);
+    for (int i = 0; i < n; ++i) {
+        long double big = 0;
+        for (int j = 0; j < n; ++j)
+            big = std::max(big, std::fabs(static_cast<long double>(A(i, j))));
+        dr[static_cast<std::size_t>(i)] = 1 / big; // no row is zero: every pivot was not
+    }
+    for (int j = 0; j < n; ++j) {
+        long double big = 0;
+        for (int i = 0; i < n; ++i)
+            big = std::max(big, dr[static_cast<std::size_t>(i)] *
+                                    std::fabs(static_cast<long double>(A(i, j))));
+        dc[static_cast<std::size_t>(j)] = 1 / big;
+    }
+    long double normB = 0, normBInverse = 0;
+    for (int j = 0; j < n; ++j) {
+        long double sum = 0, sumInverse = 0;
+        for (int i = 0; i < n; ++i) {
+            const auto ui = static_cast<std::size_t>(i), uj = static_cast<std::size_t>(j);
+            sum += dr[ui] * std::fabs(static_cast<long double>(A(i, j))) * dc[uj];
+            sumInverse +=
+                std::fabs(static_cast<long double>(X(i, j))) * power(j) / (dc[ui] * dr[uj]);
+        }
+        normB = std::max(normB, sum);
+        normBInverse = std::max(normBInverse, sumInverse);
+    }
+    const long double scaled = normB * normBInverse;
+
     int totalShift = 0;
     for (int j = 0; j < n; ++j) {
         const int sj = shift[static_cast<std::size_t>(j)];
@@ -210,29 +252,22 @@ Inverse invert(const Matrix& A) {
             X(i, j) = scale(X(i, j));
     }
     det = std::ldexp(det, totalShift);
-    const long double normA = norm1Wide(A);
-    if (!std::all_of(X.a.begin(), X.a.end(), [](double v) { return std::isfinite(v); })) {
-        // The inverse ran past the Double range. For a matrix of ordinary size that puts its
-        // condition number far beyond the refusal's bound; only a matrix of tiny entries can have
-        // so large an inverse and a fair condition number, and that inverse cannot be shown.
-        const long double dmax = std::numeric_limits<double>::max();
-        if (normA * dmax <= kSingularCondition) common::fail(common::FailureCode::Overflow);
-        result.status = InverseStatus::SingularToPrecision;
-        result.determinantText = determinantText(det);
-        result.determinant = saturated(det);
-        result.condition = static_cast<double>(dmax);
-        return result;
-    }
-    const long double condition = normA * norm1Wide(X);
     result.determinantText = determinantText(det);
     result.determinant = saturated(det);
-    if (condition > kSingularCondition) {
+    result.condition = saturated(norm1Wide(A) * normInverse);
+    // A NaN (an inverse of W that ran past the range) counts as beyond every bound.
+    result.scaledCondition =
+        scaled <= kSingularCondition ? static_cast<double>(scaled) : saturated(scaled);
+    if (!(scaled <= kSingularCondition)) {
         result.status = InverseStatus::SingularToPrecision;
-        result.condition = saturated(condition);
+        return result;
+    }
+    if (!std::all_of(X.a.begin(), X.a.end(), [](double v) { return std::isfinite(v); })) {
+        // Trustworthy, but not to be held in Double: the matrix has tiny entries beside others.
+        result.status = InverseStatus::BeyondRange;
         return result;
     }
     result.status = InverseStatus::Inverted;
-    result.condition = static_cast<double>(condition);
     result.inverse = std::move(X);
     return result;
 }
@@ -264,7 +299,7 @@ std::string conditionWarning(double condition) {
     const int exponent = std::stoi(s.substr(e + 1));
     // One digit at the least: a number just under the refusal's bound still rounds to 1E+16.
     const int digits = std::max(1, 16 - exponent);
-    return "Condition number about " + mant + s.substr(e) + ": trust about " +
+    return "Scaled condition number about " + mant + s.substr(e) + ": trust about " +
            std::to_string(digits) + (digits == 1 ? " digit" : " digits") + " of each entry.";
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Matrix sums, differences, products and inverses in Double, and the text of a block of cells
 // as a spreadsheet copies it. Plain functions on plain data: no forms, no dialogs, no reading of
-// boxes. A value beyond the Double range is thrown as the overflow failure (common/failure.h).
+// boxes. A sum, difference or product beyond the Double range is thrown as the overflow failure
+// (common/failure.h); an inverse beyond it is told by its status.
 #include <string>
 #include <vector>
 
@@ -39,7 +40,8 @@ Matrix multiply(const Matrix& A, const Matrix& B);
 enum class InverseStatus {
     Inverted,
     Singular,            // a column with no non-zero pivot left
-    SingularToPrecision, // condition number above 1E+16: no digit could be trusted
+    SingularToPrecision, // scaled condition number above 1E+16: no digit could be trusted
+    BeyondRange,         // a trustworthy inverse with an entry beyond the Double range
 };
 
 struct Inverse {
@@ -49,14 +51,23 @@ struct Inverse {
     // The determinant's value as text: double text, or, for one beyond the Double range, its
     // decimal form from the pivots' scaled product.
     std::string determinantText;
-    double condition = 0; // ||A||1 * ||inverse||1 when inverted
+    // ||A||1 * ||inverse||1, the 1-norm condition number of A as typed (infinite beyond the
+    // Double range). Scaling a row or a column of A changes it at will: [[1E200, 2], [1, 1E-200]]
+    // has 1E+400 and an inverse exact in Double.
+    double condition = 0;
+    // The 1-norm condition number of A with its rows and then its columns scaled to a largest
+    // magnitude of 1 (the equilibration of LAPACK's xGEEQU): ||B||1 * ||B^-1||1 for B = R A C.
+    // Scaling the rows of A leaves it as it is, scaling the columns nearly so; the warning and
+    // the refusal are read from it. Found for every matrix with no zero pivot.
+    double scaledCondition = 0;
 };
 
 // Gauss-Jordan elimination with partial pivoting (largest magnitude in the column, the first
-// such row on ties). The determinant is the signed product of the same pivots. A square matrix
-// of order 1 to kMaxOrder. An inverse past the Double range is singular to working precision,
-// unless A is so small (||A||1 * the largest Double <= 1E+16) that only the overflow failure
-// is true of it.
+// such row on ties) on A with its rows scaled by powers of two. The determinant is the signed
+// product of the same pivots. A square matrix of order 1 to kMaxOrder. A matrix whose scaled
+// condition number passes kSingularCondition is singular to working precision; an inverse that
+// can be trusted but has an entry beyond the Double range is BeyondRange (its determinant and
+// condition numbers are still given).
 Inverse invert(const Matrix& A);
 
 // The 1-norm: the largest column sum of magnitudes.
@@ -65,10 +76,11 @@ double norm1(const Matrix& A);
 // The largest entry of |A * X - I| with compensated products (the Check of an inverse).
 double residual(const Matrix& A, const Matrix& X);
 
-// The warning line shown under an inverse whose condition number passes 1E+8, or an empty text
-// below that: "Condition number about 3.2E+12: trust about 4 digits of each entry." The number
-// shows two significant digits; the digits are 16 less its decimal exponent.
-std::string conditionWarning(double condition);
+// The warning line shown under an inverse whose scaled condition number passes 1E+8, or an
+// empty text below that: "Scaled condition number about 3.2E+12: trust about 4 digits of each
+// entry." The number shows two significant digits; the digits are 16 less its
+// decimal exponent.
+std::string conditionWarning(double scaledCondition);
 constexpr double kWarnCondition = 1e8;
 constexpr double kSingularCondition = 1e16;
 

@@ -98,7 +98,7 @@ say -- refusals
 type TextMAX 500
 type Textg2 sin(x)/2+
 click cmdFIND
-> msgbox 48 "Error In Expression" "Error in g2 at position 10: expected x, a digit, a constant, a function or '(', found the end"
+> msgbox 48 "Error In Expression" "Error in g2 at position 10: expected x, y, a digit, a constant, a function or '(', found the end"
 type Textg2 sin(x)/2+0.5
 type Texty0 y0
 click cmdFIND

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
@@ -96,6 +97,39 @@ TEST_F(MatinvScreen, PasteFillsTheGridAndTheResultCopiesWhole) {
     press("Text3(2)", QKeySequence::Copy);
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "0.6\t-0.7\n-0.2\t0.4\n");
     EXPECT_TRUE(t.transcript.empty());
+}
+
+// The determinant and Check lines are results too: selected with the mouse, Ctrl+C copies the
+// selection; with nothing selected and the focus on Check, Ctrl+C copies the inverse and them.
+TEST_F(MatinvScreen, TheLinesUnderTheInverseCopy) {
+    build(2);
+    QApplication::clipboard()->setText("4\t7\r\n2\t6\r\n");
+    press("Text1(1)", QKeySequence::Paste);
+    t.click(ctl("cmdFIND"));
+    t.click(ctl("cmdCHECK"));
+    t.settle(20);
+    for (const char* name : {"LabelDET", "LabelCHECK"}) {
+        SCOPED_TRACE(name);
+        auto* label = qobject_cast<QLabel*>(w(name));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse);
+        // A drag across the whole line, as the user selects it, then Ctrl+C.
+        const int y = label->height() / 2;
+        QTest::mousePress(label, Qt::LeftButton, Qt::NoModifier, QPoint(1, y));
+        QTest::mouseMove(label, QPoint(label->width() - 1, y));
+        QTest::mouseRelease(label, Qt::LeftButton, Qt::NoModifier, QPoint(label->width() - 1, y));
+        t.settle(20);
+        ASSERT_TRUE(label->hasSelectedText());
+        QApplication::clipboard()->clear();
+        QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+        t.settle(20);
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), ctl(name).text());
+    }
+    w("cmdCHECK")->setFocus();
+    QTest::keyClick(w("cmdCHECK"), Qt::Key_C, Qt::ControlModifier);
+    t.settle(20);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+              "0.6\t-0.7\n-0.2\t0.4\nThe determinant is = 10\n" + ctl("LabelCHECK").text() + "\n");
 }
 
 TEST_F(MatinvScreen, BlockTooLargeIsRefusedWithItsSize) {

@@ -123,8 +123,122 @@ TEST(Inverses, HilbertWithinWhatTheConditionPromises) {
         const double error = norm1(subtract(r.inverse, exact)) / norm1(exact);
         EXPECT_LE(error, r.condition * 1e-15) << "order " << n;
         // The warning comes with order 7, the first whose condition number passes 1E+8.
-        EXPECT_EQ(conditionWarning(r.condition).empty(), n < 7) << "order " << n;
+        EXPECT_EQ(conditionWarning(r.scaledCondition).empty(), n < 7) << "order " << n;
     }
+}
+
+// The test matrices of the literature, orders 1 to 15: where an inverse is shown plainly ('.'),
+// shown with the condition warning ('W') or refused as singular to working precision ('R').
+// These are the answers the program gave when its bounds were set on the 1-norm condition number
+// of A itself; the measure that row and column scaling does not change keeps every one of them.
+double binomialD(int n, int k) {
+    double b = 1;
+    for (int i = 1; i <= k; ++i)
+        b = b * (n - k + i) / i;
+    return b;
+}
+Matrix pascal(int n) { // symmetric: P(i, j) = C(i + j, j), counting from 0
+    Matrix P(n, n);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            P(i, j) = binomialD(i + j, j);
+    return P;
+}
+Matrix lotkin(int n) { // the Hilbert matrix with its first row all ones
+    Matrix L = hilbert(n);
+    for (int j = 0; j < n; ++j)
+        L(0, j) = 1;
+    return L;
+}
+Matrix frank(int n) { // upper Hessenberg: F(i, j) = n - max(i, j) for j >= i - 1
+    Matrix F(n, n);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            F(i, j) = j >= i - 1 ? n - std::max(i, j) : 0;
+    return F;
+}
+Matrix kahan(int n) { // diag(s^i) (I - c * strict upper ones), s = sin 1.2, c = cos 1.2
+    Matrix K(n, n);
+    const double s = std::sin(1.2), c = std::cos(1.2);
+    for (int i = 0; i < n; ++i) {
+        const double si = std::pow(s, i);
+        for (int j = i; j < n; ++j)
+            K(i, j) = j == i ? si : -c * si;
+    }
+    return K;
+}
+
+TEST(Inverses, TestMatricesWarnedAndRefusedWhereTheyWere) {
+    const struct {
+        const char* name;
+        Matrix (*make)(int);
+        const char* answers; // orders 1 to 15
+    } families[] = {
+        {"Hilbert", hilbert, "......WWWWWRRRR"}, {"Pascal", pascal, "........WWWWWWW"},
+        {"Lotkin", lotkin, "......WWWWWRRRR"},   {"Frank", frank, "..........WWWWW"},
+        {"Kahan", kahan, "..............."},
+    };
+    for (const auto& f : families)
+        for (int n = 1; n <= kMaxOrder; ++n) {
+            const Inverse r = invert(f.make(n));
+            const char answer = r.status == InverseStatus::SingularToPrecision ? 'R'
+                                : r.status != InverseStatus::Inverted          ? '?'
+                                : conditionWarning(r.scaledCondition).empty()  ? '.'
+                                                                               : 'W';
+            EXPECT_EQ(answer, f.answers[n - 1]) << f.name << " " << n;
+        }
+}
+
+// The two condition numbers: of A as typed, and of A scaled, whose warning and refusal stand
+// whatever the scale of the rows and columns. Both are 1-norm ones: a lower triangle, where the
+// 1-norm and the infinity norm differ (every matrix above is symmetric or 2x2, where they agree).
+TEST(Inverses, ConditionNumbers) {
+    const struct {
+        const char* label;
+        Matrix A;
+        double condition, scaled; // exact
+    } cases[] = {
+        // ||A||1 = 3, ||A^-1||1 = 0.5 + 0.125 + 1/64 = 1.7083..: 5.125 (the infinity norm: 4.5).
+        // Scaled, the rows are (1 0 0) (0.25 1 0) (0 0.125 1): 1.25 * 1.28125 (infinity: 1.5625).
+        {"lower triangle", M({{2, 0, 0}, {1, 4, 0}, {0, 1, 8}}), 5.125, 1.6015625},
+        {"identity", Matrix::identity(3), 1, 1},
+        {"rows of very different size", M({{1e200, 2}, {1, 1e-200}}), HUGE_VAL, 8},
+        {"the same with its columns scaled", M({{1e100, 2e100}, {1e-100, 1e-100}}), 6e200, 8},
+        {"a diagonal of every scale", M({{1e300, 0, 0}, {0, 1, 0}, {0, 0, 1e-300}}), HUGE_VAL, 1},
+    };
+    for (const auto& c : cases) {
+        const Inverse r = invert(c.A);
+        ASSERT_EQ(r.status, InverseStatus::Inverted) << c.label;
+        if (std::isinf(c.condition))
+            EXPECT_EQ(r.condition, c.condition) << c.label;
+        else
+            EXPECT_NEAR(r.condition, c.condition, 1e-15 * c.condition) << c.label;
+        EXPECT_NEAR(r.scaledCondition, c.scaled, 1e-15 * c.scaled) << c.label;
+        EXPECT_EQ(conditionWarning(r.scaledCondition), "") << c.label;
+    }
+}
+
+// The bounds on the scaled condition number, each row failing for a bound a decade off.
+TEST(Inverses, WarningAndRefusalBounds) {
+    // Hilbert 11 (1-norm condition 1.2E+15, scaled 3.4E+14) is inverted with its warning.
+    const Inverse h11 = invert(hilbert(11));
+    ASSERT_EQ(h11.status, InverseStatus::Inverted);
+    EXPECT_EQ(conditionWarning(h11.scaledCondition),
+              "Scaled condition number about 3.4E+14: trust about 2 digits of each entry.");
+    // 1 beside 1 + 2^-50: scaled condition 4.5E+15, inverted with one digit to trust (exactly:
+    // the inverse is 2^50 (1 + 2^-50, -1; -1, 1)).
+    const double e = std::ldexp(1.0, -50);
+    const Inverse near = invert(M({{1, 1}, {1, 1 + e}}));
+    ASSERT_EQ(near.status, InverseStatus::Inverted);
+    EXPECT_EQ(near.inverse, M({{1 / e + 1, -1 / e}, {-1 / e, 1 / e}}));
+    EXPECT_EQ(conditionWarning(near.scaledCondition),
+              "Scaled condition number about 4.5E+15: trust about 1 digit of each entry.");
+    // Hilbert 12 (1-norm condition 4E+16, scaled 1.1E+16) and 13 are refused.
+    EXPECT_EQ(invert(hilbert(12)).status, InverseStatus::SingularToPrecision);
+    // Hilbert 6 has no warning (scaled 1E+07), Hilbert 7 has (3.4E+08).
+    EXPECT_EQ(conditionWarning(invert(hilbert(6)).scaledCondition), "");
+    EXPECT_EQ(conditionWarning(invert(hilbert(7)).scaledCondition),
+              "Scaled condition number about 3.4E+08: trust about 8 digits of each entry.");
 }
 
 TEST(Inverses, HilbertThirteenIsSingularToWorkingPrecision) {
@@ -152,6 +266,14 @@ TEST(Inverses, ExactCases) {
         // rows are scaled first; the inverse itself is small but representable.
         {"entries near the top of the range", M({{1e308, 1e308}, {1e308, -1e308}}),
          M({{5e-309, 5e-309}, {5e-309, -5e-309}}), "-2E+616"},
+        // Rows and columns of very different size: the 1-norm condition number is 1E+400 and
+        // the 2x2 is still inverted to the last digit (it was refused as singular).
+        {"rows of very different size", M({{1e200, 2}, {1, 1e-200}}),
+         M({{-1e-200, 2}, {1, -1e200}}), "-1"},
+        {"the same with its columns scaled", M({{1e100, 2e100}, {1e-100, 1e-100}}),
+         M({{-1e-100, 2e100}, {1e-100, -1e100}}), "-1"},
+        {"the same with its rows scaled", M({{1e50, 2e-150}, {1e150, 1e-50}}),
+         M({{-1e-50, 2e-150}, {1e150, -1e50}}), "-1"},
     };
     for (const auto& c : cases) {
         const Inverse r = invert(c.A);
@@ -213,14 +335,12 @@ TEST(Inverses, SingularAndSingularThroughRounding) {
 }
 
 TEST(Inverses, InverseBeyondTheDoubleRange) {
-    // Ordinary entries beside one below 1E-308: the condition number is beyond every bound.
-    EXPECT_EQ(invert(M({{1e-310, 0}, {0, 1}})).status, InverseStatus::SingularToPrecision);
-    // Only tiny entries: a fair condition number, but an inverse no Double holds.
-    try {
-        invert(M({{1e-310}}));
-        FAIL() << "no failure";
-    } catch (const common::RuntimeFailure& f) {
-        EXPECT_EQ(f.code(), common::FailureCode::Overflow);
+    // A tiny entry, alone or beside ordinary ones: scaled, the matrix is the identity, and its
+    // inverse, 1E+310 on the diagonal, is exact but for the Double range. Said so, not a failure.
+    for (const Matrix& A : {M({{1e-310}}), M({{1e-310, 0}, {0, 1}}), M({{0, 2}, {1e-310, 0}})}) {
+        const Inverse r = invert(A);
+        EXPECT_EQ(r.status, InverseStatus::BeyondRange);
+        EXPECT_EQ(r.scaledCondition, 1);
     }
 }
 
@@ -237,11 +357,11 @@ TEST(ConditionWarning, Text) {
         const char* expected;
     } cases[] = {
         {1e8, ""},
-        {3.2e12, "Condition number about 3.2E+12: trust about 4 digits of each entry."},
-        {1.04e8, "Condition number about 1E+08: trust about 8 digits of each entry."},
-        {9.96e12, "Condition number about 1E+13: trust about 3 digits of each entry."},
-        {4.5e15, "Condition number about 4.5E+15: trust about 1 digit of each entry."},
-        {9.99e15, "Condition number about 1E+16: trust about 1 digit of each entry."},
+        {3.2e12, "Scaled condition number about 3.2E+12: trust about 4 digits of each entry."},
+        {1.04e8, "Scaled condition number about 1E+08: trust about 8 digits of each entry."},
+        {9.96e12, "Scaled condition number about 1E+13: trust about 3 digits of each entry."},
+        {4.5e15, "Scaled condition number about 4.5E+15: trust about 1 digit of each entry."},
+        {9.99e15, "Scaled condition number about 1E+16: trust about 1 digit of each entry."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(conditionWarning(c.condition), c.expected) << c.condition;

@@ -165,12 +165,12 @@ key Text3(1) 7
 show Text3(1) Text
 > Text3(1) (textbox): Text="4"
 
-say sums past the Double range are the overflow failure
-> sums past the Double range are the overflow failure
+say sums past the Double range are said in words
+> sums past the Double range are said in words
 type Text1(1) 1E308
 type Text2(1) 1E308
 select ComboOP 0
 click cmdFIND
-> failure 6 "Overflow"
+> msgbox 48 " Value Range Error" "An entry of the sum is beyond the Double range (about 1.8E+308)."
 click cmdEXIT
 > end

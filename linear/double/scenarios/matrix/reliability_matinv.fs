@@ -1,4 +1,5 @@
-# MATINV when something goes wrong: refusals and failures leave the window usable.
+# MATINV when something goes wrong: refusals leave the window usable; an inverse beyond the
+# Double range is said in words.
 open MATINV
 > window frmMATINV shown "Matrix Inversion"
 type ComboROWS 16
@@ -12,7 +13,7 @@ say an inverse no Double can hold
 > an inverse no Double can hold
 type Text1(1) 1E-310
 click cmdFIND
-> failure 6 "Overflow"
+> msgbox 48 " Value Range Error" "An entry of the inverse is beyond the Double range (about 1.8E+308)."
 show Text3(1) Text
 > Text3(1) (textbox): Text=""
 say a zero, then a sound value

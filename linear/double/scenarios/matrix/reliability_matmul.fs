@@ -1,4 +1,4 @@
-# MATMUL when a product runs past the Double range: the failure, then a sound product.
+# MATMUL when a product runs past the Double range: said in words, then a sound product.
 open MATMUL
 > window frmMATMUL shown "Matrix Multiplication"
 select ComboROWS 0
@@ -8,7 +8,7 @@ click cmdINPUT
 paste Text1(1) 1E200\t1
 paste Text2(1) 1E200\n1
 click cmdFIND
-> failure 6 "Overflow"
+> msgbox 48 " Value Range Error" "An entry of the product is beyond the Double range (about 1.8E+308)."
 show Text3(1) Text
 > Text3(1) (textbox): Text=""
 show Text1(1) Text
