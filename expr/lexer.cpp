@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <numbers>
 
 namespace expr {
 
@@ -94,6 +95,16 @@ Lexed lex(std::string_view normalized, const Dialect& dialect) {
     std::vector<Token> tokens;
     for (std::size_t i = 0; i < red.text.size(); ++i) {
         char c = red.text[i];
+        // pi is read after the words, and only as two characters typed side by side: in pxi
+        // the p and the i are constants.
+        if (dialect.pi && c == 'p' && i + 1 < red.text.size() && red.text[i + 1] == 'i' &&
+            red.positions[i + 1] == red.positions[i] + 1) {
+            Token t{Token::Number, red.positions[i]};
+            t.number = std::numbers::pi;
+            tokens.push_back(t);
+            ++i;
+            continue;
+        }
         Token t{Token::Operator, red.positions[i]};
         t.c = c;
         if (isDigitChar(c))

@@ -180,6 +180,9 @@ struct Dialect {
     // One value per distinct constant character, in the order of first occurrence; otherwise one
     // value per occurrence.
     bool constantPerLetter = false;
+    // pi is the number π (2pi, pi/2, -pi) where its letters are left side by side once the
+    // words and variables are removed, so they are no constants.
+    bool pi = false;
 };
 
 // The number of constant values the text needs (its constant characters after reduction).

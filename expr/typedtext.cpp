@@ -142,4 +142,14 @@ std::string TypedText::describe(const ParseError& error, std::string_view variab
     return "position " + std::to_string(error.position) + ": " + message;
 }
 
+Dialect typedDialect(std::string variables) {
+    Dialect d;
+    d.order = RemovalOrder::Bisection;
+    d.numbers = true;
+    d.variables = std::move(variables);
+    d.constantPerLetter = true;
+    d.pi = true;
+    return d;
+}
+
 } // namespace expr

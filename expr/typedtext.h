@@ -37,6 +37,10 @@ struct TypedText {
 
 TypedText readTyped(std::string_view typed);
 
+// The newer programs' dialect: ordinary numbers, pi as π, each constant letter one value, and
+// the given variables (x first).
+Dialect typedDialect(std::string variables = "x");
+
 // The most letters beyond a to z one text may hold.
 inline constexpr std::size_t kMaxOtherLetters = 128;
 

@@ -4,6 +4,7 @@
 
 #include "common/failure.h"
 #include "exprfront/checker.h"
+#include "exprfront/typed.h"
 #include "forms/helpwindow.h"
 #include "platform/services.h"
 
@@ -68,6 +69,10 @@ void FrontEnd::enterAwaitingState() {
 }
 
 void FrontEnd::cmdNEXT_Click() {
+    if (design_.dialect) {
+        computeInDialect();
+        return;
+    }
     const Verdict v = checkExpression(Textfx.text(), design_.order);
     if (!v.accepted) {
         app().MsgBox(v.message, kRejectStyle, std::string(kRejectTitle));
@@ -111,7 +116,7 @@ void FrontEnd::cmdNEXT_Click() {
 
 void FrontEnd::computeHere(const Verdict& v) {
     if (design_.accept && !design_.accept(app(), v.normalized)) return;
-    Answers answers{v.normalized, {}, {}};
+    Answers answers{v.normalized, {}, {}, std::nullopt};
     auto usable = [this](const std::string& what, const std::string& a) {
         return !a.empty() && (!design_.checkAnswer || design_.checkAnswer(app(), what, a));
     };
@@ -123,6 +128,22 @@ void FrontEnd::computeHere(const Verdict& v) {
     for (const Prompt& p : design_.prompts) {
         std::string a = trimBlanks(app().InputBox(p.text, p.title));
         if (!usable(p.what, a)) return;
+        answers.prompts.push_back(std::move(a));
+    }
+    design_.compute(app(), answers);
+}
+
+void FrontEnd::computeInDialect() {
+    // Asked afresh on each Next, as the checker's front ends ask theirs.
+    Constants constants;
+    std::optional<expr::Program> f =
+        readFunction(app(), Textfx.text(), "f(x)", *design_.dialect, constants);
+    if (!f) return;
+    Answers answers;
+    answers.function = std::move(f);
+    for (const Prompt& p : design_.prompts) {
+        std::string a = trimBlanks(app().InputBox(p.text, p.title));
+        if (a.empty() || (design_.checkAnswer && !design_.checkAnswer(app(), p.what, a))) return;
         answers.prompts.push_back(std::move(a));
     }
     design_.compute(app(), answers);
@@ -195,7 +216,8 @@ void FrontEnd::Form_Unload() {
     app().End();
 }
 
-HelpWindow::HelpWindow(forms::App& app, std::string name, const std::string& caption)
+HelpWindow::HelpWindow(forms::App& app, std::string name, const std::string& caption,
+                       bool dialectRules)
     : Form(app, std::move(name)) {
     setCaption(caption);
     setBorderStyle(forms::BorderStyle::FixedSingle);
@@ -214,7 +236,20 @@ HelpWindow::HelpWindow(forms::App& app, std::string name, const std::string& cap
                   "write 'ln'. Viz. log5,ln4."},
         {&Label7, "F. To write modulus use 'mod'. Viz. modx, mod(x^3-5)."},
     };
-    stackLines(rules, 120, 360);
+    const std::pair<forms::Label*, const char*> dialect[] = {
+        {&Label2, "Rules of writing the function : "},
+        {&Label1, "A. You should write a function of x."},
+        {&Label3, "B. Numbers: 12, 0.5, 1.5E-3 (E and digits: a power of ten); pi is the "
+                  "number π."},
+        {&Label4, "C. Trigonometric functions: sinx, cos(x) or tan(x+b); no cosec, sec or cot "
+                  "(use the reciprocals)."},
+        {&Label5, "D. log is to the base 10, ln is natural; exp(x) is e to the power x; mod(x) is "
+                  "the modulus."},
+        {&Label6, "E. Operators: + - * / and ^ for a power; 2x means 2*x."},
+        {&Label7, "F. Any other letter, of any alphabet (a, α, Δ), is a constant: "
+                  "you will be asked its value once."},
+    };
+    stackLines(dialectRules ? dialect : rules, 120, 360);
 }
 
 void HelpWindow::Form_Help() {

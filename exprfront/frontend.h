@@ -4,11 +4,13 @@
 // engine's answer, both files deleted) and Help; and the help window with its seven rules.
 // What differs between the front ends is only data (FrontEndDesign), down to whether an engine
 // or the program itself computes the answer. The check itself is in exprfront/checker.h.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/exchange.h"
 #include "expr/notation.h"
+#include "expr/program.h"
 #include "forms/app.h"
 
 namespace exprfront {
@@ -22,11 +24,13 @@ struct Prompt {
 };
 
 // What the user gave on one Next: the accepted expression, each constant's character with its
-// trimmed answer, and the trimmed answers to the front end's own prompts.
+// trimmed answer, and the trimmed answers to the front end's own prompts. A front end that reads
+// f(x) in a dialect gets f compiled with its constants instead (normalized and constants empty).
 struct Answers {
     std::string normalized;
     std::vector<std::pair<std::string, std::string>> constants;
     std::vector<std::string> prompts;
+    std::optional<expr::Program> function;
 };
 
 struct FrontEndDesign {
@@ -43,6 +47,10 @@ struct FrontEndDesign {
     bool (*accept)(forms::App&, const std::string& normalized) = nullptr;
     bool (*checkAnswer)(forms::App&, const std::string& what, const std::string& answer) = nullptr;
     void (*compute)(forms::App&, const Answers&) = nullptr;
+    // Set together with compute: f(x) is read in this dialect by exprfront/typed.h's
+    // readFunction (refusals there, each constant letter asked once) instead of the checker, and
+    // accept is not asked.
+    std::optional<expr::Dialect> dialect = std::nullopt;
 };
 
 class FrontEnd : public forms::Form {
@@ -66,6 +74,7 @@ class FrontEnd : public forms::Form {
     void enterAwaitingState();
     void deleteExchangeFile();
     void computeHere(const Verdict& v);
+    void computeInDialect();
     // The request is over: its lock is released and Next is back.
     void endRequest();
     std::string exchangeFile() const { return std::string(design_.road.exchange); }
@@ -77,7 +86,9 @@ class FrontEnd : public forms::Form {
 
 class HelpWindow : public forms::Form {
   public:
-    HelpWindow(forms::App& app, std::string name, const std::string& caption);
+    // With `dialectRules` the rules are those of the newer programs' dialect (exprfront/typed.h).
+    HelpWindow(forms::App& app, std::string name, const std::string& caption,
+               bool dialectRules = false);
 
     // Top to bottom: Label2 heads the rules, Label1 and Label3..Label7 follow.
     forms::Label Label2{*this, "Label2"};

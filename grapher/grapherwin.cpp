@@ -66,12 +66,9 @@ frmGRAPHER::frmGRAPHER(forms::App& app) : Form(app, "frmGRAPHER") {
 
 void frmGRAPHER::cmdPLOT_Click() {
     answer_.drop();
-    // The plotter is ours beyond the front ends' checker: ordinary numbers (1.5, x^2/10), and
-    // each constant letter one value.
-    expr::Dialect dialect;
-    dialect.order = expr::RemovalOrder::Bisection;
-    dialect.numbers = true;
-    dialect.constantPerLetter = true;
+    // The plotter is ours beyond the front ends' checker: ordinary numbers (1.5, x^2/10), pi,
+    // and each constant letter one value.
+    const expr::Dialect dialect = expr::typedDialect();
     // One character as the user sees it, in any script: a letter is one constant.
     const expr::TypedText read = expr::readTyped(Textfx.text());
     if (read.refusal) {

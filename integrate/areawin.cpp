@@ -1,9 +1,9 @@
 #include "integrate/areawin.h"
 
 #include "common/failure.h"
-#include "common/latin1.h"
 #include "common/numrules.h"
 #include "common/typednum.h"
+#include "expr/typedtext.h"
 #include "integrate/answer.h"
 #include "integrate/rules.h"
 
@@ -13,30 +13,11 @@ namespace integrate {
 
 namespace {
 
+// Ours, beyond the first programs' checker: f(x) in the newer programs' dialect (12, 0.5,
+// 1.5E-3, pi), each constant letter asked once.
 constexpr auto kOrder = expr::RemovalOrder::Simpson;
 
-// The notation reads one byte a character, as the engines read their Latin-1 files.
-std::string notationText(const std::string& normalized) {
-    return common::toLatin1(normalized);
-}
-
-// The form of f is checked before any constant is asked: its errors do not depend on them.
-bool accept(forms::App& app, const std::string& normalized) {
-    const std::string text = notationText(normalized);
-    if (text.empty()) {
-        app.MsgBox("Type a function of x to integrate.", 48, "Error In Expression");
-        return false;
-    }
-    std::vector<double> ones(expr::constantCount(text, kOrder), 1.0);
-    expr::CompileResult trial = expr::compile(text, kOrder, ones);
-    if (!trial.ok) {
-        app.MsgBox("Error in f(x) = " + normalized + " at " +
-                       common::fromLatin1(expr::describe(trial.error)),
-                   48, "Error In Expression");
-        return false;
-    }
-    return true;
-}
+constexpr const char* kCountWhat = "The number of intervals";
 
 // A typed number by the number rules; v is left alone when the text is not one.
 bool numberValue(const std::string& answer, double& v) {
@@ -48,11 +29,15 @@ bool numberValue(const std::string& answer, double& v) {
     return n.ok() || n.kind == num::Typed::Beyond;
 }
 
-// Each answer is checked as it is given, so the user hears of a slip at once.
+// Each answer is checked as it is given, so the user hears of a slip at once; the refusal says
+// what the prompt asks for.
 bool checkAnswer(forms::App& app, const std::string& what, const std::string& answer) {
     double v = 0;
     if (!numberValue(answer, v)) {
-        app.MsgBox(what + " is not an integer or fraction number.", 48, "Type Mismatch Error");
+        app.MsgBox(what == kCountWhat
+                       ? what + " is not a positive whole number."
+                       : what + " is not a number: write it as 12, 0.5, 1.5E-3 or pi/2.",
+                   48, "Type Mismatch Error");
         return false;
     }
     if (!std::isfinite(v)) {
@@ -64,12 +49,6 @@ bool checkAnswer(forms::App& app, const std::string& what, const std::string& an
 
 void compute(forms::App& app, const exprfront::Answers& a, Rule rule) {
     // Every answer passed checkAnswer: each is a finite number.
-    std::vector<double> values;
-    for (const auto& constant : a.constants) {
-        double v = 0;
-        numberValue(constant.second, v);
-        values.push_back(v);
-    }
     double lower = 0, upper = 0, count = 0;
     numberValue(a.prompts.at(0), lower);
     numberValue(a.prompts.at(1), upper);
@@ -82,26 +61,19 @@ void compute(forms::App& app, const exprfront::Answers& a, Rule rule) {
         app.MsgBox("The limits are too far apart for Double arithmetic.", 48, "Value Range Error");
         return;
     }
-    expr::CompileResult f = expr::compile(notationText(a.normalized), kOrder, values);
-    if (!f.ok) { // accept() saw the same form; kept so that no path computes with a bad program
-        app.MsgBox("Error in f(x) = " + a.normalized + " at " +
-                       common::fromLatin1(expr::describe(f.error)),
-                   48, "Error In Expression");
-        return;
-    }
     const long long n = static_cast<long long>(count);
-    const Outcome o = integrate(f.program, lower, upper, n, rule);
+    const Outcome o = integrate(*a.function, lower, upper, n, rule);
     app.MsgBox(resultText(o, rule, n), o.kind == Outcome::Value ? 0 : 48, "Result");
 }
 
 const std::vector<exprfront::Prompt>& prompts() {
     static const std::vector<exprfront::Prompt> p{
-        {"Enter the Lower Limit of Integration. Write only integer or fractional number.",
+        {"Enter the Lower Limit of Integration: a number such as 0, 0.5, 1.5E-3 or pi/2.",
          "Lower Limit", "The lower limit"},
-        {"Enter the Upper Limit of Integration. Write only integer or fraction number.",
+        {"Enter the Upper Limit of Integration: a number such as 1, 0.5, 1.5E-3 or pi.",
          "Upper Limit", "The upper limit"},
-        {"Enter the number of interval. Write only positive integer.", "Number Of Interval",
-         "The number of intervals"},
+        {"Enter the number of intervals: a positive whole number such as 6 or 100.",
+         "Number Of Interval", kCountWhat},
     };
     return p;
 }
@@ -113,9 +85,10 @@ const exprfront::FrontEndDesign& trapezoid() {
         prompts(),
         {},
         [](forms::App& app) { app.form<frmAREATRAPHELP>().show(); },
-        &accept,
+        nullptr,
         &checkAnswer,
         [](forms::App& app, const exprfront::Answers& a) { compute(app, a, Rule::Trapezoid); },
+        expr::typedDialect(),
     };
     return d;
 }
@@ -127,9 +100,10 @@ const exprfront::FrontEndDesign& threeEighths() {
         prompts(),
         {},
         [](forms::App& app) { app.form<frmAREA38HELP>().show(); },
-        &accept,
+        nullptr,
         &checkAnswer,
         [](forms::App& app, const exprfront::Answers& a) { compute(app, a, Rule::Simpson38); },
+        expr::typedDialect(),
     };
     return d;
 }
@@ -138,10 +112,10 @@ const exprfront::FrontEndDesign& threeEighths() {
 
 frmAREATRAP::frmAREATRAP(forms::App& app) : FrontEnd(app, "frmAREATRAP", trapezoid()) {}
 frmAREATRAPHELP::frmAREATRAPHELP(forms::App& app)
-    : HelpWindow(app, "frmAREATRAPHELP", "Trapezoidal Rule - Help") {}
+    : HelpWindow(app, "frmAREATRAPHELP", "Trapezoidal Rule - Help", true) {}
 frmAREA38::frmAREA38(forms::App& app) : FrontEnd(app, "frmAREA38", threeEighths()) {}
 frmAREA38HELP::frmAREA38HELP(forms::App& app)
-    : HelpWindow(app, "frmAREA38HELP", "Simpson's 3/8 Rule - Help") {}
+    : HelpWindow(app, "frmAREA38HELP", "Simpson's 3/8 Rule - Help", true) {}
 
 void startAREATRAP(forms::App& app) {
     app.form<frmAREATRAP>().show();

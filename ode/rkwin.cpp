@@ -12,7 +12,7 @@ namespace ode {
 
 namespace {
 
-const expr::Dialect kDialect{expr::RemovalOrder::Bisection, true, "xy", true};
+const expr::Dialect kDialect = expr::typedDialect("xy");
 constexpr common::ColorRef kStopColor = 0x000000C0; // dark red
 
 // A box's number by the number rules; on failure the message has been shown.

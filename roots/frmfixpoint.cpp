@@ -6,10 +6,18 @@
 #include "common/iterlog.h"
 #include "common/numrules.h"
 #include "common/typednum.h"
+#include "exprfront/typed.h"
 #include "roots/fixpoint.h"
-#include "roots/typed.h"
 
 namespace roots {
+
+// The newer programs' typed input, shared with the integration programs.
+using exprfront::checkFunction;
+using exprfront::dialect;
+using exprfront::frmNOTATION;
+using exprfront::kInputTitle;
+using exprfront::readFunction;
+using exprfront::readNumber;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "forms/app.h"
 #include "forms/form.h"
 #include "forms/table.h"
-#include "roots/typed.h"
+#include "exprfront/typed.h"
 
 namespace roots {
 
@@ -50,7 +50,7 @@ class frmFIXPOINT : public forms::Form {
 
     // The constants' values stay while the equations stay as they were typed.
     std::string lastEquations_;
-    Constants constants_;
+    exprfront::Constants constants_;
     // The answer and the working belong to the equations, the start and the settings shown.
     forms::Answer answer_{*this};
 };

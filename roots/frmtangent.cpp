@@ -3,9 +3,16 @@
 #include <cmath>
 
 #include "common/numrules.h"
-#include "roots/typed.h"
+#include "exprfront/typed.h"
 
 namespace roots {
+
+// The newer programs' typed input, shared with the integration programs.
+using exprfront::dialect;
+using exprfront::frmNOTATION;
+using exprfront::kInputTitle;
+using exprfront::readFunction;
+using exprfront::readNumber;
 
 namespace {
 

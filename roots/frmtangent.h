@@ -10,7 +10,7 @@
 #include "forms/form.h"
 #include "forms/table.h"
 #include "roots/newton.h"
-#include "roots/typed.h"
+#include "exprfront/typed.h"
 
 namespace roots {
 
@@ -40,7 +40,7 @@ class frmTANGENT : public forms::Form {
     forms::Answer answer_{*this};
     // The constants' values stay while f(x) stays as it was typed.
     std::string lastFunction_;
-    Constants constants_;
+    exprfront::Constants constants_;
 };
 
 void startTANGENT(forms::App& app);

@@ -66,6 +66,46 @@ TEST(TypedText, EachLetterIsOneConstantWhateverItsScript) {
     }
 }
 
+// pi is the number in the newer programs' dialect, wherever it is typed as two letters side by
+// side once the words and variables are read; elsewhere its letters stay constants.
+TEST(TypedDialect, PiIsTheNumberPi) {
+    constexpr double pi = 3.14159265358979323846;
+    struct Case {
+        const char* typed;
+        std::vector<std::string> asked;
+        std::vector<double> values;
+        double x;
+        double expected;
+    } cases[] = {
+        {"pi", {}, {}, 0, pi},
+        {"PI", {}, {}, 0, pi},
+        {"2*pi", {}, {}, 0, 2 * pi},
+        {"2pi", {}, {}, 0, 2 * pi},
+        {"pi/2", {}, {}, 0, pi / 2},
+        {"-pi", {}, {}, 0, -pi},
+        {"sin(pi*x)", {}, {}, 0.5, 1},
+        {"pix", {}, {}, 2, 2 * pi},
+        {"xpi", {}, {}, 2, 2 * pi},
+        {"sinpi", {}, {}, 0, std::sin(pi)},
+        {"expi", {"i"}, {2}, 0, std::exp(2.0)}, // exp is read first: exp of the constant i
+        {"pxi", {"p", "i"}, {2, 3}, 5, 30},     // not side by side: two constants
+        {"p i", {}, {}, 0, pi},                 // blanks are dropped before reading
+        {"a*pi+b", {"a", "b"}, {2, 1}, 0, 2 * pi + 1},
+        {"10pi", {}, {}, 0, 10 * pi},
+    };
+    const expr::Dialect d = expr::typedDialect("x");
+    for (const Case& c : cases) {
+        const expr::TypedText t = expr::readTyped(c.typed);
+        ASSERT_FALSE(t.refusal) << c.typed;
+        EXPECT_EQ(asked(t, d), c.asked) << c.typed;
+        expr::CompileResult r = expr::compile(t.text, d, c.values);
+        ASSERT_TRUE(r.ok) << c.typed << ": " << expr::describe(r.error);
+        EXPECT_NEAR(r.program.evaluate(c.x).value, c.expected, 1e-12) << c.typed;
+    }
+    // Without pi in the dialect its letters are two constants.
+    EXPECT_EQ(expr::constantsNeeded("2*pi", later("x")), "pi");
+}
+
 TEST(TypedText, ShownAsTyped) {
     const expr::TypedText t = expr::readTyped(" Α * sin(x) + ω ");
     EXPECT_EQ(t.shown(), "Α*sin(x)+ω");

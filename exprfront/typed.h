@@ -10,7 +10,7 @@
 #include "forms/app.h"
 #include "forms/form.h"
 
-namespace roots {
+namespace exprfront {
 
 inline constexpr const char* kExpressionTitle = "Error In Expression";
 inline constexpr const char* kInputTitle = "Input Error";
@@ -56,4 +56,4 @@ class frmNOTATION : public forms::Form {
     void Form_Help() override;
 };
 
-} // namespace roots
+} // namespace exprfront

@@ -1,4 +1,4 @@
-#include "roots/typed.h"
+#include "exprfront/typed.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,15 +9,10 @@
 #include "expr/typedtext.h"
 #include "forms/helpwindow.h"
 
-namespace roots {
+namespace exprfront {
 
 expr::Dialect dialect(const std::string& variables) {
-    expr::Dialect d;
-    d.order = expr::RemovalOrder::Bisection;
-    d.numbers = true;
-    d.variables = variables;
-    d.constantPerLetter = true;
-    return d;
+    return expr::typedDialect(variables);
 }
 
 namespace {
@@ -144,8 +139,8 @@ frmNOTATION::frmNOTATION(forms::App& app) : Form(app, "frmNOTATION") {
     setStartPosition(forms::StartPosition::BesideActive);
     const std::pair<forms::Label*, const char*> rules[] = {
         {&Label1, "Rules of writing the function : "},
-        {&Label2, "A. Numbers are written with a point: 12, 0.5, 1.5E-3 (an E with digits after "
-                  "it is a power of ten)."},
+        {&Label2, "A. Numbers: 12, 0.5, 1.5E-3 (E and digits: a power of ten); pi is the "
+                  "number π."},
         {&Label3, "B. Trigonometric functions: sinx, cos(x) or tan(x+b); no cosec, sec or cot "
                   "(use the reciprocals)."},
         {&Label4, "C. log is to the base 10, ln is natural; exp(x) is e to the power x; mod(x) is "
@@ -162,4 +157,4 @@ void frmNOTATION::Form_Help() {
     forms::showManual(app(), "notation.html");
 }
 
-} // namespace roots
+} // namespace exprfront
