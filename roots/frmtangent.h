@@ -5,12 +5,12 @@
 #include <map>
 #include <string>
 
+#include "exprfront/typed.h"
 #include "forms/answer.h"
 #include "forms/app.h"
 #include "forms/form.h"
 #include "forms/table.h"
 #include "roots/newton.h"
-#include "exprfront/typed.h"
 
 namespace roots {
 

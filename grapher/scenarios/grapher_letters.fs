@@ -32,3 +32,11 @@ click cmdPLOT
 type Textfx 2×x
 click cmdPLOT
 > msgbox 48 "Grapher" "Error in f(x) at position 2: found '×': a product is written *"
+say -- pi is the number, in f(x) and in the range
+> -- pi is the number, in f(x) and in the range
+type Textfx sin(x)+pi
+type TextFROM -pi
+type TextTO 2*pi
+click cmdPLOT
+show PlotF Series
+> PlotF (plot): Series=["f(x)" line &H00C00000& n=2001 pieces=1 (-3.14159265358979, 3.14159265358979)..(6.28318530717959, 3.14159265358979)]

@@ -40,3 +40,14 @@ click cmdSOLVE
 type Textfx (α
 click cmdSOLVE
 > msgbox 48 "Error In Expression" "Error in f(x, y) = (α at position 3: expected ')', found the end"
+say -- pi is the number, in f and in x0, x end and h
+> -- pi is the number, in f and in x0, x end and h
+type Textfx cos(x)*pi/2
+type TextX0 -pi/2
+type TextY0 0
+type TextXEND pi/2
+type TextH pi/8
+type TextN 
+click cmdSOLVE
+show LabelRESULT Text
+> LabelRESULT (label): Text="y(1.5707963267949) = 3.14161871474695 (8 steps of h = 0.392699081698724)"

@@ -34,3 +34,13 @@ click cmdFIND
 type Textg3 sin
 click cmdFIND
 > msgbox 48 "Error In Expression" "Error in g3 at position 4: expected x, y, z, a digit, a constant, a function or '(' after 'sin', found the end"
+say -- pi is the number, in g and in the starts
+> -- pi is the number, in g and in the starts
+select ComboUNKNOWNS 0
+type Textg1 cos(y)/(2*pi)
+type Textg2 sin(x)/pi+0.5
+type Textx0 pi/4
+type Texty0 -pi
+click cmdFIND
+show LabelRESULT Text
+> LabelRESULT (label): Text="The iteration contracts at the start (factor 0.23).\nConverged after 14 iterations (estimated error 3.4E-11): x = 0.136243271524817, y = 0.543233538201211. The factor at the answer is 0.32."

@@ -67,3 +67,13 @@ click cmdFIND
 type Textfx    
 click cmdFIND
 > msgbox 48 "Error In Expression" "Type f(x)."
+say -- pi is the number, in f(x) and in the ends
+> -- pi is the number, in f(x) and in the ends
+type Textfx 2*sin(x-pi/2)
+answer -pi/2
+answer 2*pi
+click cmdFIND
+> inputbox "Left End" "Enter the Left End of the interval to search. Write only integer or fraction number." -> "-pi/2"
+> inputbox "Right End" "Enter the Right End of the interval to search. Write only integer or fraction number." -> "2*pi"
+show TableROOTS Rows
+> TableROOTS (table): Rows=3 | -1.5707963267949 -2.44929359829471E-16 2 1 | 1.5707963267949 0 0 1 | 4.71238898038469 2.44929359829471E-16 1 1
