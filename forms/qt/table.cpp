@@ -30,7 +30,9 @@ class Grid : public QTableWidget {
         setWordWrap(false);
         verticalHeader()->setVisible(false);
         verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-        horizontalHeader()->setStretchLastSection(true);
+        // Each column is as wide as its texts: a stretched last column would take the room
+        // the numbers of the others need.
+        horizontalHeader()->setStretchLastSection(false);
         horizontalHeader()->setHighlightSections(false);
         horizontalHeader()->setFont(font());
         connect(this, &QTableWidget::itemSelectionChanged, this, [this] { selectionMoved(); });
@@ -45,6 +47,8 @@ class Grid : public QTableWidget {
         if (e->type() == QEvent::FontChange) {
             horizontalHeader()->setFont(font());
             verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+            // Widths measured in the old font would cut the numbers in the new one.
+            resizeColumnsToContents();
         }
     }
     // A focused table copies its own rows: it claims Ctrl+C before the window's shortcut does.
@@ -120,9 +124,6 @@ class Grid : public QTableWidget {
             }
         }
         resizeColumnsToContents();
-        // Sizing to the contents takes the last column's stretch away; give it back.
-        horizontalHeader()->setStretchLastSection(false);
-        horizontalHeader()->setStretchLastSection(true);
         selectModelRow();
         reloading_ = false;
     }

@@ -1,5 +1,7 @@
 // TANGENT on screen: the tables show the roots and the working, a click on a root's row shows
 // its working, and Ctrl+C copies rows as tab-separated text.
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -28,6 +30,28 @@ class TangentScreen : public ::testing::Test {
     QTableWidget* table(const std::string& n) { return forms::qt::tableView(ctl(n)); }
     ScreenTest t;
 };
+
+// Every column holds its texts whole, the header's too, and the last one is no wider than they
+// need: a stretched last column would squeeze the others.
+TEST_F(TangentScreen, ColumnsHoldTheirTextsAndTheLastIsNotStretched) {
+    for (const char* name : {"TableROOTS", "TableWORK"}) {
+        QTableWidget* view = table(name);
+        ASSERT_TRUE(view) << name;
+        ASSERT_GT(view->rowCount(), 0) << name;
+        const QFontMetrics fm(view->font());
+        int widest = 0;
+        for (int c = 0; c < view->columnCount(); ++c) {
+            widest = fm.horizontalAdvance(view->horizontalHeaderItem(c)->text());
+            for (int r = 0; r < view->rowCount(); ++r)
+                if (const QTableWidgetItem* item = view->item(r, c))
+                    widest = std::max(widest, fm.horizontalAdvance(item->text()));
+            EXPECT_GT(view->columnWidth(c), widest) << name << " column " << c;
+        }
+        // The last column: its widest text and a cell's margins, not the rest of the view.
+        const int last = view->columnCount() - 1;
+        EXPECT_LE(view->columnWidth(last), widest + 4 * fm.averageCharWidth()) << name;
+    }
+}
 
 TEST_F(TangentScreen, RootsAndWorkingAreShownAndFollowTheSelectedRow) {
     QTableWidget* roots = table("TableROOTS");
