@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -119,6 +120,18 @@ void FormWidget::applySize() {
     const int maxH = std::max(1, avail.height() - frame.height());
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     int w = cw, h = ch;
+    // A caption the frame would cut short widens the window instead (the model keeps its
+    // stated size): the title's bold text, the frame's icon and three buttons beside it.
+    if (form_.borderStyle() != BorderStyle::None &&
+        form_.borderStyle() != BorderStyle::ToolWindow && !form_.caption().empty()) {
+        QFont title = QApplication::font();
+        title.setBold(true);
+        const int bar = QFontMetrics(title).height() + 8;
+        const int needed =
+            QFontMetrics(title).horizontalAdvance(QString::fromStdString(form_.caption())) +
+            4 * bar + 16;
+        w = std::max(w, needed);
+    }
     if (h > maxH) h = maxH, w += bar;
     if (w > maxW) w = maxW, h = std::min(maxH, h + bar);
     if (form_.borderStyle() != BorderStyle::Sizable)

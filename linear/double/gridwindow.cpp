@@ -254,8 +254,10 @@ void frmMatrix::cmdINPUT_Click() {
     }
     picGRID.setVisible(true);
     cmdFIND.setVisible(true);
+    // The size boxes are done with; MATADD's operation box still works, and so does its label.
     for (int r = 0; r <= Label1.ubound(); ++r)
-        if (Label1.exists(r)) Label1[r].setEnabled(false);
+        if (Label1.exists(r) && !(op_ == Operation::Addition && r == 2))
+            Label1[r].setEnabled(false);
     for (forms::ComboBox* c : {&ComboROWS, &ComboINNER, &ComboCOLS})
         c->setEnabled(false);
     cmdINPUT.setEnabled(false);

@@ -71,6 +71,14 @@ show ComboROWS Enabled
 > ComboROWS (combobox): Enabled=False
 show cmdINPUT Enabled
 > cmdINPUT (button): Enabled=False
+say the size boxes' labels grey out with them; the operation box and its label still work
+> the size boxes' labels grey out with them; the operation box and its label still work
+show Label1(0) Enabled
+> Label1(0) (label): Enabled=False
+show Label1(2) Enabled
+> Label1(2) (label): Enabled=True
+show ComboOP Enabled
+> ComboOP (combobox): Enabled=True
 show cmdFIND Text Visible Left Top
 > cmdFIND (button): Text="Find Result" Visible=True Left=5640 Top=120
 
