@@ -1,6 +1,7 @@
 #include "forms/working.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 #include "forms/app.h"
@@ -54,10 +55,41 @@ common::StepTable thinnedSteps(const common::StepTable& steps) {
     return out;
 }
 
+WorkingPage::Picture changePicture(const std::vector<double>& changes, double tolerance,
+                                   const std::string& sweep) {
+    WorkingPage::Picture p;
+    p.title = "The change per " + sweep + " (log scale)";
+    p.xTitle = sweep;
+    p.yTitle = "log10 of the change";
+    PlotSeries change{"change", PlotSeries::Style::Line, 0x00C00000, {}, {}};
+    PlotSeries marks{"each " + sweep, PlotSeries::Style::Points, 0x00C00000, {}, {}};
+    for (std::size_t k = 0; k < changes.size(); ++k) {
+        const double c = changes[k];
+        if (!(c > 0) || !std::isfinite(c)) continue;
+        change.xs.push_back(static_cast<double>(k + 1));
+        change.ys.push_back(std::log10(c));
+    }
+    marks.xs = change.xs;
+    marks.ys = change.ys;
+    const double last = std::max<double>(1, static_cast<double>(changes.size()));
+    PlotSeries tol{"tolerance", PlotSeries::Style::Line, 0x000000C0, {1, last}, {}};
+    tol.ys.assign(2, std::log10(tolerance));
+    p.series = {std::move(change), std::move(marks), std::move(tol)};
+    return p;
+}
+
 std::vector<std::string> PdfDocument::textLines() const {
     std::vector<std::string> out{title};
-    for (const auto& [label, text] : facts)
-        out.push_back(label + ": " + text);
+    // A fact of several lines (an answer's remarks) gives a line each, the label on the first.
+    for (const auto& [label, text] : facts) {
+        std::size_t from = 0;
+        std::string line = label + ": ";
+        for (std::size_t nl; (nl = text.find('\n', from)) != std::string::npos; from = nl + 1) {
+            out.push_back(line + text.substr(from, nl - from));
+            line.clear();
+        }
+        out.push_back(line + text.substr(from));
+    }
     if (!table.note.empty()) out.push_back(table.note);
     auto joined = [](const std::vector<std::string>& cells) {
         std::string s;

@@ -39,6 +39,11 @@ inline constexpr std::size_t kWorkingEdgeRows = 50;
 // kWorkingEdgeRows and every k-th between, about as many again, said in the note.
 common::StepTable thinnedSteps(const common::StepTable& steps);
 
+// The picture of an iteration: each sweep's change (changes[k-1] for sweep k) on a log scale,
+// log10 of it against the sweep, beside the tolerance's line; a change of 0 is left out.
+WorkingPage::Picture changePicture(const std::vector<double>& changes, double tolerance,
+                                   const std::string& sweep);
+
 class frmWORKING : public Form {
   public:
     explicit frmWORKING(App& app);

@@ -19,7 +19,7 @@ namespace forms::qt {
 namespace {
 
 QString esc(const std::string& s) {
-    return QString::fromStdString(s).toHtmlEscaped();
+    return QString::fromStdString(s).toHtmlEscaped().replace('\n', "<br>");
 }
 
 QString html(const PdfDocument& doc, bool picture) {
