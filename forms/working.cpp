@@ -15,7 +15,8 @@ namespace forms {
 namespace {
 
 constexpr double kMargin = 120;
-constexpr double kWidth = 7560; // of the table and the plot
+// Of the table and the plot: narrow enough to stand beside a program's window on 1366 pixels.
+constexpr double kWidth = 6360;
 constexpr double kTableHeight = 3600;
 constexpr double kPlotHeight = 3840;
 constexpr double kButtonHeight = 375;

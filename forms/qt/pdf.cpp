@@ -31,14 +31,16 @@ QString html(const PdfDocument& doc, bool picture) {
     h += "</table>";
     if (!doc.table.note.empty()) h += "<p>" + esc(doc.table.note) + "</p>";
     if (!doc.table.rows.empty()) {
-        h += "<p></p><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><thead><tr>";
+        // Full width, and a number never broken across lines.
+        h += "<p></p><table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\" "
+             "style=\"font-size:8pt\"><thead><tr>";
         for (const std::string& c : doc.table.columns)
             h += "<th>" + esc(c) + "</th>";
         h += "</tr></thead>";
         for (const auto& row : doc.table.rows) {
             h += "<tr>";
             for (const std::string& cell : row)
-                h += "<td>" + esc(cell) + "</td>";
+                h += "<td nowrap>" + esc(cell) + "</td>";
             h += "</tr>";
         }
         h += "</table>";
