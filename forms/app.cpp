@@ -43,6 +43,14 @@ std::string Dialogs::chooseFile(const FileRequest&) {
     return std::string();
 }
 
+bool Dialogs::renderPdf(const PdfDocument&, std::string&) {
+    return false;
+}
+
+bool App::RenderPdf(const PdfDocument& doc, std::string& bytes) {
+    return dialogs_.renderPdf(doc, bytes);
+}
+
 std::string App::ChooseFile(const FileRequest& request) {
     return dialogs_.chooseFile(request);
 }

@@ -9,6 +9,7 @@
 
 #include "common/failure.h"
 #include "forms/form.h"
+#include "forms/pdfdocument.h"
 
 namespace platform {
 class Services;
@@ -40,6 +41,9 @@ class Dialogs {
     // The full path the user chose, or an empty text when the dialog was cancelled. A dialogs
     // implementation without file dialogs cancels.
     virtual std::string chooseFile(const FileRequest& request);
+    // The bytes of a PDF file of the document, its text real text; false when this
+    // implementation cannot make one (the default).
+    virtual bool renderPdf(const PdfDocument& doc, std::string& bytes);
 };
 
 // Text extents for labels that size themselves, in twips.
@@ -88,6 +92,8 @@ class App {
     std::string InputBox(const std::string& prompt, const std::string& title = "");
     // A modal file dialog: the chosen path, or an empty text when cancelled.
     std::string ChooseFile(const FileRequest& request);
+    // The document as a PDF file's bytes (the dialogs service lays it out); false when it cannot.
+    bool RenderPdf(const PdfDocument& doc, std::string& bytes);
 
     // The one window of type F, created (not yet loaded) on first use.
     template <class F> F& form() {

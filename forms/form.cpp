@@ -240,8 +240,24 @@ Grid* Form::gridOf(const Control& box) const {
     return nullptr;
 }
 
+void Form::setKeyAction(Key key, std::function<void()> action) {
+    for (auto& [k, a] : keyActions_)
+        if (k == key) {
+            a = std::move(action);
+            return;
+        }
+    keyActions_.emplace_back(key, std::move(action));
+}
+
 bool Form::keyCommand(Key key, Control* at) {
+    for (auto& [k, a] : keyActions_)
+        if (k == key && a) {
+            app_.raise(a);
+            return true;
+        }
     switch (key) {
+    case Key::Working:
+        return false;
     case Key::Enter: {
         if (!at || (at->kind() != Kind::TextBox && at->kind() != Kind::ComboBox)) return false;
         Control* b = defaultButton();

@@ -32,7 +32,8 @@ class FormView {
 };
 
 // Keys a window answers for the focused control, as declared (docs/windows.md).
-enum class Key { Enter, Escape, Save, Open };
+// Working: F2, the window's Working window (forms/working.h).
+enum class Key { Enter, Escape, Save, Open, Working };
 
 class Form {
   public:
@@ -138,6 +139,8 @@ class Form {
     // Grids of entry boxes: block paste and CSV files (forms/grid.h).
     Grid& declareGrid(GridSpec spec);
     Grid* gridOf(const Control& box) const;
+    // A key the window answers itself, before any grid (F2, or Ctrl+S in a window with no grid).
+    void setKeyAction(Key key, std::function<void()> action);
     // Runs a key for the control that has the focus; true when the window used it. Escape is
     // only answered: the caller closes the window its own way.
     bool keyCommand(Key key, Control* at);
@@ -177,6 +180,7 @@ class Form {
     bool cancelCloses_ = false;
     bool keepsProgram_ = true;
     std::function<std::string()> copyText_;
+    std::vector<std::pair<Key, std::function<void()>>> keyActions_;
     std::vector<std::unique_ptr<Grid>> grids_;
     std::vector<std::pair<int, std::function<void(Control&)>>> textWatchers_;
     int nextWatcher_ = 0;

@@ -178,6 +178,10 @@ bool Plot::handleKey(int key) {
     }
 }
 
+bool Plot::renderImage(ImageFormat format, std::string& bytes) const {
+    return exporter_ && exporter_->renderImage(format, bytes);
+}
+
 bool Plot::exportImage(const std::string& path, ImageFormat format, std::string* why) const {
     std::string bytes;
     if (!exporter_ || !exporter_->renderImage(format, bytes)) return false;

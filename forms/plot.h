@@ -84,6 +84,8 @@ class Plot : public Control {
     // file as it was; false when no view can draw it (headless) or the file cannot be written,
     // with the reason in `why` (empty when there is no view).
     bool exportImage(const std::string& path, ImageFormat format, std::string* why = nullptr) const;
+    // The picture as the bytes of an image file, drawn by the view; false headless.
+    bool renderImage(ImageFormat format, std::string& bytes) const;
     void setExporter(PlotExporter* e) { exporter_ = e; }
 
   private:

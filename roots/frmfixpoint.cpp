@@ -103,6 +103,10 @@ frmFIXPOINT::frmFIXPOINT(forms::App& app) : Form(app, "frmFIXPOINT") {
     LabelWORK.setGeometry(120, 4710, 2415, 285);
     TableWORK.setGeometry(120, 5070, 6375, 2535);
     TableWORK.setAccessibleName("working, one row per iteration");
+    cmdWORKING.setText("Working");
+    cmdWORKING.setGeometry(5400, 4650, 1095, 375);
+    cmdWORKING.setToolTip("The iterations, the picture of their changes and Save as PDF (F2)");
+    cmdWORKING.setEnabled(false);
 
     // Enter in any box iterates; the answer can be selected and copied.
     setDefaultButtons({&cmdFIND});
@@ -113,7 +117,12 @@ frmFIXPOINT::frmFIXPOINT(forms::App& app) : Form(app, "frmFIXPOINT") {
          std::initializer_list<forms::Control*>{&ComboUNKNOWNS, &Textg1, &Textg2, &Textg3, &Textx0,
                                                 &Texty0, &Textz0, &TextTOL, &TextMAX, &ComboUPDATE})
         answer_.input(*c);
-    answer_.shownIn(LabelRESULT).shownIn(TableWORK);
+    answer_.shownIn(LabelRESULT).shownIn(TableWORK).actedOnBy(cmdWORKING).onDrop([this] {
+        working_ = {};
+        forms::dropWorking(this->app());
+    });
+    setKeyAction(forms::Key::Working, [this] { cmdWORKING_Click(); });
+    cmdWORKING.events.Click = [this] { cmdWORKING_Click(); };
 
     ComboUNKNOWNS.events.Click = [this] { ComboUNKNOWNS_Click(); };
     cmdFIND.events.Click = [this] { cmdFIND_Click(); };
@@ -237,6 +246,35 @@ void frmFIXPOINT::cmdFIND_Click() {
                     rough(after) + ".";
     }
     LabelRESULT.setText(said);
+
+    working_ = {};
+    forms::TextBox* gs[] = {&Textg1, &Textg2, &Textg3};
+    forms::TextBox* x0s[] = {&Textx0, &Texty0, &Textz0};
+    std::string startText;
+    for (int i = 0; i < unknowns(); ++i) {
+        working_.problem.push_back({kNames[i], gs[i]->text()});
+        startText += std::string(i ? ", " : "") + x0s[i]->text();
+    }
+    std::string constants;
+    for (const auto& [name, value] : constants_)
+        constants += (constants.empty() ? "" : ", ") + name + " = " + num::doubleText(value);
+    if (!constants.empty()) working_.problem.push_back({"Constants", constants});
+    working_.problem.push_back({"Start", startText});
+    working_.problem.push_back({"Tolerance", TextTOL.text()});
+    working_.problem.push_back({"Maximum iterations", TextMAX.text()});
+    working_.problem.push_back({"Updates", ComboUPDATE.text()});
+    working_.answer = said;
+    working_.steps.columns = TableWORK.columns();
+    working_.steps.rows = common::workingRows(r.work);
+    std::vector<double> changes;
+    for (std::size_t k = 1; k < r.work.size(); ++k)
+        changes.push_back(r.work[k].change);
+    working_.picture = forms::changePicture(changes, *tol, "iteration");
+    cmdWORKING.setEnabled(true);
+}
+
+void frmFIXPOINT::cmdWORKING_Click() {
+    forms::showWorking(*this, working_);
 }
 
 void startFIXPOINT(forms::App& app) {

@@ -11,6 +11,7 @@
 #include "forms/app.h"
 #include "forms/form.h"
 #include "forms/table.h"
+#include "forms/working.h"
 
 namespace roots {
 
@@ -41,9 +42,12 @@ class frmFIXPOINT : public forms::Form {
     forms::Label LabelRESULT{*this, "LabelRESULT"};
     forms::Label LabelWORK{*this, "LabelWORK"};
     forms::Table TableWORK{*this, "TableWORK"};
+    forms::Button cmdWORKING{*this, "cmdWORKING"};
 
     void ComboUNKNOWNS_Click();
     void cmdFIND_Click();
+    // F2 and Working: the iterations and the picture of their changes in the Working window.
+    void cmdWORKING_Click();
 
   private:
     int unknowns() const { return ComboUNKNOWNS.listIndex() == 1 ? 3 : 2; }
@@ -51,6 +55,8 @@ class frmFIXPOINT : public forms::Form {
     // The constants' values stay while the equations stay as they were typed.
     std::string lastEquations_;
     exprfront::Constants constants_;
+    // The last answer's page for the Working window (empty when there is none).
+    forms::WorkingPage working_;
     // The answer and the working belong to the equations, the start and the settings shown.
     forms::Answer answer_{*this};
 };

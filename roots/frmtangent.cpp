@@ -1,6 +1,8 @@
 #include "roots/frmtangent.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/numrules.h"
 #include "exprfront/typed.h"
@@ -34,6 +36,27 @@ std::string blurText(const Root& r) {
            num::doubleText(lo) + ", " + num::doubleText(hi) + "]";
 }
 
+constexpr common::ColorRef kCurveColor = 0x00C00000;   // dark blue
+constexpr common::ColorRef kRootColor = 0x000000C0;    // dark red
+constexpr common::ColorRef kTangentColor = 0x00008000; // green
+constexpr int kSamples = 600;
+
+// A y range that shows f's shape about its roots: the spread of most samples, 0 included, so a
+// pole's huge values do not flatten the rest.
+forms::PlotView homeView(double a, double b, std::vector<double> ys) {
+    std::erase_if(ys, [](double y) { return !std::isfinite(y); });
+    double lo = 0, hi = 0;
+    if (!ys.empty()) {
+        std::sort(ys.begin(), ys.end());
+        const std::size_t n = ys.size();
+        lo = std::min(lo, ys[n / 50]);
+        hi = std::max(hi, ys[n - 1 - n / 50]);
+    }
+    if (!(hi > lo)) lo -= 1, hi += 1;
+    const double pad = (hi - lo) * 0.08;
+    return {a, b, lo - pad, hi + pad};
+}
+
 } // namespace
 
 frmTANGENT::frmTANGENT(forms::App& app) : Form(app, "frmTANGENT") {
@@ -64,6 +87,10 @@ frmTANGENT::frmTANGENT(forms::App& app) : Form(app, "frmTANGENT") {
     TableWORK.setGeometry(120, 4080, 6375, 2895);
     TableWORK.setColumns({"k", "x", "f(x)", "f'(x)", "step", "method"});
     TableWORK.setAccessibleName("working of the selected root");
+    cmdWORKING.setText("Working");
+    cmdWORKING.setGeometry(5400, 3660, 1095, 375);
+    cmdWORKING.setToolTip("The steps, a picture of the method and Save as PDF (F2)");
+    cmdWORKING.setEnabled(false);
 
     // Enter in the box finds the roots; the summary can be selected and copied.
     setDefaultButtons({&cmdFIND});
@@ -74,7 +101,14 @@ frmTANGENT::frmTANGENT(forms::App& app) : Form(app, "frmTANGENT") {
         .shownIn(LabelRESULT)
         .shownIn(TableROOTS)
         .shownIn(TableWORK)
-        .onDrop([this] { search_ = {}; });
+        .actedOnBy(cmdWORKING)
+        .onDrop([this] {
+            search_ = {};
+            problem_.reset();
+            forms::dropWorking(this->app());
+        });
+    setKeyAction(forms::Key::Working, [this] { cmdWORKING_Click(); });
+    cmdWORKING.events.Click = [this] { cmdWORKING_Click(); };
 
     cmdFIND.events.Click = [this] { cmdFIND_Click(); };
     cmdHELP.events.Click = [this] { this->app().form<frmNOTATION>().show(); };
@@ -109,6 +143,11 @@ void frmTANGENT::cmdFIND_Click() {
 
     search_ = findRoots(*f, *a, *b);
     const std::string interval = "[" + num::doubleText(*a) + ", " + num::doubleText(*b) + "]";
+    std::string constants;
+    for (const auto& [name, value] : constants_)
+        constants += (constants.empty() ? "" : ", ") + name + " = " + num::doubleText(value);
+    problem_ = Problem{*f, *a, *b, Textfx.text(), constants};
+    cmdWORKING.setEnabled(true);
     std::string summary;
     const std::size_t n = search_.roots.size();
     if (n == 0)
@@ -143,6 +182,80 @@ void frmTANGENT::cmdFIND_Click() {
 
 void frmTANGENT::TableROOTS_Click() {
     showWorking(TableROOTS.listIndex());
+    if (problem_) forms::refreshWorking(*this, workingPage());
+}
+
+void frmTANGENT::cmdWORKING_Click() {
+    if (!problem_) {
+        forms::showWorking(*this, {});
+        return;
+    }
+    forms::showWorking(*this, workingPage());
+}
+
+forms::WorkingPage frmTANGENT::workingPage() const {
+    forms::WorkingPage page;
+    if (!problem_) return page;
+    const Problem& p = *problem_;
+    page.problem.push_back({"f(x)", p.typed});
+    if (!p.constants.empty()) page.problem.push_back({"Constants", p.constants});
+    page.problem.push_back(
+        {"Interval", "[" + num::doubleText(p.a) + ", " + num::doubleText(p.b) + "]"});
+    page.answer = LabelRESULT.text();
+    const int selected = TableROOTS.listIndex();
+    const Root* root = selected >= 0 && selected < static_cast<int>(search_.roots.size())
+                           ? &search_.roots[static_cast<std::size_t>(selected)]
+                           : nullptr;
+    // The steps are the working table's, which follows the selected root.
+    page.steps.columns = TableWORK.columns();
+    for (std::size_t i = 0; i < TableWORK.rowCount(); ++i)
+        page.steps.rows.push_back(TableWORK.row(i));
+    if (root) {
+        page.problem.push_back({"Selected root", num::doubleText(root->x)});
+        page.steps.note = "The steps to the root x = " + num::doubleText(root->x) + ".";
+    } else {
+        // No root: the page still says what the search met.
+        page.steps.columns = {"x", "f(x)"};
+        page.steps.rows.push_back({num::doubleText(p.a), num::doubleText(p.f.evaluate(p.a).value)});
+        page.steps.rows.push_back({num::doubleText(p.b), num::doubleText(p.f.evaluate(p.b).value)});
+        page.steps.note = "No root was found; f at the ends of the interval.";
+    }
+
+    forms::WorkingPage::Picture pic;
+    pic.title = "f(x) = " + p.typed;
+    pic.xTitle = "x";
+    pic.yTitle = "f(x)";
+    forms::PlotSeries curve{"f(x)", forms::PlotSeries::Style::Line, kCurveColor, {}, {}};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (int i = 0; i <= kSamples; ++i) {
+        const double x = p.a + (p.b - p.a) * i / kSamples;
+        const expr::Checked v = p.f.evaluate(x);
+        curve.xs.push_back(x);
+        curve.ys.push_back(v.fault == expr::Fault::None ? v.value : nan);
+    }
+    forms::PlotSeries roots{"roots", forms::PlotSeries::Style::Points, kRootColor, {}, {}};
+    for (const Root& r : search_.roots) {
+        roots.xs.push_back(r.x);
+        roots.ys.push_back(0);
+    }
+    // Each Newton step: the tangent at (x, f(x)) down to the axis, where the next x lies.
+    forms::PlotSeries tangents{"tangents", forms::PlotSeries::Style::Line, kTangentColor, {}, {}};
+    forms::PlotSeries iterates{"iterates", forms::PlotSeries::Style::Points, kTangentColor, {}, {}};
+    if (root)
+        for (const NewtonStep& s : root->work) {
+            iterates.xs.push_back(s.x);
+            iterates.ys.push_back(s.fx);
+            if (s.kind != NewtonStep::Kind::Newton) continue;
+            const double next = s.x + s.step;
+            // The line the step followed, with slope m f / step; from the iterate to the axis.
+            tangents.xs.insert(tangents.xs.end(), {s.x, next, nan});
+            tangents.ys.insert(tangents.ys.end(),
+                               {s.fx, s.fx + (next - s.x) * s.dfx / std::max(s.m, 1), nan});
+        }
+    pic.home = homeView(p.a, p.b, curve.ys);
+    pic.series = {std::move(curve), std::move(roots), std::move(tangents), std::move(iterates)};
+    page.picture = std::move(pic);
+    return page;
 }
 
 void frmTANGENT::showWorking(int root) {

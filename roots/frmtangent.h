@@ -10,6 +10,7 @@
 #include "forms/app.h"
 #include "forms/form.h"
 #include "forms/table.h"
+#include "forms/working.h"
 #include "roots/newton.h"
 
 namespace roots {
@@ -26,9 +27,13 @@ class frmTANGENT : public forms::Form {
     forms::Table TableROOTS{*this, "TableROOTS"};
     forms::Label LabelWORK{*this, "LabelWORK"};
     forms::Table TableWORK{*this, "TableWORK"};
+    forms::Button cmdWORKING{*this, "cmdWORKING"};
 
     void cmdFIND_Click();
     void TableROOTS_Click();
+    // F2 and Working: the Working window of the selected root.
+    void cmdWORKING_Click();
+    forms::WorkingPage workingPage() const;
 
     const RootSearch& search() const { return search_; }
 
@@ -36,6 +41,13 @@ class frmTANGENT : public forms::Form {
     void showWorking(int root);
 
     RootSearch search_;
+    // The problem the roots were found for, for the Working window's page and picture.
+    struct Problem {
+        expr::Program f;
+        double a, b;
+        std::string typed, constants;
+    };
+    std::optional<Problem> problem_;
     // The summary, the roots and the working belong to f(x) as typed.
     forms::Answer answer_{*this};
     // The constants' values stay while f(x) stays as it was typed.

@@ -11,7 +11,7 @@ packages=(
     fonts-liberation fonts-comic-neue fonts-dejavu-core
     xvfb xdotool x11-utils xclip imagemagick libx11-dev libxdamage-dev libfontconfig-dev openbox desktop-file-utils
     cmark-gfm python3
-    dpkg-dev file lintian appstream procps
+    dpkg-dev file lintian appstream procps poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -115,6 +115,10 @@ std::string QtDialogs::chooseFile(const FileRequest& request) {
     return dlg.selectedFiles().front().toStdString();
 }
 
+bool QtDialogs::renderPdf(const PdfDocument& doc, std::string& bytes) {
+    return pdfBytes(doc, bytes);
+}
+
 double QtMeasure::textWidth(const Font& font, const std::string& text) {
     QFontMetricsF fm(toQFont(font));
     return std::ceil(fm.horizontalAdvance(QString::fromStdString(text))) * 15.0;

@@ -21,7 +21,12 @@ class QtDialogs : public Dialogs {
     std::string inputBox(const std::string& prompt, const std::string& title) override;
     void failureBox(const std::string& program, const common::RuntimeFailure& f) override;
     std::string chooseFile(const FileRequest& request) override;
+    bool renderPdf(const PdfDocument& doc, std::string& bytes) override;
 };
+
+// The document as the bytes of a PDF file (Qt's PDF writer, A4): the text laid out as text, so
+// a reader finds and copies it, the picture drawn by the plot's view under the table.
+bool pdfBytes(const PdfDocument& doc, std::string& bytes);
 
 // The folder a file dialog starts in: the user's XDG folder of that kind, made if missing (never
 // the program's own folder, which is the install folder).

@@ -61,6 +61,8 @@ FormWidget::FormWidget(QtBackend& b, Form& f) : backend_(b), form_(f) {
     });
     shortcut(QKeySequence::Save, [this] { key(forms::Key::Save); });
     shortcut(QKeySequence::Open, [this] { key(forms::Key::Open); });
+    // F2: the program's Working window, where the window declares one.
+    shortcut(QKeySequence(Qt::Key_F2), [this] { key(forms::Key::Working); });
     shortcut(QKeySequence::Copy, [this] {
         // A result line the user selected with the mouse (it has the focus since the click):
         // its selection, which a read-only label does not copy itself.

@@ -45,6 +45,10 @@ class ScreenTest::Dialogs : public forms::Dialogs {
             platform::FakeServices::quote(r.title) + " -> " + platform::FakeServices::quote(a));
         return a;
     }
+    bool renderPdf(const PdfDocument& doc, std::string& bytes) override {
+        t_.transcript.push_back("pdf " + platform::FakeServices::quote(doc.title));
+        return pdfBytes(doc, bytes);
+    }
     void failureBox(const std::string&, const common::RuntimeFailure& f) override {
         t_.transcript.push_back("failure " + std::to_string(f.number()) + " " +
                                 platform::FakeServices::quote(f.description()));

@@ -105,9 +105,18 @@ frmITERSOL::frmITERSOL(forms::App& app) : Form(app, "frmITERSOL") {
 
     answer_.inputs(Text1).inputs(Text3).inputs(Text5).input(TextTOL).input(TextMAX);
     answer_.shownIn(LabelRESULT).shownIn(TableWORK);
+    cmdWORKING.setText("Working");
+    cmdWORKING.setToolTip("The sweeps, the picture of their changes and Save as PDF (F2)");
+    cmdWORKING.setVisible(false);
+    cmdWORKING.setEnabled(false);
     answer_.actedOnBy(cmdREORDER, forms::Answer::Button::Hide).onDrop([this] {
         offeredOrder_.clear();
+        working_ = {};
+        forms::dropWorking(this->app());
     });
+    answer_.actedOnBy(cmdWORKING);
+    setKeyAction(forms::Key::Working, [this] { cmdWORKING_Click(); });
+    cmdWORKING.events.Click = [this] { cmdWORKING_Click(); };
 
     cmdINPUT.events.Click = [this] { cmdINPUT_Click(); };
     cmdFIND.events.Click = [this] { cmdFIND_Click(); };
@@ -179,6 +188,8 @@ void frmITERSOL::cmdINPUT_Click() {
     LabelWORK.setGeometry(240, resultTop + 1215, 2415, 285);
     LabelWORK.setVisible(true);
     TableWORK.setGeometry(240, resultTop + 1560, width - 480, 2535);
+    cmdWORKING.setGeometry(width - 240 - 1095, resultTop + 1140, 1095, 375);
+    cmdWORKING.setVisible(true);
     std::vector<std::string> columns{"sweep"};
     for (int c = 1; c <= n; ++c)
         columns.push_back("x" + std::to_string(c));
@@ -300,10 +311,39 @@ void frmITERSOL::cmdFIND_Click() {
         break;
     }
     LabelRESULT.setText(said);
+
+    working_ = {};
+    for (int row = 1; row <= n; ++row) {
+        std::string eq;
+        for (int c = 1; c <= n; ++c)
+            eq += std::string(c > 1 ? " + " : "") + "(" + Text1[(row - 1) * n + c].text() + ")·x" +
+                  std::to_string(c);
+        working_.problem.push_back(
+            {"Equation " + std::to_string(row), eq + " = " + Text3[row].text()});
+    }
+    std::string startText;
+    for (int c = 1; c <= n; ++c)
+        startText += std::string(c > 1 ? ", " : "") + Text5[c].text();
+    working_.problem.push_back({"Start", startText});
+    working_.problem.push_back({"Tolerance", TextTOL.text()});
+    working_.problem.push_back({"Maximum sweeps", TextMAX.text()});
+    working_.answer = said;
+    working_.steps.columns = TableWORK.columns();
+    working_.steps.rows = common::workingRows(r.work);
+    std::vector<double> changes;
+    for (std::size_t k = 1; k < r.work.size(); ++k)
+        changes.push_back(r.work[k].change);
+    working_.picture = forms::changePicture(changes, *tol, "sweep");
+    cmdWORKING.setEnabled(true);
+
     if (r.outcome == Outcome::Diverged)
         app().MsgBox("The iteration diverges for this system; Gauss Elimination by Pivoting gives "
                      "the direct solution.",
                      48, "Gauss-Seidel");
+}
+
+void frmITERSOL::cmdWORKING_Click() {
+    forms::showWorking(*this, working_);
 }
 
 void frmITERSOL::cmdREORDER_Click() {

@@ -11,6 +11,7 @@
 #include "forms/app.h"
 #include "forms/controlset.h"
 #include "forms/table.h"
+#include "forms/working.h"
 #include "linear/double/itersolver.h"
 
 namespace linsys {
@@ -35,10 +36,13 @@ class frmITERSOL : public forms::Form {
     forms::Label LabelRESULT{*this, "LabelRESULT"};
     forms::Label LabelWORK{*this, "LabelWORK"};
     forms::Table TableWORK{*this, "TableWORK"};
+    forms::Button cmdWORKING{*this, "cmdWORKING"};
 
     void cmdINPUT_Click();
     void cmdFIND_Click();
     void cmdREORDER_Click();
+    // F2 and Working: the sweeps and the picture of their changes in the Working window.
+    void cmdWORKING_Click();
 
     std::int16_t n = 0;
 
@@ -47,6 +51,8 @@ class frmITERSOL : public forms::Form {
     std::optional<RealSystem> ReadGrid(std::vector<double>& start);
 
     std::vector<int> offeredOrder_;
+    // The last answer's page for the Working window (empty when there is none).
+    forms::WorkingPage working_;
     // The answer, the sweeps and the offered order belong to the system and settings shown.
     forms::Answer answer_{*this};
 };

@@ -5,7 +5,7 @@ open FIXPOINT
 show frmFIXPOINT
 > frmFIXPOINT: Caption="Solution of Non Linear Equations(with more than 1 unknown)" Left=4312.5 Top=1695 Width=6735 Height=8130 BackColor=&H8000000F& Visible=True
 controls
-> frmFIXPOINT controls: LabelUNKNOWNS ComboUNKNOWNS Labelgx Textg1 Labelgy Textg2 Labelgz Textg3 LabelSTART Textx0 Texty0 Textz0 LabelTOL TextTOL LabelMAX TextMAX LabelUPDATE ComboUPDATE cmdFIND cmdHELP LabelRESULT LabelWORK TableWORK
+> frmFIXPOINT controls: LabelUNKNOWNS ComboUNKNOWNS Labelgx Textg1 Labelgy Textg2 Labelgz Textg3 LabelSTART Textx0 Texty0 Textz0 LabelTOL TextTOL LabelMAX TextMAX LabelUPDATE ComboUPDATE cmdFIND cmdHELP LabelRESULT LabelWORK TableWORK cmdWORKING
 show ComboUNKNOWNS
 > ComboUNKNOWNS (combobox): Left=1920 Top=240 Width=1575 Height=315 Visible=True Enabled=True Text="2 (x, y)" Items=["2 (x, y)","3 (x, y, z)"]
 show Textg3 Visible

@@ -5,7 +5,7 @@ open TANGENT
 show frmTANGENT
 > frmTANGENT: Caption="Newton's Method" Left=4312.5 Top=2010 Width=6735 Height=7500 BackColor=&H8000000F& Visible=True
 controls
-> frmTANGENT controls: Labelfx Textfx cmdFIND cmdHELP LabelRESULT TableROOTS LabelWORK TableWORK
+> frmTANGENT controls: Labelfx Textfx cmdFIND cmdHELP LabelRESULT TableROOTS LabelWORK TableWORK cmdWORKING
 show Textfx Left Top Width Height ToolTip
 > Textfx (textbox): Left=1200 Top=240 Width=5295 Height=285 ToolTip="To know the rules of writing the function press HELP button"
 show cmdFIND Left Top Width Height Text

@@ -107,8 +107,10 @@ void Player::cmdPress(const std::string& rest) {
         key = forms::Key::Save;
     else if (k == "Ctrl+O")
         key = forms::Key::Open;
+    else if (k == "F2")
+        key = forms::Key::Working;
     else
-        error("press Enter|Esc|Ctrl+C|Ctrl+S|Ctrl+O");
+        error("press Enter|Esc|Ctrl+C|Ctrl+S|Ctrl+O|F2");
     forms::Control* at = f.focused();
     if (key == forms::Key::Enter && at) {
         // The focused control hears the key first, as any key (Enter is character 13).

@@ -3,6 +3,8 @@
 // folder, the built engines and the exchange road's faults).
 #include "tools/formscript/player.h"
 
+#include "forms/plot.h"
+
 #include <algorithm>
 #include <sstream>
 #include <sys/stat.h>
@@ -80,6 +82,23 @@ std::string ScriptDialogs::chooseFile(const forms::FileRequest& r) {
     answers.pop_front();
     out_("filedialog " + mode + q(r.title) + " -> " + q(a));
     return a;
+}
+
+bool ScriptDialogs::renderPdf(const forms::PdfDocument& doc, std::string& bytes) {
+    out_("pdf " + q(doc.title));
+    bytes.clear();
+    for (const std::string& line : doc.textLines()) {
+        out_("  | " + line);
+        bytes += line + "\n";
+    }
+    if (doc.picture) {
+        std::string names;
+        for (const forms::PlotSeries& s : doc.picture->series())
+            names += (names.empty() ? "" : ", ") + q(s.name);
+        out_("  | picture " + q(doc.picture->title()) + ": " + names);
+        bytes += "picture " + doc.picture->title() + "\n";
+    }
+    return true;
 }
 
 void ScriptBackend::formShown(forms::Form& f) {

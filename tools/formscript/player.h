@@ -63,6 +63,8 @@ class ScriptDialogs : public forms::Dialogs {
     std::string inputBox(const std::string& prompt, const std::string& title) override;
     void failureBox(const std::string&, const common::RuntimeFailure& f) override;
     std::string chooseFile(const forms::FileRequest& r) override;
+    // Headless, a PDF is its text: the lines are printed, and the file written holds them.
+    bool renderPdf(const forms::PdfDocument& doc, std::string& bytes) override;
 
   private:
     Out& out_;

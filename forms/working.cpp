@@ -1,0 +1,285 @@
+#include "forms/working.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+
+#include "forms/app.h"
+#include "forms/grid.h"
+#include "forms/pdfdocument.h"
+#include "forms/userfile.h"
+#include "platform/services.h"
+
+namespace forms {
+
+namespace {
+
+constexpr double kMargin = 120;
+// Of the table and the plot: narrow enough to stand beside a program's window on 1366 pixels.
+constexpr double kWidth = 6360;
+constexpr double kTableHeight = 3600;
+constexpr double kPlotHeight = 3840;
+constexpr double kButtonHeight = 375;
+constexpr double kButtonWidth = 1335;
+
+std::string dateText(const platform::Date& d) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.day);
+    return buf;
+}
+
+std::string fileStem(const std::string& program) {
+    std::string s;
+    for (char c : program)
+        s += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') ? c : '_';
+    return s.empty() ? "working" : s;
+}
+
+} // namespace
+
+common::StepTable thinnedSteps(const common::StepTable& steps) {
+    const std::size_t n = steps.rows.size();
+    if (n <= kWorkingMaxRows) return steps;
+    common::StepTable out;
+    out.columns = steps.columns;
+    const std::size_t middle = n - 2 * kWorkingEdgeRows;
+    // About kWorkingEdgeRows more rows from the middle, evenly spaced.
+    const std::size_t k = (middle + kWorkingEdgeRows - 1) / kWorkingEdgeRows;
+    for (std::size_t i = 0; i < n; ++i)
+        if (i < kWorkingEdgeRows || i >= n - kWorkingEdgeRows || (i - kWorkingEdgeRows) % k == 0)
+            out.rows.push_back(steps.rows[i]);
+    const std::string said = "The table shows the first and last " +
+                             std::to_string(kWorkingEdgeRows) + " steps and one step in " +
+                             std::to_string(k) + " between (" + std::to_string(out.rows.size()) +
+                             " of " + std::to_string(n) + " rows).";
+    out.note = steps.note.empty() ? said : steps.note + " " + said;
+    return out;
+}
+
+WorkingPage::Picture changePicture(const std::vector<double>& changes, double tolerance,
+                                   const std::string& sweep) {
+    WorkingPage::Picture p;
+    p.title = "The change per " + sweep + " (log scale)";
+    p.xTitle = sweep;
+    p.yTitle = "log10 of the change";
+    PlotSeries change{"change", PlotSeries::Style::Line, 0x00C00000, {}, {}};
+    PlotSeries marks{"each " + sweep, PlotSeries::Style::Points, 0x00C00000, {}, {}};
+    for (std::size_t k = 0; k < changes.size(); ++k) {
+        const double c = changes[k];
+        if (!(c > 0) || !std::isfinite(c)) continue;
+        change.xs.push_back(static_cast<double>(k + 1));
+        change.ys.push_back(std::log10(c));
+    }
+    marks.xs = change.xs;
+    marks.ys = change.ys;
+    const double last = std::max<double>(1, static_cast<double>(changes.size()));
+    PlotSeries tol{"tolerance", PlotSeries::Style::Line, 0x000000C0, {1, last}, {}};
+    tol.ys.assign(2, std::log10(tolerance));
+    p.series = {std::move(change), std::move(marks), std::move(tol)};
+    return p;
+}
+
+std::vector<std::string> PdfDocument::textLines() const {
+    std::vector<std::string> out{title};
+    // A fact of several lines (an answer's remarks) gives a line each, the label on the first.
+    for (const auto& [label, text] : facts) {
+        std::size_t from = 0;
+        std::string line = label + ": ";
+        for (std::size_t nl; (nl = text.find('\n', from)) != std::string::npos; from = nl + 1) {
+            out.push_back(line + text.substr(from, nl - from));
+            line.clear();
+        }
+        out.push_back(line + text.substr(from));
+    }
+    if (!table.note.empty()) out.push_back(table.note);
+    auto joined = [](const std::vector<std::string>& cells) {
+        std::string s;
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            s += (i ? "\t" : "") + cells[i];
+        return s;
+    };
+    if (!table.columns.empty()) out.push_back(joined(table.columns));
+    for (const auto& r : table.rows)
+        out.push_back(joined(r));
+    return out;
+}
+
+frmWORKING::frmWORKING(App& app) : Form(app, "frmWORKING") {
+    setCaption("Working");
+    setBorderStyle(BorderStyle::FixedSingle);
+    // A helper of the program's window: closing that window ends the program.
+    setKeepsProgram(false);
+    setCancelCloses(true);
+
+    LabelNOTE.setGeometry(kMargin, 120, kWidth, 255);
+    LabelNOTE.setWordWrap(true);
+    TableWORK.setAccessibleName("steps");
+    TableWORK.setToolTip("Ctrl+C copies the table as tab-separated text; Ctrl+S saves it as CSV");
+    PlotWORK.setAccessibleName("picture of the method");
+    cmdPDF.setText("Save as PDF");
+    cmdPNG.setText("Export PNG");
+    cmdSVG.setText("Export SVG");
+    cmdRESET.setText("Reset View");
+    layout(false);
+
+    // Ctrl+C copies the table with its header (a focused table with rows selected copies those).
+    setCopyText([this] { return TableWORK.rowCount() ? TableWORK.copyText(true) : std::string(); });
+    setKeyAction(Key::Save, [this] { saveCsv(); });
+
+    cmdPDF.events.Click = [this] { cmdPDF_Click(); };
+    cmdPNG.events.Click = [this] {
+        exportPlotDialog(this->app(), PlotWORK, ImageFormat::Png,
+                         fileStem(this->app().program()) + "-working");
+    };
+    cmdSVG.events.Click = [this] {
+        exportPlotDialog(this->app(), PlotWORK, ImageFormat::Svg,
+                         fileStem(this->app().program()) + "-working");
+    };
+    cmdRESET.events.Click = [this] { PlotWORK.resetView(); };
+}
+
+void frmWORKING::layout(bool picture) {
+    double y = 420;
+    TableWORK.setGeometry(kMargin, y, kWidth, kTableHeight);
+    y += kTableHeight + 120;
+    PlotWORK.setVisible(picture);
+    cmdPNG.setVisible(picture);
+    cmdSVG.setVisible(picture);
+    cmdRESET.setVisible(picture);
+    if (picture) {
+        PlotWORK.setGeometry(kMargin, y, kWidth, kPlotHeight);
+        y += kPlotHeight + 120;
+    }
+    double x = kMargin;
+    for (Button* b : {&cmdPDF, &cmdRESET, &cmdPNG, &cmdSVG}) {
+        b->setGeometry(x, y, kButtonWidth, kButtonHeight);
+        if (b == &cmdPDF || picture) x += kButtonWidth + 120;
+    }
+    setClientSize(kWidth + 2 * kMargin, y + kButtonHeight + 120);
+}
+
+void frmWORKING::setPage(const Form& owner, WorkingPage page) {
+    ownerCaption_ = owner.caption();
+    setCaption("Working — " + ownerCaption_);
+    page_ = std::move(page);
+    const common::StepTable shown = thinnedSteps(page_.steps);
+    LabelNOTE.setText(shown.note);
+    TableWORK.clearRows();
+    TableWORK.setColumns(shown.columns);
+    TableWORK.setRows(shown.rows);
+    PlotWORK.clearSeries();
+    if (page_.picture) {
+        const WorkingPage::Picture& p = *page_.picture;
+        PlotWORK.setTitle(p.title);
+        PlotWORK.setAxisTitles(p.xTitle, p.yTitle);
+        PlotWORK.setLegendVisible(p.legend);
+        for (const PlotSeries& s : p.series)
+            PlotWORK.addSeries(s);
+        if (p.home) PlotWORK.setHomeView(*p.home);
+        PlotWORK.resetView();
+    }
+    layout(page_.picture.has_value());
+}
+
+void frmWORKING::clearPage() {
+    page_ = {};
+    LabelNOTE.setText("");
+    TableWORK.clearRows();
+    PlotWORK.clearSeries();
+    PlotWORK.setTitle("");
+}
+
+void frmWORKING::saveCsv() {
+    if (page_.steps.empty()) return;
+    FileRequest r;
+    r.mode = FileRequest::Mode::Save;
+    r.title = "Save the steps";
+    r.suggestedName = fileStem(app().program()) + "-working.csv";
+    r.filter = "CSV files (*.csv)";
+    const std::string path = app().ChooseFile(r);
+    if (path.empty()) return;
+    // Every step, not only the rows shown: the file is for a spreadsheet, which has the room.
+    Rows rows{page_.steps.columns};
+    rows.insert(rows.end(), page_.steps.rows.begin(), page_.steps.rows.end());
+    const UserWrite w = writeUserFile(path, toCsv(rows));
+    if (!w.ok) {
+        app().MsgBox("The steps could not be written to \"" + path + "\": " + w.why + "." +
+                         (w.replaced ? " The file already there is unchanged." : ""),
+                     48, "Save");
+        return;
+    }
+    app().MsgBox("The steps were saved to \"" + path + "\".", 64, "Save");
+}
+
+void frmWORKING::cmdPDF_Click() {
+    if (page_.steps.empty()) return;
+    FileRequest r;
+    r.mode = FileRequest::Mode::Save;
+    r.title = "Save as PDF";
+    r.suggestedName = fileStem(app().program()) + "-working.pdf";
+    r.filter = "PDF files (*.pdf)";
+    r.folder = FileRequest::Folder::Documents;
+    const std::string path = app().ChooseFile(r);
+    if (path.empty()) return;
+
+    PdfDocument doc;
+    doc.title = caption();
+    doc.facts.push_back({"Program", app().program() + " (" + ownerCaption_ + ")"});
+    for (const auto& fact : page_.problem)
+        doc.facts.push_back(fact);
+    doc.facts.push_back({"Answer", page_.answer});
+    doc.facts.push_back({"Date", dateText(app().services().today())});
+    doc.table = thinnedSteps(page_.steps);
+    if (page_.picture) doc.picture = &PlotWORK;
+    std::string bytes;
+    if (!app().RenderPdf(doc, bytes)) {
+        app().MsgBox("The PDF could not be made here.", 48, "Save as PDF");
+        return;
+    }
+    const UserWrite w = writeUserFile(path, bytes);
+    if (!w.ok) {
+        app().MsgBox("The PDF could not be written to \"" + path + "\": " + w.why + "." +
+                         (w.replaced ? " The file already there is unchanged." : ""),
+                     48, "Save as PDF");
+        return;
+    }
+    app().MsgBox("The working was saved to \"" + path + "\".", 64, "Save as PDF");
+}
+
+frmWORKING* workingWindow(App& app) {
+    return dynamic_cast<frmWORKING*>(app.findForm("frmWORKING"));
+}
+
+void showWorking(Form& owner, WorkingPage page) {
+    App& app = owner.app();
+    if (page.steps.empty()) {
+        app.MsgBox("There is no working to show yet: the Working window shows how an answer was "
+                   "reached.",
+                   64, "Working");
+        return;
+    }
+    frmWORKING& w = app.form<frmWORKING>();
+    w.load();
+    w.setPage(owner, std::move(page));
+    if (w.visible()) {
+        w.show();
+        return;
+    }
+    w.placeBeside(owner);
+    w.show();
+}
+
+void refreshWorking(Form& owner, WorkingPage page) {
+    frmWORKING* w = workingWindow(owner.app());
+    if (!w || !w->visible()) return;
+    w->setPage(owner, std::move(page));
+}
+
+void dropWorking(App& app) {
+    frmWORKING* w = workingWindow(app);
+    if (!w) return;
+    w->clearPage();
+    if (w->loaded()) w->unload();
+}
+
+} // namespace forms

@@ -1,0 +1,85 @@
+#pragma once
+// The Working window, frmWORKING: how a program reached its answer. The steps in TableWORK (one
+// row each, thinned when they are many), a picture of the method in PlotWORK where it has one,
+// and Save as PDF, a page with the program, the problem as typed, the answer, the steps and the
+// picture. One window per program, made when first opened (the program's first frame does not
+// pay for it), beside the program's window; an answer dropped drops it too.
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/steptable.h"
+#include "forms/form.h"
+#include "forms/plot.h"
+#include "forms/table.h"
+
+namespace forms {
+
+// What a program hands the window after an answer.
+struct WorkingPage {
+    // The problem as typed: ("f(x)", "x^2-2"), ("Interval", "[0, 3]").
+    std::vector<std::pair<std::string, std::string>> problem;
+    std::string answer; // exactly as the program's window shows it
+    common::StepTable steps;
+    struct Picture {
+        std::string title, xTitle, yTitle;
+        std::vector<PlotSeries> series;
+        std::optional<PlotView> home; // where Reset returns; the data's bounds when none
+        bool legend = true;
+    };
+    std::optional<Picture> picture;
+};
+
+// Steps past which the table is thinned, and the rows kept at each end then.
+inline constexpr std::size_t kWorkingMaxRows = 200;
+inline constexpr std::size_t kWorkingEdgeRows = 50;
+
+// The steps as the window shows them: all of them up to kWorkingMaxRows, else the first and last
+// kWorkingEdgeRows and every k-th between, about as many again, said in the note.
+common::StepTable thinnedSteps(const common::StepTable& steps);
+
+// The picture of an iteration: each sweep's change (changes[k-1] for sweep k) on a log scale,
+// log10 of it against the sweep, beside the tolerance's line; a change of 0 is left out.
+WorkingPage::Picture changePicture(const std::vector<double>& changes, double tolerance,
+                                   const std::string& sweep);
+
+class frmWORKING : public Form {
+  public:
+    explicit frmWORKING(App& app);
+
+    Label LabelNOTE{*this, "LabelNOTE"};
+    Table TableWORK{*this, "TableWORK"};
+    Plot PlotWORK{*this, "PlotWORK"};
+    Button cmdPDF{*this, "cmdPDF"};
+    Button cmdPNG{*this, "cmdPNG"};
+    Button cmdSVG{*this, "cmdSVG"};
+    Button cmdRESET{*this, "cmdRESET"};
+
+    // Fills the window for `owner`'s answer (caption "Working — " and the owner's caption).
+    void setPage(const Form& owner, WorkingPage page);
+    // Empties it: the answer it showed is gone.
+    void clearPage();
+    const WorkingPage& page() const { return page_; }
+
+    void cmdPDF_Click();
+    void saveCsv();
+
+  private:
+    void layout(bool picture);
+
+    WorkingPage page_;
+    std::string ownerCaption_;
+};
+
+// F2 or the Working button of `owner`: the window for `page`, beside `owner` and in front; a
+// page with no steps (no answer yet) says so instead.
+void showWorking(Form& owner, WorkingPage page);
+// When the Working window is open, shows `page` there (another root selected).
+void refreshWorking(Form& owner, WorkingPage page);
+// The answer was dropped: the Working window, if there is one, is emptied and closed.
+void dropWorking(App& app);
+// The Working window when it has been made, else nullptr.
+frmWORKING* workingWindow(App& app);
+
+} // namespace forms
