@@ -346,14 +346,34 @@ std::string HostServices::lockPath(const std::string& exchangeFile) const {
 }
 
 void HostServices::playSound(const std::string& file) {
-    if (!sound_) sound_ = std::make_unique<SoundPlayer>();
     auto p = paths_.toHost(file);
-    sound_->play(p && isFile(*p) ? *p : std::string());
+    play(p && isFile(*p) ? *p : std::string());
 }
 
 void HostServices::beep() {
+    play(std::string());
+}
+
+void HostServices::play(std::string hostFile) {
+    if (soundsHeld_) {
+        // A newer sound replaces one waiting, as it replaces one playing.
+        waitingSound_ = std::move(hostFile);
+        soundWaiting_ = true;
+        return;
+    }
     if (!sound_) sound_ = std::make_unique<SoundPlayer>();
-    sound_->play(std::string());
+    sound_->play(std::move(hostFile));
+}
+
+void HostServices::holdSounds() {
+    soundsHeld_ = true;
+}
+
+void HostServices::releaseSounds() {
+    soundsHeld_ = false;
+    if (!soundWaiting_) return;
+    soundWaiting_ = false;
+    play(std::move(waitingSound_));
 }
 
 Date HostServices::today() {
