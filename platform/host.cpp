@@ -98,8 +98,7 @@ class SoundPlayer {
             if (!ctx) continue; // no audio at all: nothing to play on
             ca.cancel(ctx, 1);
             int r = CA_ERROR_NOTFOUND;
-            if (!file.empty())
-                r = ca.play(ctx, 1, CA_PROP_MEDIA_FILENAME, file.c_str(), nullptr);
+            if (!file.empty()) r = ca.play(ctx, 1, CA_PROP_MEDIA_FILENAME, file.c_str(), nullptr);
             if (r != CA_SUCCESS) ca.play(ctx, 1, CA_PROP_EVENT_ID, "bell", nullptr);
         }
         if (ctx) ca.destroy(ctx);
