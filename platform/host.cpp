@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <fstream>
 #include <limits.h>
@@ -32,6 +33,30 @@ namespace platform {
 using common::fail;
 using common::FailureCode;
 
+// libcanberra, opened by the sound worker for the first sound rather than linked: linked, it
+// and its decoders and module loader were mapped and relocated before every program's main(),
+// and searched by every symbol the program bound after, sound or not.
+struct Canberra {
+    decltype(&ca_context_create) create = nullptr;
+    decltype(&ca_context_destroy) destroy = nullptr;
+    decltype(&ca_context_cancel) cancel = nullptr;
+    decltype(&ca_context_play) play = nullptr;
+
+    // Whether the library is there with all four; its own name, found as the program's linked
+    // libraries are.
+    bool open() {
+        void* lib = ::dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) return false;
+        create = reinterpret_cast<decltype(create)>(::dlsym(lib, "ca_context_create"));
+        destroy = reinterpret_cast<decltype(destroy)>(::dlsym(lib, "ca_context_destroy"));
+        cancel = reinterpret_cast<decltype(cancel)>(::dlsym(lib, "ca_context_cancel"));
+        play = reinterpret_cast<decltype(play)>(::dlsym(lib, "ca_context_play"));
+        if (create && destroy && cancel && play) return true; // open for the program's life
+        ::dlclose(lib);
+        return false;
+    }
+};
+
 // Plays one sound at a time; a new request replaces the one playing or waiting.
 class SoundPlayer {
   public:
@@ -56,6 +81,8 @@ class SoundPlayer {
 
   private:
     void run() {
+        Canberra ca;
+        bool opened = false;
         ca_context* ctx = nullptr;
         for (;;) {
             std::string file;
@@ -66,15 +93,15 @@ class SoundPlayer {
                 file = std::move(pending_);
                 hasPending_ = false;
             }
-            if (!ctx && ca_context_create(&ctx) != CA_SUCCESS) ctx = nullptr;
+            if (!opened && !(opened = ca.open())) break; // no sound library: nothing plays
+            if (!ctx && ca.create(&ctx) != CA_SUCCESS) ctx = nullptr;
             if (!ctx) continue; // no audio at all: nothing to play on
-            ca_context_cancel(ctx, 1);
+            ca.cancel(ctx, 1);
             int r = CA_ERROR_NOTFOUND;
-            if (!file.empty())
-                r = ca_context_play(ctx, 1, CA_PROP_MEDIA_FILENAME, file.c_str(), nullptr);
-            if (r != CA_SUCCESS) ca_context_play(ctx, 1, CA_PROP_EVENT_ID, "bell", nullptr);
+            if (!file.empty()) r = ca.play(ctx, 1, CA_PROP_MEDIA_FILENAME, file.c_str(), nullptr);
+            if (r != CA_SUCCESS) ca.play(ctx, 1, CA_PROP_EVENT_ID, "bell", nullptr);
         }
-        if (ctx) ca_context_destroy(ctx);
+        if (ctx) ca.destroy(ctx);
     }
 
     std::mutex m_;
@@ -346,14 +373,34 @@ std::string HostServices::lockPath(const std::string& exchangeFile) const {
 }
 
 void HostServices::playSound(const std::string& file) {
-    if (!sound_) sound_ = std::make_unique<SoundPlayer>();
     auto p = paths_.toHost(file);
-    sound_->play(p && isFile(*p) ? *p : std::string());
+    play(p && isFile(*p) ? *p : std::string());
 }
 
 void HostServices::beep() {
+    play(std::string());
+}
+
+void HostServices::play(std::string hostFile) {
+    if (soundsHeld_) {
+        // A newer sound replaces one waiting, as it replaces one playing.
+        waitingSound_ = std::move(hostFile);
+        soundWaiting_ = true;
+        return;
+    }
     if (!sound_) sound_ = std::make_unique<SoundPlayer>();
-    sound_->play(std::string());
+    sound_->play(std::move(hostFile));
+}
+
+void HostServices::holdSounds() {
+    soundsHeld_ = true;
+}
+
+void HostServices::releaseSounds() {
+    soundsHeld_ = false;
+    if (!soundWaiting_) return;
+    soundWaiting_ = false;
+    play(std::move(waitingSound_));
 }
 
 Date HostServices::today() {

@@ -3,6 +3,7 @@
 // a slow audio server never delays a window.
 #include <map>
 #include <memory>
+#include <string>
 
 #include "platform/hostpath.h"
 #include "platform/services.h"
@@ -39,6 +40,11 @@ class HostServices : public Services {
     void changeDirectory(const std::string& path) override;
     std::string programFolder() override;
 
+    // While held, a sound asked for waits (the last one asked for) and the audio client is not
+    // started: the on-screen programs hold sounds until their first window has been drawn.
+    void holdSounds();
+    void releaseSounds();
+
     PathMapper& paths() { return paths_; }
     // The host path of a text, or the path-not-found failure for a text naming no drive.
     std::string hostPath(const std::string& win) const;
@@ -50,12 +56,16 @@ class HostServices : public Services {
         long long startTime = -1;
     };
     void watch(const std::string& command, long pid);
+    void play(std::string hostFile);
     std::string lockPath(const std::string& exchangeFile) const;
 
     PathMapper paths_;
     std::map<std::string, Watch> started_; // the last program started by each command text
     std::map<std::string, int> locks_;     // held request locks by host path
     std::unique_ptr<SoundPlayer> sound_;
+    bool soundsHeld_ = false;
+    bool soundWaiting_ = false;
+    std::string waitingSound_; // its host file; empty for the default sound
 };
 
 } // namespace platform

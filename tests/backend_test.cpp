@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolTip>
+#include <QWindow>
 #include <gtest/gtest.h>
 
+#include "forms/qt/backend.h"
 #include "forms/qt/style.h"
 #include "forms/qt/testing.h"
 #include "tools/formscript/testwindow.h"
@@ -203,6 +205,48 @@ TEST_F(BackendTest, APastedLineBreakEndsWhatABoxKeeps) {
     t.settle(10);
     EXPECT_EQ(ctl("TextN").text(), "12");
     EXPECT_EQ(edit->text(), "12");
+}
+
+// Work that waits for the first frame (the plot module, the sound client) runs once the first
+// window is on screen, never before; asked for later, it still runs from the event loop; work
+// whose object is gone by then is dropped.
+struct AfterFrame {
+    int runs = 0;
+    bool exposed = false; // the window was on screen when the work ran
+    int dropped = 0;
+    QPointer<QWidget> window;
+};
+AfterFrame afterFrame;
+
+void startWithWaitingWork(forms::App& app) {
+    testwin::startTESTWIN(app);
+    auto& backend = dynamic_cast<forms::qt::QtBackend&>(*app.backend());
+    afterFrame.window = backend.widgetOf(*app.findForm("frmTEST"));
+    backend.afterFirstFrame(nullptr, [] {
+        ++afterFrame.runs;
+        QWindow* w = afterFrame.window ? afterFrame.window->windowHandle() : nullptr;
+        afterFrame.exposed = w && w->isExposed();
+    });
+    auto* doomed = new QObject;
+    backend.afterFirstFrame(doomed, [] { ++afterFrame.dropped; });
+    delete doomed;
+}
+
+TEST(FirstFrame, WorkThatWaitsForItRunsOnceTheWindowIsOnScreen) {
+    afterFrame = {};
+    ScreenTest t;
+    forms::App& app = t.open("TESTWIN", &startWithWaitingWork);
+    EXPECT_EQ(afterFrame.runs, 1);
+    EXPECT_TRUE(afterFrame.exposed);
+    EXPECT_EQ(afterFrame.dropped, 0);
+
+    auto& backend = dynamic_cast<forms::qt::QtBackend&>(*app.backend());
+    int later = 0;
+    backend.afterFirstFrame(nullptr, [&later] { ++later; });
+    EXPECT_EQ(later, 0);
+    t.settle(10);
+    EXPECT_EQ(later, 1);
+    EXPECT_EQ(afterFrame.runs, 1);
 }
 
 } // namespace

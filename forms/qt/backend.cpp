@@ -5,6 +5,11 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+#include <xcb/xcb.h>
 
 #include "forms/qt/controlview.h"
 #include "forms/qt/formwidget.h"
@@ -61,7 +66,80 @@ class FormView : public forms::FormView {
 
 } // namespace
 
+namespace {
+
+// How long work that waits for the first frame waits for a first window that is not drawn.
+constexpr int kUndrawnWindowMs = 500;
+
+// Reports a window's first exposure. Qt draws and sends an exposed window's contents while it
+// handles the event, so the call queued here comes after the frame has left the program.
+class ExposeWatch : public QObject {
+  public:
+    ExposeWatch(QWindow* window, QObject* context, std::function<void()> exposed)
+        : QObject(window), context_(context), exposed_(std::move(exposed)) {
+        window->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            if (context_) QTimer::singleShot(0, context_, std::move(exposed_));
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    QPointer<QObject> context_;
+    std::function<void()> exposed_;
+};
+
+// Waits until the X server has handled every request sent so far (the frame among them), so
+// that what follows cannot be taken as part of the frame's cost. Nothing to wait for on other
+// platforms.
+void syncWithDisplay() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (c) std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+} // namespace
+
 QtBackend::QtBackend(int windowStyle) : windowStyle_(windowStyle) {}
+
+QtBackend::~QtBackend() = default;
+
+void QtBackend::afterFirstFrame(QObject* context, std::function<void()> fn) {
+    if (frameShown_) {
+        QTimer::singleShot(0, context ? context : frameContext(), std::move(fn));
+        return;
+    }
+    afterFrame_.push_back({context, context != nullptr, std::move(fn)});
+}
+
+QObject* QtBackend::frameContext() {
+    if (!frameContext_) frameContext_ = std::make_unique<QObject>();
+    return frameContext_.get();
+}
+
+void QtBackend::watchFirstFrame(QWidget* window) {
+    if (frameWatched_) return;
+    frameWatched_ = true;
+    QTimer::singleShot(kUndrawnWindowMs, frameContext(), [this] { firstFrameShown(); });
+    if (QWindow* handle = window->windowHandle())
+        new ExposeWatch(handle, frameContext(), [this] { firstFrameShown(); });
+}
+
+void QtBackend::firstFrameShown() {
+    if (frameShown_) return;
+    frameShown_ = true;
+    syncWithDisplay();
+    std::vector<Pending> pending;
+    pending.swap(afterFrame_);
+    for (Pending& p : pending)
+        if (!p.hasContext || p.context) p.fn();
+}
 
 void QtBackend::formLoaded(Form& form) {
     if (form.view()) return;
@@ -89,6 +167,7 @@ void QtBackend::formShown(Form& form) {
     firstShown_ = true;
     w->raise();
     w->activateWindow();
+    watchFirstFrame(w);
 }
 
 void QtBackend::formHidden(Form& form) {

@@ -3,9 +3,11 @@
 // positions at twips / 15 device-independent pixels. User events go back to the model through
 // the App's dispatcher; model changes come in through the views' update().
 #include <QCursor>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "forms/app.h"
@@ -19,6 +21,7 @@ class FormWidget;
 class QtBackend : public Backend {
   public:
     explicit QtBackend(int windowStyle);
+    ~QtBackend() override;
     void setApp(App* app) { app_ = app; }
     App& app() const { return *app_; }
 
@@ -39,8 +42,26 @@ class QtBackend : public Backend {
     bool syncing = false;
     // The mouse pointer a control asks for; one drawn pointer serves every control showing it.
     QCursor cursorFor(const Control& c);
+    // Runs `fn` from the event loop once the program's first window has been drawn and the
+    // display server has taken the drawing (soon after, if that has happened already), unless
+    // `context` is gone by then: what the first frame does not show waits for it. A first
+    // window that is never drawn (shown minimized) lets it run half a second after it is shown.
+    void afterFirstFrame(QObject* context, std::function<void()> fn);
 
   private:
+    void firstFrameShown();
+    void watchFirstFrame(QWidget* window);
+    QObject* frameContext();
+    struct Pending {
+        QPointer<QObject> context;
+        bool hasContext;
+        std::function<void()> fn;
+    };
+    std::vector<Pending> afterFrame_;
+    bool frameShown_ = false;
+    bool frameWatched_ = false;
+    std::unique_ptr<QObject> frameContext_; // the timers' context: they end with the backend
+
     struct Pointer {
         std::vector<Shape> image;
         int hotX, hotY;

@@ -22,14 +22,16 @@ int runProgram(int argc, char** argv, const char* program, StartFn start) {
         ::unsetenv(platform::kWindowStyleVariable);
     }
     // Loading the font configuration (several milliseconds of parsing and cache mapping) does not
-    // need the display: a second core does it while the main thread connects, so the first
-    // label's font finds it ready (should Qt get there first, it loads its own and this one is
-    // dropped). By the time the first window is built the thread has long ended.
+    // need the display: a second core does it while the main thread connects.
     std::jthread fonts([] { FcInit(); });
     // The suite's programs take no arguments; only Qt's own platform options pass through.
     int qtArgc = 1;
     QApplication qapp(qtArgc, argv);
     (void)argc;
+    // The first font is asked for right after this. Fontconfig does not wait for a load in
+    // progress elsewhere: it would load a second configuration of its own, for the whole time
+    // again, and drop one. Waiting here costs at most what the thread has left.
+    fonts.join();
     QApplication::setApplicationName(program);
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -39,6 +41,10 @@ int runProgram(int argc, char** argv, const char* program, StartFn start) {
     QtBackend backend(style);
     App app(program, services, dialogs, measure, &backend);
     backend.setApp(&app);
+    // The audio client (its modules, the sound file, the device) starts after the first frame,
+    // which it would otherwise compete with for the processor.
+    services.holdSounds();
+    backend.afterFirstFrame(nullptr, [&services] { services.releaseSounds(); });
 
     buildWithSuiteFont([&] { app.dispatch([&] { start(app); }); });
     if (app.ended()) return 0;

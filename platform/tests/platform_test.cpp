@@ -338,6 +338,12 @@ TEST_F(HostTest, SoundsNeverFail) {
     host.playSound("Support\\Welcome.wav");
     host.playSound("c:\\windows\\Media\\tada.wav");
     host.beep();
+    // Held, as an on-screen program holds them until its first frame, then let go.
+    host.holdSounds();
+    host.playSound("Support\\Welcome.wav");
+    host.beep();
+    host.releaseSounds();
+    host.releaseSounds();
     SUCCEED();
 }
 

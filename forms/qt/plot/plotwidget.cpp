@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QTimer>
 #include <climits>
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -95,7 +94,8 @@ PlotChart* PlotWidget::chart() {
 void PlotWidget::paintEvent(QPaintEvent*) {
     if (chart_) return;
     // The window's first frame shows the plot's empty area; the chart view, the costliest part
-    // of the window to load, build and paint, follows at once from the event loop.
+    // of the window to load, build and paint, follows once the display has that frame (the
+    // module and Qt Charts are not mapped while the frame is on its way).
     QPainter p(this);
     const QPalette& pal = QApplication::palette();
     p.fillRect(rect(), toQColor(plot_.backColor(), pal));
@@ -107,7 +107,7 @@ void PlotWidget::paintEvent(QPaintEvent*) {
     }
     if (pending_) return;
     pending_ = true;
-    QTimer::singleShot(0, this, [this] { chart(); });
+    backend_.afterFirstFrame(this, [this] { chart(); });
 }
 
 void PlotWidget::resizeEvent(QResizeEvent* e) {

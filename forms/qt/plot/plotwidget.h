@@ -1,9 +1,9 @@
 #pragma once
 // The plot control on screen. Its first frame is the plot's empty area; its chart view (a
-// PlotChart, see plotchart.h) is made right after from the event loop, so a window with plots
-// shows as fast as one without. The view normally comes from the plot chart module beside the
-// program, opened at that moment; when the module cannot be opened the control says so in its
-// area and exports nothing.
+// PlotChart, see plotchart.h) is made right after the program's first frame has reached the
+// display, so a window with plots shows as fast as one without. The view normally comes from the
+// plot chart module beside the program, opened at that moment; when the module cannot be opened the
+// control says so in its area and exports nothing.
 #include <QWidget>
 #include <memory>
 #include <string>
