@@ -490,7 +490,8 @@ common::StepTable residualTable(const std::vector<double>& x, const std::vector<
     for (std::size_t i = 0; i < x.size(); ++i)
         t.rows.push_back({std::to_string(i + 1), num::doubleText(x[i]), num::doubleText(y[i]),
                           num::doubleText(fit(x[i])), num::doubleText(fit.residuals[i])});
-    t.note = "The residual sum of squares is the sum of the residuals' squares.";
+    t.note = "Each residual is y minus the fitted value; their squares add up to the residual sum "
+             "of squares.";
     return t;
 }
 

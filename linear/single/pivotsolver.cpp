@@ -34,8 +34,10 @@ void PivotSolver::record(int k, const std::string& exchange) {
         row.push_back(i == 1 ? exchange : "");
         row.push_back(i == 1 && k > 0 ? complexText(Coef[k][k]) : "");
         row.push_back(std::to_string(i));
+        // Below a pivot taken the entries are eliminated: the solver no longer reads or writes
+        // them, so they show as the zero they stand for.
         for (int j = 1; j <= n; ++j)
-            row.push_back(complexText(Coef[i][j]));
+            row.push_back(j < i && j <= k ? complexText(Complex{}) : complexText(Coef[i][j]));
         row.push_back(complexText(Rhs[i]));
         Working->rows.push_back(std::move(row));
     }
