@@ -1,5 +1,6 @@
 #include "common/exchange.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "common/latin1.h"
@@ -66,6 +67,63 @@ std::string shownField(const Field& field) {
     std::string text = fromLatin1(field.latin1);
     if (field.cut) text += kCut;
     return text;
+}
+
+namespace {
+// One text of a steps line: Latin-1, no TAB or line end, at most `limit` bytes.
+std::string stepText(const std::string& utf8, std::size_t limit = kMaxStepCellBytes) {
+    std::string t = toLatin1(utf8);
+    for (char& c : t)
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    if (t.size() > limit) t.resize(limit);
+    return t;
+}
+
+std::vector<std::string> splitCells(const std::string& line) {
+    std::vector<std::string> cells;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t tab = line.find('\t', start);
+        cells.push_back(fromLatin1(line.substr(start, tab - start)));
+        if (tab == std::string::npos) return cells;
+        start = tab + 1;
+    }
+}
+} // namespace
+
+std::string stepsBytes(const StepTable& table) {
+    // The sentence on the thinning is kept whole; a long note of the method's own is cut.
+    const StepTable t = thinned({table.columns, table.rows, ""}, kMaxStepRows);
+    const std::size_t room = kMaxStepNoteBytes - std::min(kMaxStepNoteBytes, t.note.size() + 1);
+    std::string note = stepText(table.note, room);
+    if (!t.note.empty()) note += (note.empty() ? "" : " ") + t.note;
+    const std::size_t width = std::min(t.columns.size(), kMaxStepColumns);
+    std::string bytes = "#" + note + "\r\n";
+    auto line = [&](const std::vector<std::string>& cells) {
+        for (std::size_t i = 0; i < width; ++i) {
+            if (i > 0) bytes += '\t';
+            if (i < cells.size()) bytes += stepText(cells[i]);
+        }
+        bytes += "\r\n";
+    };
+    line(t.columns);
+    for (const auto& row : t.rows)
+        line(row);
+    return bytes;
+}
+
+std::optional<StepTable> readSteps(std::string_view bytes) {
+    const std::vector<std::string> lines = splitLines(bytes);
+    if (lines.size() < 2 || lines[0].empty() || lines[0][0] != '#') return std::nullopt;
+    StepTable t;
+    t.note = fromLatin1(lines[0].substr(1));
+    t.columns = splitCells(lines[1]);
+    if (t.columns.size() > kMaxStepColumns) return std::nullopt;
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        t.rows.push_back(splitCells(lines[i]));
+        if (t.rows.back().size() != t.columns.size()) return std::nullopt;
+    }
+    return t;
 }
 
 std::string tempName(std::string_view file, long pid, std::string_view unique) {

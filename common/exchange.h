@@ -8,18 +8,24 @@
 #include <string_view>
 #include <vector>
 
+#include "common/steptable.h"
+
 namespace common::exchange {
 
 // One front end's road: the file it writes, the file its engine answers in (empty: none comes
-// back) and the command text that starts the engine.
+// back), the command text that starts the engine and the file the engine writes its steps to
+// before its answer (empty: none).
 struct Road {
     std::string_view exchange;
     std::string_view result;
     std::string_view engine;
+    std::string_view steps = {};
 };
 
-inline constexpr Road kBisection{"BISEC.txt", "BISECres.txt", "Support\\BISECT.exe"};
-inline constexpr Road kSimpson{"AREATHIRD.txt", "AREATHIRDres.txt", "Support\\AREACORE.exe"};
+inline constexpr Road kBisection{"BISEC.txt", "BISECres.txt", "Support\\BISECT.exe",
+                                 "BISECsteps.txt"};
+inline constexpr Road kSimpson{"AREATHIRD.txt", "AREATHIRDres.txt", "Support\\AREACORE.exe",
+                               "AREATHIRDsteps.txt"};
 inline constexpr Road kCurveFit{"lsqpoly.txt", "", "Support\\CURVE.exe"};
 
 // The largest exchange file a reader takes: the front ends write a few short lines, so anything
@@ -55,6 +61,22 @@ struct Field {
 std::optional<Field> firstField(std::string_view bytes);
 // The field as a window shows it: UTF-8, with kCut after a cut field.
 std::string shownField(const Field& field);
+
+// The steps file: a first line "#" and the note, a line of the column names, then one line per
+// row, the cells separated by TABs; Latin-1 and CR LF as the exchange files are. The writer thins
+// the rows to kMaxStepRows and the columns to kMaxStepColumns, and cuts every text to
+// kMaxStepCellBytes, the note to kMaxStepNoteBytes (a TAB or line end inside one
+// becomes a blank), so the file stays below kMaxStepsBytes whatever the method's step count.
+inline constexpr std::size_t kMaxStepRows = 200;
+inline constexpr std::size_t kMaxStepColumns = 8;
+inline constexpr std::size_t kMaxStepCellBytes = 64;
+inline constexpr std::size_t kMaxStepNoteBytes = 256;
+inline constexpr std::size_t kMaxStepsBytes =
+    kMaxStepNoteBytes + 3 + (kMaxStepRows + 1) * (kMaxStepColumns * (kMaxStepCellBytes + 1) + 1);
+std::string stepsBytes(const StepTable& table);
+// The table back (UTF-8), or nothing when the bytes are no steps file: no "#" line, no columns,
+// too many of them, or a row whose cells do not match the columns.
+std::optional<StepTable> readSteps(std::string_view bytes);
 
 // The temporary sibling a writer fills before renaming it into place: hidden, named after the
 // file and the writer's process id, so that a later run can tell a crashed writer's leftover

@@ -3,6 +3,7 @@
 // order they were taken. A method fills it beside its answer (no forms code, no dialogs); a
 // window shows it in its Working window, copies it as tab-separated text and writes it to a
 // PDF. The cells are the texts to show, already formatted as the program shows its numbers.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,5 +17,9 @@ struct StepTable {
 
     bool empty() const { return rows.empty(); }
 };
+
+// At most `limit` rows of many (limit at least 2): the first, every k-th between and the last,
+// with a sentence added to the note that says which. A table within the limit comes back as it is.
+StepTable thinned(const StepTable& table, std::size_t limit);
 
 } // namespace common

@@ -153,6 +153,10 @@ bool writeResult(const std::string& path, std::string_view text) {
     return platform::files::writeFile(path, common::exchange::resultBytes(text)).ok();
 }
 
+bool writeSteps(const std::string& path, const common::StepTable& steps) {
+    return platform::files::writeFile(path, common::exchange::stepsBytes(steps)).ok();
+}
+
 int answerInto(const std::string& resultPath, const std::string& engine, std::string (*answer)()) {
     std::string text;
     try {

@@ -1,6 +1,7 @@
 #pragma once
 // What the engines share about their exchange files: reading the lines, reading the function
 // and its constant values, checking a number line, and writing the one-field result file.
+#include "common/steptable.h"
 #include "common/typednum.h"
 #include "expr/program.h"
 
@@ -54,6 +55,10 @@ NumberLine readNumber(const std::vector<std::string>& lines, std::size_t index,
 // Writes the result file (common::exchange::resultBytes) through an exclusive temporary sibling
 // renamed into place, so a reader never sees half an answer and a failed write leaves none.
 bool writeResult(const std::string& path, std::string_view text);
+
+// Writes the steps file beside the result (common::exchange::stepsBytes, thinned and bounded)
+// the same safe way. False when it could not be written: the answer then stands alone.
+bool writeSteps(const std::string& path, const common::StepTable& steps);
 
 // An engine's whole run: the answer (or, should computing it throw, "<engine> failed: " and the
 // reason) written as the result file. Returns the process's exit status.

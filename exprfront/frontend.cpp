@@ -78,6 +78,7 @@ void FrontEnd::cmdNEXT_Click() {
         app().MsgBox(v.message, kRejectStyle, std::string(kRejectTitle));
         return;
     }
+    steps_ = {};
     if (design_.compute) {
         computeHere(v);
         return;
@@ -105,6 +106,7 @@ void FrontEnd::cmdNEXT_Click() {
     try {
         // A result belongs to its request: one left from before would be shown as this answer.
         services.removeLeftover(resultFile());
+        if (!stepsFile().empty()) services.removeLeftover(stepsFile());
         services.writeLines(exchangeFile(), lines);
         services.startProgram(engine(), 2);
     } catch (...) {
@@ -165,6 +167,7 @@ void FrontEnd::cmdRES_Click() {
         // Killed, or unable to write its answer: waiting longer would never help.
         app().MsgBox("The engine ended without an answer.", 48, "Result");
         deleteExchangeFile();
+        deleteStepsFile();
         endRequest();
         return;
     }
@@ -177,6 +180,7 @@ void FrontEnd::cmdRES_Click() {
             // stays unreadable once its engine is gone: the request ends with the failure.
             if (!running) {
                 deleteExchangeFile();
+                deleteStepsFile();
                 endRequest();
             }
             throw;
@@ -184,10 +188,12 @@ void FrontEnd::cmdRES_Click() {
         // An empty result file: this attempt is over; the user may send the expression again.
         app().MsgBox("The engine gave no result.", 48, "Result");
         deleteExchangeFile();
+        deleteStepsFile();
         services.deleteFile(resultFile());
         endRequest();
         return;
     }
+    takeSteps();
     deleteExchangeFile();
     services.deleteFile(resultFile());
     services.releaseRequest(exchangeFile());
@@ -206,6 +212,31 @@ void FrontEnd::endRequest() {
 void FrontEnd::deleteExchangeFile() {
     auto& services = app().services();
     if (services.fileExists(exchangeFile())) services.deleteFile(exchangeFile());
+}
+
+void FrontEnd::takeSteps() {
+    if (stepsFile().empty()) return;
+    auto& services = app().services();
+    if (!services.fileExists(stepsFile())) return;
+    // The steps only show the working: a file that cannot be read leaves the table empty, and
+    // the answer is shown all the same.
+    try {
+        const std::string bytes =
+            services.readSmallFile(stepsFile(), common::exchange::kMaxStepsBytes);
+        if (auto table = common::exchange::readSteps(bytes)) steps_ = std::move(*table);
+    } catch (const common::RuntimeFailure&) {
+    }
+    deleteStepsFile();
+}
+
+void FrontEnd::deleteStepsFile() {
+    if (stepsFile().empty()) return;
+    auto& services = app().services();
+    try {
+        if (services.fileExists(stepsFile())) services.deleteFile(stepsFile());
+    } catch (const common::RuntimeFailure&) {
+        // Left for Next to clear: the answer matters more than its working.
+    }
 }
 
 void FrontEnd::cmdHELP_Click() {

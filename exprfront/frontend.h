@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/exchange.h"
+#include "common/steptable.h"
 #include "expr/notation.h"
 #include "expr/program.h"
 #include "forms/app.h"
@@ -69,10 +70,18 @@ class FrontEnd : public forms::Form {
     // Closing the expression window ends the program, even with the help window still open.
     void Form_Unload() override;
 
+    // The engine's steps behind the last answer shown, for the Working window: read from its
+    // steps file at Show Result, emptied at Next. Empty when the engine wrote none or the file
+    // could not be read.
+    const common::StepTable& steps() const override { return steps_; }
+
   private:
     void enterEntryState();
     void enterAwaitingState();
     void deleteExchangeFile();
+    // The steps file's table (empty when it is missing or no steps file), then the file removed.
+    void takeSteps();
+    void deleteStepsFile();
     void computeHere(const Verdict& v);
     void computeInDialect();
     // The request is over: its lock is released and Next is back.
@@ -80,8 +89,10 @@ class FrontEnd : public forms::Form {
     std::string exchangeFile() const { return std::string(design_.road.exchange); }
     std::string resultFile() const { return std::string(design_.road.result); }
     std::string engine() const { return std::string(design_.road.engine); }
+    std::string stepsFile() const { return std::string(design_.road.steps); }
 
     const FrontEndDesign& design_;
+    common::StepTable steps_;
 };
 
 class HelpWindow : public forms::Form {

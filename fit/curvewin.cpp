@@ -171,6 +171,7 @@ void frmCURVE::Form_Load() {
         {"residuals", forms::PlotSeries::Style::Points, kResidualColor, in.x, fit_.residuals});
     PlotRES.addSeries({"zero", forms::PlotSeries::Style::Line, 0x00808080, {a, b}, {0, 0}});
 
+    steps_ = residualTable(in.x, in.y, fit_);
     TextCOEF.setText(coefficientLine(fit_.powers, fit_.powersDigits));
     // Where the shift to powers of x amplifies the fit's own error into shown digits, the
     // centred form is the one to trust.

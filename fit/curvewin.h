@@ -29,10 +29,14 @@ class frmCURVE : public forms::Form {
     void cmdEXPORT_Click(forms::ImageFormat format);
 
     const PolyFit& fit() const { return fit_; }
+    // The points with their fitted values and residuals, for the Working window; empty when
+    // nothing was fitted.
+    const common::StepTable& steps() const override { return steps_; }
 
   private:
     void say(const std::string& message);
     PolyFit fit_;
+    common::StepTable steps_;
 };
 
 // Colours of the drawing, as &H00BBGGRR.

@@ -1,5 +1,7 @@
 #include "fit/polyfit.h"
 
+#include "common/numrules.h"
+
 #include <Eigen/Dense>
 #include <algorithm>
 #include <cmath>
@@ -480,5 +482,17 @@ PolyFit fitUnits(const std::vector<double>& x, const std::vector<double>& y, int
 }
 
 } // namespace
+
+common::StepTable residualTable(const std::vector<double>& x, const std::vector<double>& y,
+                                const PolyFit& fit) {
+    common::StepTable t{{"i", "x", "y", "fitted", "residual"}, {}, ""};
+    if (!fit.ok() || fit.residuals.size() != x.size() || y.size() != x.size()) return t;
+    for (std::size_t i = 0; i < x.size(); ++i)
+        t.rows.push_back({std::to_string(i + 1), num::doubleText(x[i]), num::doubleText(y[i]),
+                          num::doubleText(fit(x[i])), num::doubleText(fit.residuals[i])});
+    t.note = "Each residual is y minus the fitted value; their squares add up to the residual sum "
+             "of squares.";
+    return t;
+}
 
 } // namespace curve

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/steptable.h"
+
 namespace curve {
 
 struct PolyFit {
@@ -52,6 +54,11 @@ struct PolyFit {
 };
 
 PolyFit fitPolynomial(const std::vector<double>& x, const std::vector<double>& y, int order);
+
+// The working of a fit: each point with its fitted value p(x) and its residual y - p(x), in
+// double text; empty for a fit that failed.
+common::StepTable residualTable(const std::vector<double>& x, const std::vector<double>& y,
+                                const PolyFit& fit);
 
 // Coefficients of sum a[k] ((x - c) / s)^k in powers of x, highest first.
 std::vector<double> toPowers(const std::vector<double>& a, double c, double s);

@@ -305,6 +305,11 @@ void Form::removeControl(Control* c) {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
 }
 
+const common::StepTable& Form::steps() const {
+    static const common::StepTable none;
+    return none;
+}
+
 void Form::Form_Help() {
     showManual(app_, manualPageOf(app_.program()));
 }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/steptable.h"
 #include "forms/control.h"
 
 namespace forms {
@@ -107,6 +108,9 @@ class Form {
     virtual void Form_Unload() {}
     // F1: the manual's page of this program (the help window's own page for it may differ).
     virtual void Form_Help();
+    // The steps behind the answer the window shows, for its Working window; empty when it
+    // shows none (or has no method to show).
+    virtual const common::StepTable& steps() const;
 
     // Controls in creation order.
     const std::vector<Control*>& controls() const { return controls_; }

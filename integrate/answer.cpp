@@ -83,7 +83,39 @@ std::string countRefusal(Rule rule, double n) {
     return "";
 }
 
-std::string simpsonEngineAnswer(const std::string& inputName) {
+common::StepTable nestedSteps(const Outcome& o, Rule rule, long long n) {
+    common::StepTable t;
+    t.columns = {"n", "value", "difference", "observed rate"};
+    if (o.kind != Outcome::Value) return t;
+    const auto& s = o.nested;
+    // Coarsest first, as a student halves h: each difference is to the row above.
+    for (int l = s.levels - 1; l >= 0; --l) {
+        const std::size_t i = static_cast<std::size_t>(l);
+        std::string diff, rate;
+        if (l + 1 < s.levels) {
+            const double d = s.values[i] - s.values[i + 1];
+            diff = doubleText(d);
+            if (l + 2 < s.levels) {
+                const double before = s.values[i + 1] - s.values[i + 2];
+                const double q = before / d;
+                if (d != 0 && std::isfinite(q) && q > 0) rate = doubleText(std::log2(q));
+            }
+        }
+        t.rows.push_back({std::to_string(s.counts[i]), doubleText(s.values[i]), diff, rate});
+    }
+    t.note = std::string(ruleName(rule)) +
+             " on n intervals and on every second and fourth "
+             "point; for a smooth f the observed rate is near " +
+             std::to_string(ruleOrder(rule)) + ".";
+    if (s.levels > 0 && s.leftOut > 0)
+        t.note += " Over the first " + std::to_string(s.counts[0]) + " of the " +
+                  std::to_string(s.counts[0] + s.leftOut) + " intervals.";
+    if (s.levels == 0) t.note += " Too few intervals to halve: the value alone.";
+    if (t.rows.empty()) t.rows.push_back({std::to_string(n), doubleText(o.integral), "", ""});
+    return t;
+}
+
+std::string simpsonEngineAnswer(const std::string& inputName, common::StepTable* working) {
     // Counts beyond this would run for minutes; memory stays flat whatever the count.
     constexpr double maxIntervals = 1e9;
     expr::Lines file = expr::readLines(inputName);
@@ -128,6 +160,7 @@ std::string simpsonEngineAnswer(const std::string& inputName) {
     case Outcome::Value:
         break;
     }
+    if (working) *working = nestedSteps(o, Rule::Simpson13, static_cast<long long>(n));
     std::string text = "Integral = " + doubleText(o.integral) + " (n = " + doubleText(n) +
                        ", estimated error " + expr::roughText(o.estimate) + ")";
     for (const EndLimit* l : {&o.lower, &o.upper})

@@ -130,6 +130,8 @@ struct Judged {
     long double truncation = std::numeric_limits<long double>::quiet_NaN();
     bool trusted = false;
     bool tooFew = true;
+    Nested first;    // the first range judged, for the working table
+    long long m = 0; // its intervals
 };
 
 // The truncation estimate of the rule with n intervals, from the rule on every second and fourth
@@ -149,8 +151,11 @@ Judged truncation(Rule rule, const Samples& s, long double h) {
         out.truncation = 0;
         out.trusted = true;
         out.tooFew = levels < 3;
+        out.m = m;
         for (long long lo : {0LL, n - m}) {
-            const ErrorEstimate e = judge(onRange(rule, levels, lo, n - m - lo, s, h));
+            const Nested nested = onRange(rule, levels, lo, n - m - lo, s, h);
+            if (lo == 0) out.first = nested;
+            const ErrorEstimate e = judge(nested);
             out.trusted = out.trusted && e.trusted;
             out.truncation =
                 std::max(out.truncation, e.truncation * static_cast<long double>(n) / m);
@@ -180,6 +185,13 @@ Outcome fromSamples(const Samples& s, Rule rule, double lower, double upper, dou
         out.byRule[r] = static_cast<double>(v / scale);
     }
     const Judged j = truncation(rule, s, h);
+    out.nested.levels = j.m > 0 ? j.first.levels : 0;
+    for (int l = 0; l < out.nested.levels; ++l) {
+        out.nested.counts[static_cast<std::size_t>(l)] = j.m >> l;
+        out.nested.values[static_cast<std::size_t>(l)] =
+            static_cast<double>(j.first.values[l] / scale);
+    }
+    out.nested.leftOut = n - j.m;
     long double estimate = chosen.rounding() + (std::isnan(j.truncation) ? 0 : j.truncation);
     // A limit that is off by e moves the integral by the end's weight times h times e.
     for (const EndLimit* l : {&out.lower, &out.upper})

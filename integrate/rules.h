@@ -51,6 +51,15 @@ struct Outcome {
     std::array<double, 3> byRule{};
     std::array<bool, 3> ruleAllowed{};
     EndLimit lower, upper;
+    // The nested sums the estimate was judged from, for the working table: the rule on
+    // counts[0] intervals and on every second and fourth point of them, over the first range
+    // judged (leftOut intervals of n beyond it); levels 0 when n was too small for any.
+    struct NestedSums {
+        int levels = 0;
+        std::array<long long, 3> counts{};
+        std::array<double, 3> values{};
+        long long leftOut = 0;
+    } nested;
     double faultX = 0;
     expr::Fault fault = expr::Fault::None;
 };

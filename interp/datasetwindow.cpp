@@ -146,7 +146,8 @@ void frmDataSet::answerFollowsData() {
     answer_ = std::make_unique<forms::Answer>(*this);
     answer_->inputs(Text1)
         .shownIn(Label4, forms::Answer::Off::Hide)
-        .shownIn(Label5, forms::Answer::Off::Hide);
+        .shownIn(Label5, forms::Answer::Off::Hide)
+        .onDrop([this] { steps_ = {}; });
 }
 
 void frmDataSet::cmdFIND_Click() {
@@ -185,12 +186,13 @@ void frmDataSet::cmdFIND_Click() {
             48, kFieldTitle);
         return;
     }
-    const Outcome out = method_.find(data, num::textValue(xText));
+    Outcome out = method_.find(data, num::textValue(xText));
     if (out.refusal) {
         app().MsgBox(out.refusal->text, out.refusal->style, out.refusal->title);
         return;
     }
     showResult(out.shown);
+    steps_ = std::move(out.steps);
 }
 
 double frmDataSet::storeValue(double value) const {

@@ -35,6 +35,10 @@ class frmDataSet : public forms::Form {
     // The number of points accepted by Take Input; 0 before.
     int points() const { return n_; }
 
+    // The working behind the value on show (the method's table), for the Working window: kept
+    // with that value, so it goes where the value goes (TAILDIFF's with a changed box).
+    const common::StepTable& steps() const override { return steps_; }
+
   protected:
     // TAILDIFF, a newer program, takes its result off the screen once a box it came from
     // changes, and at the start of every Find; STEPDIFF, DIVIDED and LAGRANGE keep the last
@@ -48,6 +52,7 @@ class frmDataSet : public forms::Form {
 
     Method method_;
     int n_ = 0;
+    common::StepTable steps_;
     std::unique_ptr<forms::Answer> answer_;
 };
 

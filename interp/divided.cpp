@@ -46,7 +46,19 @@ Outcome dividedFind(const DataSet& data, double x) {
         const float term = num::toSingle(double{p} * d[k + 2][s]);
         y = num::toSingle(double{y} + double{term});
     }
-    return shown(num::singleText(y));
+    Outcome out = shown(num::singleText(y));
+    std::vector<std::string> xs, names{"y"};
+    for (float v : X)
+        xs.push_back(num::singleText(v));
+    for (int c = 2; c <= n; ++c)
+        names.push_back("order " + std::to_string(c - 1));
+    out.steps = differenceTable(
+        xs, names, [n](int c, int r) { return r <= n - c; },
+        [&d](int c, int r) { return num::singleText(d[c][r]); }, s, n - 1);
+    out.steps.note = "The divided differences; the series takes the points marked used, with "
+                     "the differences on row " +
+                     std::to_string(s + 1) + " as its coefficients.";
+    return out;
 }
 
 } // namespace interp

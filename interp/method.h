@@ -2,9 +2,12 @@
 // What an interpolation method receives from the data-set window and what it gives back.
 // Plain data and functions: no forms, no dialogs. A method refuses a data set or an x by
 // returning the message the window shows; arithmetic failures are thrown as RuntimeFailure.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "common/steptable.h"
 
 namespace interp {
 
@@ -23,11 +26,24 @@ struct Refusal {
     bool operator==(const Refusal&) const = default;
 };
 
-// Either a refusal or the text the window shows as the interpolated value.
+// Either a refusal or the text the window shows as the interpolated value, with the working
+// behind it (empty for a refusal).
 struct Outcome {
     std::optional<Refusal> refusal;
     std::string shown;
+    common::StepTable steps;
 };
+
+// A difference table of n points: the columns "i", "x", one per order (names[0] is "y"), and
+// "used", marked "yes" on rows first to last; cell(c, r) is the entry of order c - 1 (c from 1)
+// on row r, called only where `stands(c, r)`.
+common::StepTable differenceTable(const std::vector<std::string>& x,
+                                  const std::vector<std::string>& names,
+                                  const std::function<bool(int c, int r)>& stands,
+                                  const std::function<std::string(int c, int r)>& cell, int first,
+                                  int last);
+// The names of the orders up to n - 1 from `symbol` ("Δ" gives y, Δy, Δ²y, Δ³y, ...).
+std::vector<std::string> orderNames(int n, const std::string& symbol);
 
 struct Method {
     // Runs on the data before the x box is examined; null when the method has no such test.
@@ -48,10 +64,10 @@ double storeSingle(double value);
 Outcome run(const Method& method, const DataSet& data, double x);
 
 inline Outcome refused(std::string text) {
-    return {Refusal{std::move(text), "Range Error", 64}, ""};
+    return {Refusal{std::move(text), "Range Error", 64}, "", {}};
 }
 inline Outcome shown(std::string text) {
-    return {std::nullopt, std::move(text)};
+    return {std::nullopt, std::move(text), {}};
 }
 
 // Shared by the divided-difference and Lagrange methods, which divide by differences of x.

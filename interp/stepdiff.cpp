@@ -105,7 +105,16 @@ Outcome stepdiffFind(const DataSet& data, double x) {
         const auto f = static_cast<double>(Factorial(static_cast<std::int16_t>(k + 1)));
         y = num::checked(y + num::divide(num::checked(p * d[k + 2][s]), f));
     }
-    return shown(num::doubleText(y));
+    Outcome out = shown(num::doubleText(y));
+    std::vector<std::string> xs;
+    for (double v : X)
+        xs.push_back(num::doubleText(v));
+    out.steps = differenceTable(
+        xs, orderNames(n, "\xCE\x94"), [n](int c, int r) { return r <= n - c; },
+        [&d](int c, int r) { return num::doubleText(d[c][r]); }, s, s);
+    out.steps.note = "The forward differences; the series starts at row " + std::to_string(s + 1) +
+                     ", the nearest x, with u = " + num::doubleText(u) + ".";
+    return out;
 }
 
 } // namespace interp

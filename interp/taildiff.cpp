@@ -48,7 +48,16 @@ Outcome taildiffFind(const DataSet& data, double x) {
         const auto f = static_cast<double>(Factorial(static_cast<std::int16_t>(k + 1)));
         y = num::checked(y + num::divide(num::checked(p * d[k + 2][s]), f));
     }
-    return shown(num::doubleText(y));
+    Outcome out = shown(num::doubleText(y));
+    std::vector<std::string> xs;
+    for (double v : X)
+        xs.push_back(num::doubleText(v));
+    out.steps = differenceTable(
+        xs, orderNames(n, "\xE2\x88\x87"), [](int c, int r) { return r >= c - 1; },
+        [&d](int c, int r) { return num::doubleText(d[c][r]); }, s, s);
+    out.steps.note = "The backward differences; the series starts at row " + std::to_string(s + 1) +
+                     ", the nearest x from the end, with u = " + num::doubleText(u) + ".";
+    return out;
 }
 
 } // namespace interp

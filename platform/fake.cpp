@@ -49,6 +49,10 @@ std::string FakeServices::readFirstField(const std::string& file) {
     return files_.readFirstField(file);
 }
 
+std::string FakeServices::readSmallFile(const std::string& file, std::size_t limit) {
+    return files_.readSmallFile(file, limit);
+}
+
 std::string FakeServices::hostFile(const std::string& path) {
     return files_.hostFile(path);
 }

@@ -22,6 +22,7 @@ class FakeServices : public Services {
     Date today() override { return today_; }
     void writeLines(const std::string& file, const std::vector<std::string>& lines) override;
     std::string readFirstField(const std::string& file) override;
+    std::string readSmallFile(const std::string& file, std::size_t limit) override;
     bool fileExists(const std::string& file) override;
     std::string hostFile(const std::string& path) override;
     bool programExists(const std::string& command) override;

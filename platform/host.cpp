@@ -425,6 +425,13 @@ std::string HostServices::readFirstField(const std::string& file) {
     return common::exchange::shownField(*field);
 }
 
+std::string HostServices::readSmallFile(const std::string& file, std::size_t limit) {
+    files::Read r = files::readFile(hostPath(file), limit, true);
+    if (r.problem == files::Problem::Folder) fail(FailureCode::FileNotFound);
+    if (r.problem != files::Problem::None) failFor(r.problem);
+    return std::move(r.bytes);
+}
+
 bool HostServices::fileExists(const std::string& file) {
     auto p = paths_.toHost(file);
     return p && files::kindOf(*p) == files::Kind::Regular;

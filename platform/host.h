@@ -32,6 +32,7 @@ class HostServices : public Services {
     Date today() override;
     void writeLines(const std::string& file, const std::vector<std::string>& lines) override;
     std::string readFirstField(const std::string& file) override;
+    std::string readSmallFile(const std::string& file, std::size_t limit) override;
     bool fileExists(const std::string& file) override;
     std::string hostFile(const std::string& path) override;
     void deleteFile(const std::string& file) override;

@@ -3,6 +3,7 @@
 // exchange files and the file system. One interface, two implementations: the Linux host and a
 // recording fake for tests. Paths are the programs' Windows-style texts; the implementation maps
 // them (see hostpath.h). Failures are thrown as common::RuntimeFailure.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ class Services {
     // the file is read). Missing file or a folder: file not found; a link, FIFO or device:
     // path/file access error; no field at all: input past end of file.
     virtual std::string readFirstField(const std::string& file) = 0;
+    // A small regular file's bytes, whole: one over `limit` bytes is the path/file access error,
+    // as a link, FIFO or device is; missing file or a folder: file not found.
+    virtual std::string readSmallFile(const std::string& file, std::size_t limit) = 0;
     // Whether a regular file is there (a link, FIFO or folder is none).
     virtual bool fileExists(const std::string& file) = 0;
     // The absolute host path of the regular file that a path text names, or an empty text.

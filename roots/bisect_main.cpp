@@ -1,6 +1,6 @@
-// The bisection engine: reads its exchange file in the current directory, writes the answer to
-// its result file as one quoted field. Every failure is an answer too, so the front end always
-// has something to show.
+// The bisection engine: reads its exchange file in the current directory, writes its halvings to
+// the steps file and then the answer to its result file as one quoted field. Every failure is an
+// answer too, so the front end always has something to show.
 #include "common/exchange.h"
 #include "common/numrules.h"
 #include "expr/exchange.h"
@@ -12,6 +12,7 @@ namespace {
 
 const std::string inputName(common::exchange::kBisection.exchange);
 const std::string resultName(common::exchange::kBisection.result);
+const std::string stepsName(common::exchange::kBisection.steps);
 
 std::string answer() {
     using num::doubleText;
@@ -27,7 +28,11 @@ std::string answer() {
         expr::readNumber(file.lines, f.next + 1, "The right bracketing value", inputName);
     if (!right.ok) return right.error;
 
-    bisect::Outcome o = bisect::bisect(f.program, left.value, right.value);
+    common::StepTable working;
+    bisect::Outcome o =
+        bisect::bisect(f.program, left.value, right.value, bisect::maxSteps, &working);
+    // Before the answer: the front end takes the result file as the sign that both are written.
+    if (!working.empty()) expr::writeSteps(stepsName, working);
     switch (o.kind) {
     case bisect::Outcome::UndefinedAtBracket:
         return std::string("f(x) is undefined at the ") + (o.atLeft ? "left" : "right") +

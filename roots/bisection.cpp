@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/numrules.h"
+
 namespace bisect {
 
 namespace {
@@ -11,10 +13,24 @@ double midpoint(double lo, double hi) {
     if (!std::isfinite(m)) m = lo / 2 + hi / 2; // the width overflows for ends near the range
     return m;
 }
+
+void addStep(common::StepTable& t, long long k, double lo, double hi, double m,
+             const expr::Checked& v) {
+    using num::doubleText;
+    t.rows.push_back({std::to_string(k), doubleText(lo), doubleText(hi), doubleText(m),
+                      v.fault == expr::Fault::None ? doubleText(v.value) : "undefined",
+                      doubleText(hi - lo)});
+}
 } // namespace
 
-Outcome bisect(const expr::Program& f, double left, double right, long long steps) {
+std::vector<std::string> workingColumns() {
+    return {"k", "a", "b", "midpoint", "f(midpoint)", "bracket width"};
+}
+
+Outcome bisect(const expr::Program& f, double left, double right, long long steps,
+               common::StepTable* working) {
     Outcome out;
+    if (working) *working = {workingColumns(), {}, ""};
     expr::Checked l = f.evaluate(left);
     if (l.fault != expr::Fault::None) {
         out.kind = Outcome::UndefinedAtBracket;
@@ -57,6 +73,7 @@ Outcome bisect(const expr::Program& f, double left, double right, long long step
         }
         ++out.iterations;
         expr::Checked v = f.evaluate(m);
+        if (working) addStep(*working, out.iterations, lo, hi, m, v);
         // Growing without bound across a sign change is a pole, though the values overflow (or
         // meet the exact zero of a divisor) before the bracket has shrunk to adjacent Doubles.
         const bool unbounded =

@@ -1,5 +1,6 @@
 #pragma once
 // Root finding by bisection on a compiled function. Does no file input and shows nothing.
+#include "common/steptable.h"
 #include "expr/program.h"
 
 namespace bisect {
@@ -39,6 +40,12 @@ constexpr long long shrinkWindow = 32;
 constexpr long long maxSteps = 1100;
 
 // Halves [left, right] (either order) until the midpoint equals an end or f vanishes there.
-Outcome bisect(const expr::Program& f, double left, double right, long long steps = maxSteps);
+// With `working`, each halving is added to it as it is taken (k, the bracket, its midpoint, f
+// there and the bracket's width, as double text); the outcome is the same with it or without.
+Outcome bisect(const expr::Program& f, double left, double right, long long steps = maxSteps,
+               common::StepTable* working = nullptr);
+
+// The columns of the working table.
+std::vector<std::string> workingColumns();
 
 } // namespace bisect

@@ -56,6 +56,7 @@ show frmAREATHIRD Focus
 engine AREACORE
 > engine AREACORE done
 click cmdRES
+> delete "AREATHIRDsteps.txt"
 > delete "AREATHIRD.txt"
 > delete "AREATHIRDres.txt"
 > msgbox 0 "Result" "Integral = 1.99070458476265 (n = 6, estimated error 0.014). The estimate cannot be trusted at this n: too few intervals to check it against n/2 and n/4. Try a larger n."

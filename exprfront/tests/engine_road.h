@@ -9,6 +9,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "forms/app.h"
@@ -52,10 +53,12 @@ class WithEngines : public ::testing::Test {
         fs::remove_all(folder_);
     }
 
-    // Next with the answers, then Show Result once the engine has written its file.
+    // Next with the answers, then Show Result once the engine has written its file; `after`
+    // looks at the window before it goes.
     template <class F>
     std::vector<std::string> run(const std::string& expression, std::deque<std::string> answers,
-                                 const std::string& resultFile) {
+                                 const std::string& resultFile, std::function<void(F&)> after = {},
+                                 std::function<void()> beforeResult = {}) {
         platform::HostServices services;
         ScriptedDialogs dialogs;
         forms::FixedMeasure measure;
@@ -70,9 +73,11 @@ class WithEngines : public ::testing::Test {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!fs::exists(folder_ / resultFile) && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (beforeResult) beforeResult();
         app.dispatch([&] { form.cmdRES.events.Click(); });
         EXPECT_FALSE(fs::exists(folder_ / resultFile));
         EXPECT_TRUE(form.cmdNEXT.visible());
+        if (after) after(form);
         return dialogs.boxes;
     }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+#include "common/numrules.h"
 #include "fit/polyfit.h"
 
 namespace {
@@ -371,3 +372,23 @@ TEST(PolyFit, RefusalsAndEdges) {
 }
 
 } // namespace
+
+// The working of a fit: each point, its fitted value and residual, as the fit computed them.
+TEST(ResidualTable, EachPointWithItsFittedValueAndResidual) {
+    const std::vector<double> x{0, 1, 2, 3}, y{1, 2, 2, 5};
+    const curve::PolyFit fit = curve::fitPolynomial(x, y, 1);
+    const common::StepTable t = curve::residualTable(x, y, fit);
+    EXPECT_EQ(t.columns, (std::vector<std::string>{"i", "x", "y", "fitted", "residual"}));
+    ASSERT_EQ(t.rows.size(), 4u);
+    // y = 0.7 + 1.2 x: residuals 0.3, 0.1, -1.1, 0.7.
+    const char* residuals[] = {"0.3", "0.1", "-1.1", "0.7"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(t.rows[i][1], num::doubleText(x[i]));
+        EXPECT_NEAR(std::stod(t.rows[i][3]) + std::stod(t.rows[i][4]), y[i], 1e-13);
+        EXPECT_NEAR(std::stod(t.rows[i][4]), std::stod(residuals[i]), 1e-13);
+    }
+    // No fit, no table.
+    EXPECT_TRUE(
+        curve::residualTable({1, 1}, {1, 2}, curve::fitPolynomial({1, 1}, {1, 2}, 1)).empty());
+}

@@ -43,6 +43,7 @@ click cmdNEXT
 engine AREACORE
 > engine AREACORE done
 click cmdRES
+> delete "AREATHIRDsteps.txt"
 > delete "AREATHIRD.txt"
 > delete "AREATHIRDres.txt"
 > msgbox 0 "Result" "Integral = 1073944936663.54 (n = 30, estimated error 72000000000). The estimate cannot be trusted at this n: the rule's error does not fall as h^4 between n, n/2 and n/4. Try a larger n."

@@ -22,5 +22,19 @@ TEST_F(WithEngines, SimpsonPairsTheConstantsInItsOwnOrder) {
     EXPECT_FALSE(fs::exists(folder_ / "AREATHIRD.txt"));
 }
 
+// The nested sums behind the engine's estimate reach the window at Show Result.
+TEST_F(WithEngines, SimpsonKeepsTheNestedSums) {
+    common::StepTable t;
+    auto boxes = run<frmAREATHIRD>("x^4", {"0", "1", "8"}, "AREATHIRDres.txt",
+                                   [&](frmAREATHIRD& form) { t = form.steps(); });
+    EXPECT_TRUE(showsOnly(boxes, "0 Result: Integral = ")) << ::testing::PrintToString(boxes);
+    EXPECT_EQ(t.columns, (std::vector<std::string>{"n", "value", "difference", "observed rate"}));
+    ASSERT_EQ(t.rows.size(), 3u);
+    EXPECT_EQ(t.rows[0][0], "2");
+    EXPECT_EQ(t.rows[2][0], "8");
+    EXPECT_NEAR(std::stod(t.rows[2][3]), 4, 1e-6); // Simpson on x^4: the error is exactly C h^4
+    EXPECT_FALSE(fs::exists(folder_ / "AREATHIRDsteps.txt"));
+}
+
 } // namespace
 } // namespace exprfront

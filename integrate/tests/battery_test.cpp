@@ -827,8 +827,53 @@ std::string answerFor(const std::string& file) {
     Folder folder;
     folder.write("AREATHIRD.txt", file);
     EXPECT_EQ(folder.run(engine), 0);
-    EXPECT_EQ(folder.entries(), 2u) << "only the exchange file and the result stay";
+    EXPECT_EQ(folder.entries(), 2u + std::filesystem::exists(folder.path() / "AREATHIRDsteps.txt"))
+        << "only the exchange file, the result and its steps stay";
     return field(folder.read("AREATHIRDres.txt"));
+}
+
+// The working table is the nested sums the estimate was judged from, coarsest first.
+TEST(Answer, TheWorkingIsTheNestedSums) {
+    struct Case {
+        const char* f;
+        long long n;
+        Rule rule;
+        std::vector<std::string> counts;
+        const char* noteHas;
+    };
+    const Case cases[] = {
+        {"x^4", 8, Rule::Simpson13, {"2", "4", "8"}, "near 4."},
+        {"x^4", 6, Rule::Simpson13, {"2", "4"}, "Over the first 4 of the 6 intervals."},
+        {"x^4", 2, Rule::Simpson13, {"2"}, "Too few intervals"},
+        {"x^2", 12, Rule::Trapezoid, {"3", "6", "12"}, "trapezoidal rule on n"},
+        {"x^5", 12, Rule::Simpson38, {"3", "6", "12"}, "near 4."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.f << " n = " << c.n << " " << name(c.rule));
+        const Outcome o = run(c.f, {}, 0, 1, c.n, c.rule);
+        const common::StepTable t = integrate::nestedSteps(o, c.rule, c.n);
+        EXPECT_EQ(t.columns,
+                  (std::vector<std::string>{"n", "value", "difference", "observed rate"}));
+        std::vector<std::string> counts;
+        for (const auto& r : t.rows)
+            counts.push_back(r[0]);
+        EXPECT_EQ(counts, c.counts);
+        EXPECT_NE(t.note.find(c.noteHas), std::string::npos) << t.note;
+        // The finest value of the whole range is the answer itself.
+        if (c.counts.back() == std::to_string(c.n)) {
+            EXPECT_EQ(t.rows.back()[1], num::doubleText(o.integral));
+        }
+        if (t.rows.size() == 3) {
+            EXPECT_EQ(t.rows[0][2], "");
+            EXPECT_NE(t.rows[1][2], "");
+            EXPECT_EQ(t.rows[1][3], "");
+            EXPECT_NEAR(std::stod(t.rows[2][3]), integrate::ruleOrder(c.rule), 0.3);
+        }
+    }
+    // No value, no table.
+    EXPECT_TRUE(
+        integrate::nestedSteps(run("1/x", {}, -1, 1, 8, Rule::Simpson13), Rule::Simpson13, 8)
+            .empty());
 }
 
 TEST(AreacoreEngine, Answers) {

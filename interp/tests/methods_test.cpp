@@ -406,3 +406,60 @@ TEST(Lagrange, SingleOverflowIsAFailure) {
 }
 
 } // namespace
+
+// The working comes with the value, from the same tables: the difference tables with the row
+// the series starts on marked, and Lagrange's terms, whose last sum is the value shown.
+TEST(Working, EachMethodShowsTheTableItUsed) {
+    const DataSet cubes{X4, Y4};
+    struct Case {
+        const char* label;
+        Outcome (*find)(const DataSet&, double);
+        double x;
+        std::vector<std::string> columns;
+        std::vector<std::vector<std::string>> rows;
+    };
+    const Case cases[] = {
+        {"forward",
+         &stepdiffFind,
+         1.5,
+         {"i", "x", "y", "\xCE\x94y", "\xCE\x94\xC2\xB2y", "\xCE\x94\xC2\xB3y", "used"},
+         {{"1", "1", "1", "7", "12", "6", ""},
+          {"2", "2", "8", "19", "18", "", "yes"},
+          {"3", "3", "27", "37", "", "", ""},
+          {"4", "4", "64", "", "", "", ""}}},
+        {"backward",
+         &taildiffFind,
+         3.9,
+         {"i", "x", "y", "\xE2\x88\x87y", "\xE2\x88\x87\xC2\xB2y", "\xE2\x88\x87\xC2\xB3y", "used"},
+         {{"1", "1", "1", "", "", "", ""},
+          {"2", "2", "8", "7", "", "", ""},
+          {"3", "3", "27", "19", "12", "", ""},
+          {"4", "4", "64", "37", "18", "6", "yes"}}},
+        {"divided",
+         &dividedFind,
+         2.6,
+         {"i", "x", "y", "order 1", "order 2", "order 3", "used"},
+         {{"1", "1", "1", "7", "6", "1", ""},
+          {"2", "2", "8", "19", "9", "", ""},
+          {"3", "3", "27", "37", "", "", "yes"},
+          {"4", "4", "64", "", "", "", "yes"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const Outcome plain = c.find(cubes, c.x);
+        ASSERT_FALSE(plain.refusal);
+        EXPECT_EQ(plain.steps.columns, c.columns);
+        EXPECT_EQ(plain.steps.rows, c.rows);
+        EXPECT_FALSE(plain.steps.note.empty());
+    }
+    const Outcome l = lagrangeFind(cubes, 2.5);
+    ASSERT_EQ(l.steps.rows.size(), 4u);
+    EXPECT_EQ(l.steps.columns,
+              (std::vector<std::string>{"i", "x", "y", "L(x)", "y\xC2\xB7L(x)", "sum"}));
+    EXPECT_EQ(l.steps.rows[0],
+              (std::vector<std::string>{"1", "1", "1", "-0.0625", "-0.0625", "-0.0625"}));
+    EXPECT_EQ(l.steps.rows.back().back(), l.shown);
+    // A refusal has no working.
+    EXPECT_TRUE(stepdiffFind(cubes, 100).steps.empty());
+    EXPECT_TRUE(lagrangeFind({{1, 1}, {2, 3}}, 0).steps.empty());
+}

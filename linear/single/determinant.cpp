@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "common/failure.h"
@@ -41,11 +42,31 @@ bool quotientOverflows(const DeterminantMatrix& Mat, int k, int n) {
     return false;
 }
 
+void record(common::StepTable& t, const DeterminantMatrix& Mat, int n, int k,
+            const std::string& exchange) {
+    for (int i = 1; i <= n; ++i) {
+        std::vector<std::string> row{i == 1 ? std::to_string(k) : "", i == 1 ? exchange : "",
+                                     i == 1 && k > 0 ? num::singleText(Mat[k][k]) : "",
+                                     std::to_string(i)};
+        for (int j = 1; j <= n; ++j)
+            row.push_back(num::singleText(Mat[i][j]));
+        t.rows.push_back(std::move(row));
+    }
+}
 } // namespace
 
-DeterminantResult eliminateDeterminant(DeterminantMatrix& Mat, int n) {
+DeterminantResult eliminateDeterminant(DeterminantMatrix& Mat, int n, common::StepTable* working) {
     if (n < 0 || n > 16) common::fail(common::FailureCode::SubscriptOutOfRange);
     DeterminantResult result;
+    if (working) {
+        *working = {{"step", "exchange", "pivot", "row"}, {}, ""};
+        for (int j = 1; j <= n; ++j)
+            working->columns.push_back(std::to_string(j));
+        working->note = "The matrix as given (step 0) and after each pivot step; the "
+                        "determinant is the product of the diagonal, its sign changed once "
+                        "per exchange.";
+        record(*working, Mat, n, 0, "");
+    }
     // For each entry, the largest magnitude it has held or had subtracted from it: an entry far
     // below its own peak is what elimination left of it, not what the user typed.
     DeterminantMatrix peak{};
@@ -58,7 +79,12 @@ DeterminantResult eliminateDeterminant(DeterminantMatrix& Mat, int n) {
             // Trying only the next row would miss a non-zero entry further down and call a
             // regular matrix singular.
             r = firstNonZeroBelow(Mat, k, n);
-            if (r == 0) break; // the column is zero from the diagonal down: the product is 0
+            if (r == 0) { // the column is zero from the diagonal down: the product is 0
+                if (working)
+                    working->note += " Column " + std::to_string(k) +
+                                     " is zero from the diagonal down: the determinant is 0.";
+                break;
+            }
         } else {
             // A pivot lost to rounding would multiply rounding noise into every later row; a
             // typed one is divided by, unless no quotient by it fits a Single.
@@ -81,6 +107,9 @@ DeterminantResult eliminateDeterminant(DeterminantMatrix& Mat, int n) {
                 peak[i][j] = std::max({peak[i][j], std::fabs(product), std::fabs(Mat[i][j])});
             }
         }
+        if (working)
+            record(*working, Mat, n, k,
+                   r != 0 ? "rows " + std::to_string(k) + " and " + std::to_string(r) : "");
     }
     float product = 1;
     for (int i = 1; i <= n; ++i)
@@ -92,7 +121,8 @@ DeterminantResult eliminateDeterminant(DeterminantMatrix& Mat, int n) {
     return result;
 }
 
-DeterminantResult determinantOf(const std::vector<std::vector<double>>& rows) {
+DeterminantResult determinantOf(const std::vector<std::vector<double>>& rows,
+                                common::StepTable* working) {
     const int n = static_cast<int>(rows.size());
     if (n > 16) common::fail(common::FailureCode::SubscriptOutOfRange);
     DeterminantMatrix Mat{};
@@ -102,7 +132,7 @@ DeterminantResult determinantOf(const std::vector<std::vector<double>>& rows) {
         for (int j = 1; j <= n; ++j)
             Mat[i][j] = num::toSingle(rows[i - 1][j - 1]);
     }
-    return eliminateDeterminant(Mat, n);
+    return eliminateDeterminant(Mat, n, working);
 }
 
 } // namespace linsys

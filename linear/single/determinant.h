@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/steptable.h"
+
 namespace linsys {
 
 // The highest order the window accepts.
@@ -29,9 +31,14 @@ struct DeterminantResult {
 // other pivot, a typed one above all, is divided by, unless a quotient by it would leave the
 // Single range; then it too gives way to that row. Order 0 gives 1. A zero value is never
 // negative.
-DeterminantResult eliminateDeterminant(DeterminantMatrix& Mat, int n);
+// With `working`, the elimination fills it as it goes: the matrix as given (step 0), then after
+// each pivot step the whole matrix, its first row naming the rows exchanged and the pivot, in
+// single text; the arithmetic is the same with it or without.
+DeterminantResult eliminateDeterminant(DeterminantMatrix& Mat, int n,
+                                       common::StepTable* working = nullptr);
 
 // The same for a square matrix given as rows of Doubles, each entry first stored as a Single.
-DeterminantResult determinantOf(const std::vector<std::vector<double>>& rows);
+DeterminantResult determinantOf(const std::vector<std::vector<double>>& rows,
+                                common::StepTable* working = nullptr);
 
 } // namespace linsys

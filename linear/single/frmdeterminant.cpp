@@ -78,6 +78,7 @@ int Determinant::gridOrder() const {
 }
 
 void Determinant::cmdINPUT_Click() {
+    steps_ = {};
     const std::string t = ComboORDER.text();
     if (!num::isNumeric(t)) {
         app().MsgBox("Order of the determinant should be integer type.", 48,
@@ -127,6 +128,7 @@ void Determinant::cmdINPUT_Click() {
 }
 
 void Determinant::cmdFIND_Click() {
+    steps_ = {};
     const int n = num::integerRounding(Text1[0].text());
     for (int k = 1; k <= n * n; ++k) {
         if (!num::isNumeric(Text1[k].text())) {
@@ -140,7 +142,9 @@ void Determinant::cmdFIND_Click() {
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j)
             Mat[i][j] = num::toSingle(num::strictValue(Text1[(i - 1) * n + j].text()));
-    const DeterminantResult result = eliminateDeterminant(Mat, n);
+    common::StepTable working;
+    const DeterminantResult result = eliminateDeterminant(Mat, n, &working);
+    steps_ = std::move(working);
     app().MsgBox("The determinant is = " + num::doubleText(result.Det), 0, "Result");
     cmdEXIT.setVisible(true);
 }

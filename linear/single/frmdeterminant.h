@@ -23,7 +23,12 @@ class Determinant : public forms::Form {
     void cmdFIND_Click();
     void cmdEXIT_Click();
 
+    // The elimination behind the value last shown, for the Working window; emptied by Take
+    // Input and by a Find that fails.
+    const common::StepTable& steps() const override { return steps_; }
+
   private:
+    common::StepTable steps_;
     // The order of the built grid, 0 before Take Input.
     int gridOrder() const;
 };

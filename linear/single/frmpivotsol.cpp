@@ -92,6 +92,7 @@ frmPIVOTSOL::frmPIVOTSOL(forms::App& app) : Form(app, "frmPIVOTSOL") {
 }
 
 void frmPIVOTSOL::cmdINPUT_Click() {
+    steps_ = {};
     const std::string t = Text1[0].text();
     if (!num::isNumeric(t)) {
         app().MsgBox("Order should be integer type.", 48, " Type Mismatch Error");
@@ -197,6 +198,7 @@ bool frmPIVOTSOL::ValidateFields() {
 }
 
 void frmPIVOTSOL::cmdFIND_Click() {
+    steps_ = {};
     if (!ValidateFields()) return;
     // A division that failed in an earlier Find must not silence this one.
     pivot.DivFailed = false;
@@ -213,7 +215,15 @@ void frmPIVOTSOL::cmdFIND_Click() {
         pivot.Rhs[r].Re = read(Text3[r]);
         pivot.Rhs[r].Im = read(Text4[r]);
     }
+    // Filled as the elimination goes; a failure on the way leaves it empty.
+    common::StepTable working;
+    pivot.Working = &working;
+    struct Unset {
+        PivotSolver& p;
+        ~Unset() { p.Working = nullptr; }
+    } unset{pivot};
     pivot.SolveSystem(n);
+    steps_ = std::move(working);
     if (!pivot.DivFailed) app().MsgBox(pivot.ResultText(n), 0, "Solution");
 }
 

@@ -36,7 +36,12 @@ class frmPIVOTSOL : public forms::Form {
     std::int16_t n = 0;
     PivotSolver pivot;
 
+    // The elimination behind the solution last shown (up to a zero divisor), for the Working
+    // window; emptied by Take Input and at the start of each Find.
+    const common::StepTable& steps() const override { return steps_; }
+
   private:
+    common::StepTable steps_;
     // Tests every box, paints the failing ones red and shows one message; true when all pass.
     bool ValidateFields();
 };

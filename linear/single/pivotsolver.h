@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "common/steptable.h"
 #include "linear/single/complex.h"
 
 namespace linsys {
@@ -20,6 +21,10 @@ class PivotSolver {
     bool DivFailed = false;
     // Called once for every division by a zero divisor.
     std::function<void()> ZeroDivisor;
+    // When set, EliminateForward fills it as it goes: the system as given (step 0), then after
+    // each pivot step k the whole augmented matrix, its first row naming the rows exchanged and
+    // the pivot. Cells in single text; the arithmetic is the same with it or without.
+    common::StepTable* Working = nullptr;
 
     // EliminateForward, then BackSubstitute unless a division failed.
     void SolveSystem(int n);
@@ -36,8 +41,10 @@ class PivotSolver {
     std::string ResultText(int n) const;
 
   private:
+    void record(int k, const std::string& exchange);
     void Div(const Complex& a, const Complex& b, Complex& result);
-    int n_ = 0; // the order of the running elimination, for PivotRows
+    int n_ = 0;         // the order of the running elimination, for PivotRows
+    int exchanged_ = 0; // the row PivotRows last exchanged with its pivot row (0: none)
 };
 
 } // namespace linsys

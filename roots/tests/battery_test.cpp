@@ -7,6 +7,7 @@
 #include "roots/fixpoint.h"
 #include "roots/newton.h"
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
 #include <numbers>
@@ -95,7 +96,8 @@ std::string answerFor(const std::string& file) {
     Folder folder;
     folder.write("BISEC.txt", file);
     EXPECT_EQ(folder.run(engine), 0);
-    EXPECT_EQ(folder.entries(), 2u) << "only the exchange file and the result stay";
+    EXPECT_EQ(folder.entries(), 2u + std::filesystem::exists(folder.path() / "BISECsteps.txt"))
+        << "only the exchange file, the result and its steps stay";
     return field(folder.read("BISECres.txt"));
 }
 
@@ -149,6 +151,50 @@ TEST(Bisection, StopsWhenTheBracketCannotShrink) {
     EXPECT_EQ(exact.root, 1);
     EXPECT_EQ(exact.froot, 0);
     EXPECT_EQ(exact.iterations, 2);
+}
+
+// The working is recorded as the halving goes, without changing a bit of the outcome: one row
+// per midpoint evaluated, each bracket inside the one before at half its width.
+TEST(Bisection, TheWorkingIsTheHalvingTaken) {
+    const std::pair<const char*, std::pair<double, double>> cases[] = {
+        {"x^2-2", {1, 2}},   {"x-1", {0, 4}},  {"x^3-2x-5", {3, 2}}, {"1/(x-1)", {0, 3}},
+        {"ln(x)", {0.5, 2}}, {"1/x", {-1, 1}}, {"x^2+1", {0, 1}},    {"x", {0, 1}},
+    };
+    for (const auto& [text, bracket] : cases) {
+        SCOPED_TRACE(text);
+        const expr::Program f = program(text);
+        const bisect::Outcome plain = bisect::bisect(f, bracket.first, bracket.second);
+        common::StepTable t;
+        const bisect::Outcome o =
+            bisect::bisect(f, bracket.first, bracket.second, bisect::maxSteps, &t);
+        EXPECT_EQ(o.kind, plain.kind);
+        EXPECT_EQ(std::memcmp(&o.root, &plain.root, sizeof o.root), 0);
+        EXPECT_EQ(o.iterations, plain.iterations);
+        EXPECT_EQ(t.columns, bisect::workingColumns());
+        // A midpoint that is undefined is a row too; the last halving of a converged bracket
+        // evaluates nothing.
+        EXPECT_EQ(t.rows.size(), static_cast<std::size_t>(o.iterations));
+        double width = std::fabs(bracket.second - bracket.first);
+        for (std::size_t i = 0; i < t.rows.size(); ++i) {
+            const auto& r = t.rows[i];
+            ASSERT_EQ(r.size(), 6u);
+            EXPECT_EQ(r[0], std::to_string(i + 1));
+            const double a = std::stod(r[1]), b = std::stod(r[2]), m = std::stod(r[3]);
+            // Fifteen digits cannot tell the last brackets' ends apart.
+            EXPECT_LE(a, m);
+            EXPECT_LE(m, b);
+            EXPECT_NEAR(std::stod(r[5]), width, width * 1e-14);
+            width /= 2;
+        }
+    }
+    common::StepTable t;
+    bisect::bisect(program("ln(x)"), 0.5, 2, bisect::maxSteps, &t);
+    ASSERT_FALSE(t.rows.empty());
+    EXPECT_EQ(t.rows[0],
+              (std::vector<std::string>{"1", "0.5", "2", "1.25", "0.22314355131421", "1.5"}));
+    bisect::bisect(program("1/x"), -1, 1, bisect::maxSteps, &t);
+    EXPECT_EQ(t.rows,
+              (std::vector<std::vector<std::string>>{{"1", "-1", "1", "0", "undefined", "2"}}));
 }
 
 TEST(BisectEngine, RootTextShowsARootWithinFourUlps) {

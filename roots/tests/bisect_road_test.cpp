@@ -47,5 +47,53 @@ TEST_F(WithEngines, AHugeResultIsCutNotReadWhole) {
     EXPECT_TRUE(form.cmdNEXT.visible());
 }
 
+// The engine's halvings reach the window at Show Result, and their file goes with the others.
+TEST_F(WithEngines, BisectionKeepsTheEnginesSteps) {
+    std::size_t rows = 0;
+    auto boxes = run<frmBISECTION>("x^2-2", {"1", "2"}, "BISECres.txt", [&](frmBISECTION& form) {
+        const common::StepTable& t = form.steps();
+        EXPECT_EQ(t.columns, (std::vector<std::string>{"k", "a", "b", "midpoint", "f(midpoint)",
+                                                       "bracket width"}));
+        rows = t.rows.size();
+        ASSERT_FALSE(t.rows.empty());
+        EXPECT_EQ(t.rows.front(), (std::vector<std::string>{"1", "1", "2", "1.5", "0.25", "1"}));
+        EXPECT_EQ(t.rows.back()[0], "52"); // [1, 2] holds 2^52 Doubles
+        EXPECT_EQ(t.rows.back()[3].substr(0, 12), "1.4142135623");
+    });
+    EXPECT_TRUE(showsOnly(boxes, "0 Result: Root = 1.4142135623731 "))
+        << ::testing::PrintToString(boxes);
+    EXPECT_EQ(rows, 52u);
+    EXPECT_FALSE(fs::exists(folder_ / "BISECsteps.txt"));
+}
+
+// The steps only show the working: a steps file that is garbled, a folder or a link leaves the
+// table empty and the answer is shown as ever.
+TEST_F(WithEngines, AnUnreadableStepsFileLeavesTheTableEmpty) {
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> cases = {
+        {"garbled", [](const fs::path& p) { std::ofstream(p, std::ios::trunc) << "no table"; }},
+        {"too large",
+         [](const fs::path& p) {
+             std::ofstream(p, std::ios::trunc)
+                 << "#\r\nk\r\n"
+                 << std::string(common::exchange::kMaxStepsBytes, '1');
+         }},
+        {"removed", [](const fs::path& p) { fs::remove(p); }},
+        {"a link", [](const fs::path& p) {
+             fs::remove(p);
+             fs::create_symlink("/etc/passwd", p);
+         }}};
+    for (const auto& [label, spoil] : cases) {
+        SCOPED_TRACE(label);
+        bool empty = false;
+        auto boxes = run<frmBISECTION>(
+            "x-1", {"0", "3"}, "BISECres.txt",
+            [&](frmBISECTION& form) { empty = form.steps().empty(); },
+            [&] { spoil(folder_ / "BISECsteps.txt"); });
+        EXPECT_TRUE(showsOnly(boxes, "0 Result: Root = 1 ")) << ::testing::PrintToString(boxes);
+        EXPECT_TRUE(empty);
+        fs::remove(folder_ / "BISECsteps.txt");
+    }
+}
+
 } // namespace
 } // namespace exprfront

@@ -292,6 +292,27 @@ void Player::cmdShow(const std::string& rest) {
     return out_(s);
 }
 
+// The window's steps table, as its Working window gets it: the note, the columns, every row.
+void Player::cmdSteps(const std::string& rest) {
+    app(); // needs an open program
+    forms::Form* f = rest.empty() ? &currentForm() : formNamed(trim(rest));
+    if (!f) error("no window " + rest);
+    const common::StepTable& t = f->steps();
+    if (t.empty()) return out_(f->name() + " steps: none");
+    out_(f->name() + " steps: " + std::to_string(t.rows.size()) +
+         (t.rows.size() == 1 ? " row" : " rows"));
+    if (!t.note.empty()) out_("  note: " + t.note);
+    auto line = [&](const std::vector<std::string>& cells) {
+        std::string s = " ";
+        for (const std::string& c : cells)
+            s += " | " + c;
+        out_(s);
+    };
+    line(t.columns);
+    for (const auto& row : t.rows)
+        line(row);
+}
+
 void Player::cmdControls(const std::string& rest) {
     app(); // needs an open program
     forms::Form* f = rest.empty() ? &currentForm() : formNamed(trim(rest));

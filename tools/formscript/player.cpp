@@ -269,6 +269,7 @@ void Player::exec(const std::string& raw) {
         {"close", &Player::cmdClose},
         {"show", &Player::cmdShow},
         {"controls", &Player::cmdControls},
+        {"steps", &Player::cmdSteps},
         {"help", &Player::cmdHelp},
         {"engine", &Player::cmdEngine},
         {"link", &Player::cmdLink},

@@ -162,6 +162,7 @@ class Player {
     void cmdLs(const std::string& rest);
     void cmdShow(const std::string& rest);
     void cmdControls(const std::string& rest);
+    void cmdSteps(const std::string& rest);
 
     // What a user types comes from the widget on a screen; the player types into the model,
     // so the widget is told.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <string>
 #include <utility>
@@ -218,3 +219,37 @@ TEST(DeterminantElimination, OrderOutsideTheMatrixIsASubscriptFailure) {
 }
 
 } // namespace
+
+// The working is recorded by the elimination itself: the value, the exchanges and the matrix
+// left are bit for bit those of the run without it, and the table's last block is that matrix.
+TEST(DeterminantWorking, IsTheEliminationTaken) {
+    for (const auto& c : valueCases) {
+        SCOPED_TRACE(c.label);
+        const auto plain = determinantOf(c.rows);
+        common::StepTable t;
+        const auto recorded = determinantOf(c.rows, &t);
+        EXPECT_EQ(std::memcmp(&plain.Det, &recorded.Det, sizeof plain.Det), 0);
+        EXPECT_EQ(plain.SwapCount, recorded.SwapCount);
+        const std::size_t n = c.rows.size();
+        ASSERT_EQ(t.columns.size(), 4 + n);
+        EXPECT_EQ(t.rows.size() % std::max<std::size_t>(n, 1), 0u);
+        std::size_t exchanges = 0;
+        for (const auto& r : t.rows)
+            exchanges += r[1].rfind("rows ", 0) == 0;
+        EXPECT_EQ(exchanges, recorded.SwapCount);
+    }
+    // A 2 by 2 whose zero pivot is exchanged: step 0 as given, step 1 after the exchange.
+    common::StepTable t;
+    determinantOf({{0, 2}, {3, 1}}, &t);
+    const std::vector<std::vector<std::string>> expected = {
+        {"0", "", "", "1", "0", "2"},
+        {"", "", "", "2", "3", "1"},
+        {"1", "rows 1 and 2", "3", "1", "3", "1"},
+        {"", "", "", "2", "0", "2"},
+    };
+    EXPECT_EQ(t.rows, expected);
+    // A column zero from the diagonal down ends it, and the note says so.
+    determinantOf({{0, 1}, {0, 2}}, &t);
+    EXPECT_NE(t.note.find("Column 1 is zero"), std::string::npos) << t.note;
+    EXPECT_EQ(t.rows.size(), 2u);
+}

@@ -1,5 +1,6 @@
 // The elimination with partial pivoting as a plain object: systems with their "Solution" texts
 // or their zero-divisor reports, the choice of the pivot row, and the overflow failure.
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -158,4 +159,48 @@ TEST(PivotSolver, OverflowDuringTheSolveIsTheOverflowFailure) {
         EXPECT_EQ(e.code(), common::FailureCode::Overflow);
     }
     EXPECT_EQ(f.reports, 0);
+}
+
+// The recorder is filled by the elimination as it goes: the solution is bit for bit the one
+// without it, and each step's block shows the exchange made and the pivot used.
+TEST(PivotSolver, TheWorkingIsTheEliminationTaken) {
+    const std::vector<std::vector<Equation>> systems = {
+        {{{{1, 1}}, {2, 0}}},
+        {{{{0, 0}, {1, 0}}, {1, 0}}, {{{1, 0}, {0, 0}}, {2, 0}}},
+        {{{{1, 0}, {0, 1}}, {2, 3}}, {{{2, 0}, {1, 1}}, {5, 3}}},
+        {{{{4, 0}, {2, 0}, {0, 0}}, {-0.5f, 0}},
+         {{{2, 0}, {5, 0}, {2, 0}}, {-1.25f, 0}},
+         {{{1, 0}, {1, 0}, {4, 0}}, {7.25f, 0}}},
+        {{{{0, 0}, {0, 0}}, {1, 0}}, {{{0, 0}, {1, 0}}, {2, 0}}}, // a zero divisor
+    };
+    for (const auto& rows : systems) {
+        const int n = static_cast<int>(rows.size());
+        SCOPED_TRACE(n);
+        Fixture plain(rows), recorded(rows);
+        common::StepTable t;
+        recorded.s.Working = &t;
+        plain.s.SolveSystem(n);
+        recorded.s.SolveSystem(n);
+        EXPECT_EQ(plain.s.DivFailed, recorded.s.DivFailed);
+        EXPECT_EQ(std::memcmp(&plain.s.Sol, &recorded.s.Sol, sizeof plain.s.Sol), 0);
+        EXPECT_EQ(std::memcmp(&plain.s.Coef, &recorded.s.Coef, sizeof plain.s.Coef), 0);
+        ASSERT_EQ(t.columns.size(), static_cast<std::size_t>(5 + n));
+        EXPECT_EQ(t.columns.back(), "b");
+        // Step 0 and one block per completed pivot step.
+        const std::size_t blocks = recorded.s.DivFailed ? 1 : static_cast<std::size_t>(n);
+        EXPECT_EQ(t.rows.size(), blocks * static_cast<std::size_t>(n));
+        EXPECT_EQ(recorded.s.DivFailed, t.note.find("zero divisor") != std::string::npos);
+    }
+    Fixture f({{{{0, 0}, {1, 0}}, {1, 0}}, {{{1, 0}, {0, 0}}, {2, 0}}});
+    common::StepTable t;
+    f.s.Working = &t;
+    f.s.SolveSystem(2);
+    const std::vector<std::vector<std::string>> expected = {
+        {"0", "", "", "1", "(0) + i(0)", "(1) + i(0)", "(1) + i(0)"},
+        {"", "", "", "2", "(1) + i(0)", "(0) + i(0)", "(2) + i(0)"},
+        {"1", "rows 1 and 2", "(1) + i(0)", "1", "(1) + i(0)", "(0) + i(0)", "(2) + i(0)"},
+        {"", "", "", "2", "(0) + i(0)", "(1) + i(0)", "(1) + i(0)"},
+    };
+    // The eliminated entry shows as 0 though the solver leaves it as it was.
+    EXPECT_EQ(t.rows, expected);
 }

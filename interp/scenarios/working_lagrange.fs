@@ -1,0 +1,25 @@
+# The working behind the value: the table the method used, kept with the value shown.
+open LAGRANGE
+> window frmLAGRANGE shown "Lagrange Interpolation"
+type Text1(0) 4
+click cmdINPUT
+type Text1(1) 1
+type Text1(2) 2
+type Text1(3) 3
+type Text1(4) 4
+type Text1(5) 1
+type Text1(6) 8
+type Text1(7) 27
+type Text1(8) 64
+type Text1(9) 1.5
+click cmdFIND
+show Label5 Text
+> Label5 (label): Text="3.375"
+steps
+> frmLAGRANGE steps: 4 rows
+>   note: Each term yᵢ·Lᵢ(x) at x = 1.5; the last sum is the value.
+>   | i | x | y | L(x) | y·L(x) | sum
+>   | 1 | 1 | 1 | 0.3125 | 0.3125 | 0.3125
+>   | 2 | 2 | 8 | 0.9375 | 7.5 | 7.8125
+>   | 3 | 3 | 27 | -0.3125 | -8.4375 | -0.625
+>   | 4 | 4 | 64 | 0.0625 | 4 | 3.375

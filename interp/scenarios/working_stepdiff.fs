@@ -1,0 +1,25 @@
+# The working behind the value: the table the method used, kept with the value shown.
+open STEPDIFF
+> window frmSTEPDIFF shown "Newton's Forward Interpolation"
+type Text1(0) 4
+click cmdINPUT
+type Text1(1) 1
+type Text1(2) 2
+type Text1(3) 3
+type Text1(4) 4
+type Text1(5) 1
+type Text1(6) 8
+type Text1(7) 27
+type Text1(8) 64
+type Text1(9) 1.5
+click cmdFIND
+show Label5 Text
+> Label5 (label): Text="5.25"
+steps
+> frmSTEPDIFF steps: 4 rows
+>   note: The forward differences; the series starts at row 2, the nearest x, with u = -0.5.
+>   | i | x | y | Δy | Δ²y | Δ³y | used
+>   | 1 | 1 | 1 | 7 | 12 | 6 | 
+>   | 2 | 2 | 8 | 19 | 18 |  | yes
+>   | 3 | 3 | 27 | 37 |  |  | 
+>   | 4 | 4 | 64 |  |  |  | 
