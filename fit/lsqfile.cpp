@@ -1,5 +1,6 @@
 #include "fit/lsqfile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -31,10 +32,15 @@ std::size_t byteLimit(long n) {
 // data.
 std::vector<std::string_view> splitLines(std::string_view bytes) {
     std::vector<std::string_view> lines;
+    // A line feed per line in the usual file: room for them at once, not by doubling.
+    lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     std::size_t start = 0;
     while (start < bytes.size()) {
-        const std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
+        // A plain scan: find_first_of would search the two ends for every byte.
+        std::size_t end = start;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        if (end == bytes.size()) {
             lines.push_back(bytes.substr(start));
             break;
         }
@@ -61,7 +67,8 @@ std::string shown(std::string_view s) {
 
 // The value of a line, or false when it is not a number in the Double range.
 bool number(std::string_view line, double& v) {
-    if (line.size() > kMaxLine || !num::isNumeric(line)) return false;
+    if (line.size() > kMaxLine) return false;
+    // strictValue makes the numeric test itself (a text that fails it throws too).
     try {
         v = num::strictValue(line);
     } catch (const common::RuntimeFailure&) {
