@@ -112,9 +112,13 @@ expr::Program compiled(const std::string& text, const std::string& variables) {
     return X;
 }
 
-void matinvCase(int order) {
-    const matrix::Matrix A = randomMatrix(order, order, 1000 + static_cast<unsigned>(order));
-    const std::string name = "Matinv/" + std::to_string(order);
+// Entries in [-1, 1) times size: at 1 no row needs scaling, at 100 every row does.
+void matinvCase(int order, double size = 1) {
+    matrix::Matrix A = randomMatrix(order, order, 1000 + static_cast<unsigned>(order));
+    for (double& v : A.a)
+        v *= size;
+    const std::string name =
+        "Matinv/" + std::to_string(order) + (size == 1 ? "" : "x" + std::to_string(int(size)));
     const matrix::Inverse inv = matrix::invert(A);
     const matrix::Matrix X = floorInverse(A);
     if (inv.status != matrix::InverseStatus::Inverted) throw std::runtime_error(name);
@@ -543,6 +547,8 @@ int main(int argc, char** argv) {
 
     matinvCase(15);
     matinvCase(9);
+    matinvCase(15, 100);
+    matinvCase(9, 100);
     matmulCases();
     tangentCase(
         "Tangent/sin", "sin(x)", [](double x) { return std::sin(x); },

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -52,14 +54,63 @@ long double norm1Wide(const Matrix& A) {
     return best;
 }
 
+// The same norm for the condition number, in Double where no column sum passes its range
+// (a relative error of at most 15 units in the last place, nothing beside the digits the
+// condition number is shown with). Every column at once, row by row, so the sums vectorise.
+// Infinite or NaN where an entry is: sums of magnitudes carry either through.
+double norm1Double(const Matrix& A) {
+    const auto cols = static_cast<std::size_t>(A.cols);
+    if (cols > static_cast<std::size_t>(kMaxOrder)) return static_cast<double>(norm1Wide(A));
+    double sum[kMaxOrder] = {};
+    for (int i = 0; i < A.rows; ++i) {
+        const double* row = &A.a[static_cast<std::size_t>(i) * cols];
+        for (std::size_t j = 0; j < cols; ++j)
+            sum[j] += std::fabs(row[j]);
+    }
+    double best = 0, bad = 0;
+    for (std::size_t j = 0; j < cols; ++j) {
+        best = std::max(best, sum[j]);
+        bad += sum[j] * 0; // NaN for a sum that is infinite or NaN
+    }
+    return bad == 0 ? best : HUGE_VAL;
+}
+
+// The norm, from the Double sums unless one of them passed the range.
+long double norm1Fast(const Matrix& A) {
+    const double d = norm1Double(A);
+    return std::isfinite(d) ? d : norm1Wide(A);
+}
+
+// The exponent frexp gives a non-zero finite v (v = m 2^e, 0.5 <= |m| < 1), from its bits where
+// v is normal: the library call per row was a measurable part of a small inverse.
+int frexpExponent(double v) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    if (biased == 0) {
+        int e = 0;
+        std::frexp(v, &e);
+        return e;
+    }
+    return biased - 1022;
+}
+
 // x times 2^e exactly as ldexp rounds it: while 2^e is a normal Double the product is that one
 // correctly rounded multiplication, and far cheaper than the library call per entry.
 struct PowerOfTwo {
     explicit PowerOfTwo(int exponent)
         : e(exponent), normal(exponent >= std::numeric_limits<double>::min_exponent - 1 &&
                               exponent <= std::numeric_limits<double>::max_exponent - 1),
-          factor(normal ? std::ldexp(1.0, exponent) : 0) {}
+          factor(normal ? twoTo(exponent) : 0) {}
     double operator()(double x) const { return normal ? x * factor : std::ldexp(x, e); }
+    // 2^e for a normal power, from its bits (the library call per row and column was a
+    // measurable part of a small inverse).
+    static double twoTo(int exponent) {
+        const std::uint64_t bits = static_cast<std::uint64_t>(exponent + 1023) << 52;
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        return v;
+    }
     int e;
     bool normal;
     double factor;
@@ -73,7 +124,7 @@ double saturated(long double v) {
 }
 
 // A determinant as the suite shows numbers; one beyond the Double range in the same E form.
-std::string determinantText(long double det) {
+std::string wideText(long double det) {
     const long double mag = std::fabs(det);
     if (mag == 0 || (mag <= static_cast<long double>(std::numeric_limits<double>::max()) &&
                      mag >= static_cast<long double>(std::numeric_limits<double>::min())))
@@ -95,6 +146,10 @@ std::string determinantText(long double det) {
 }
 
 } // namespace
+
+std::string Inverse::determinantText() const {
+    return wideText(determinantWide);
+}
 
 Matrix Matrix::identity(int n) {
     Matrix I(n, n);
@@ -155,14 +210,15 @@ Inverse invert(const Matrix& A) {
     // Each row scaled by a power of two to a largest entry below 1 (exact): no elimination step
     // then runs past the Double range for entries near its ends, and rows of very different
     // size pivot on their own scale. The inverse and the determinant take the scales back.
-    std::vector<int> shift(static_cast<std::size_t>(n), 0);
+    int shift[kMaxOrder] = {};
     for (int i = 0; i < n; ++i) {
         double big = 0;
         for (int j = 0; j < n; ++j)
             big = std::max(big, std::fabs(W(i, j)));
         if (big == 0) continue;
-        std::frexp(big, &shift[static_cast<std::size_t>(i)]);
-        const PowerOfTwo scale(-shift[static_cast<std::size_t>(i)]);
+        shift[i] = frexpExponent(big);
+        if (shift[i] == 0) continue; // a factor of 1
+        const PowerOfTwo scale(-shift[i]);
         for (int j = 0; j < n; ++j)
             W(i, j) = scale(W(i, j));
     }
@@ -176,7 +232,7 @@ Inverse invert(const Matrix& A) {
         if (W(p, k) == 0) {
             result.status = InverseStatus::Singular;
             result.determinant = 0;
-            result.determinantText = "0";
+            result.determinantWide = 0;
             return result;
         }
         if (p != k) {
@@ -203,28 +259,32 @@ Inverse invert(const Matrix& A) {
     }
     int totalShift = 0;
     for (int j = 0; j < n; ++j) {
-        const int sj = shift[static_cast<std::size_t>(j)];
+        const int sj = shift[j];
+        if (sj == 0) continue; // a factor of 1
         totalShift += sj;
         const PowerOfTwo scale(-sj);
         for (int i = 0; i < n; ++i)
             X(i, j) = scale(X(i, j));
     }
-    det = std::ldexp(det, totalShift);
-    const long double normA = norm1Wide(A);
-    if (!std::all_of(X.a.begin(), X.a.end(), [](double v) { return std::isfinite(v); })) {
+    if (totalShift != 0) det = std::ldexp(det, totalShift);
+    const long double normA = norm1Fast(A);
+    // Finite column sums of |X|: every entry finite, and the norm at once.
+    const double normXDouble = norm1Double(X);
+    if (!std::isfinite(normXDouble) &&
+        !std::all_of(X.a.begin(), X.a.end(), [](double v) { return std::isfinite(v); })) {
         // The inverse ran past the Double range. For a matrix of ordinary size that puts its
         // condition number far beyond the refusal's bound; only a matrix of tiny entries can have
         // so large an inverse and a fair condition number, and that inverse cannot be shown.
         const long double dmax = std::numeric_limits<double>::max();
         if (normA * dmax <= kSingularCondition) common::fail(common::FailureCode::Overflow);
         result.status = InverseStatus::SingularToPrecision;
-        result.determinantText = determinantText(det);
+        result.determinantWide = det;
         result.determinant = saturated(det);
         result.condition = static_cast<double>(dmax);
         return result;
     }
-    const long double condition = normA * norm1Wide(X);
-    result.determinantText = determinantText(det);
+    const long double condition = normA * (std::isfinite(normXDouble) ? normXDouble : norm1Wide(X));
+    result.determinantWide = det;
     result.determinant = saturated(det);
     if (condition > kSingularCondition) {
         result.status = InverseStatus::SingularToPrecision;

@@ -46,10 +46,14 @@ struct Inverse {
     InverseStatus status = InverseStatus::Singular;
     Matrix inverse; // when inverted
     double determinant = 0;
-    // The determinant's value as text: double text, or, for one beyond the Double range, its
-    // decimal form from the pivots' scaled product.
-    std::string determinantText;
+    // The pivots' signed product in the extended type, whose range holds it where the Double's
+    // does not.
+    long double determinantWide = 0;
     double condition = 0; // ||A||1 * ||inverse||1 when inverted
+    // The determinant's value as text: double text, or, for one beyond the Double range, its
+    // decimal form from the pivots' scaled product. Made when asked for: the text costs about
+    // as much as inverting a small matrix.
+    std::string determinantText() const;
 };
 
 // Gauss-Jordan elimination with partial pivoting (largest magnitude in the column, the first

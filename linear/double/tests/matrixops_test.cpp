@@ -159,7 +159,7 @@ TEST(Inverses, ExactCases) {
         for (std::size_t k = 0; k < c.inverse.a.size(); ++k)
             EXPECT_NEAR(r.inverse.a[k], c.inverse.a[k], 1e-15 * std::fabs(c.inverse.a[k]))
                 << c.label << " entry " << k;
-        EXPECT_EQ(r.determinantText, c.determinant) << c.label;
+        EXPECT_EQ(r.determinantText(), c.determinant) << c.label;
         EXPECT_LE(residual(c.A, r.inverse), 1e-15) << c.label;
     }
 }
@@ -207,7 +207,7 @@ TEST(Inverses, SingularAndSingularThroughRounding) {
         const Inverse r = invert(c.A);
         EXPECT_EQ(r.status, c.status) << c.label;
         if (c.status == InverseStatus::Singular) {
-            EXPECT_EQ(r.determinantText, "0") << c.label;
+            EXPECT_EQ(r.determinantText(), "0") << c.label;
         }
     }
 }
