@@ -116,6 +116,23 @@ struct PowerOfTwo {
     double factor;
 };
 
+// 2^e in the extended type (x87's 80 bits: a 64-bit significand with its leading 1, a 15-bit
+// exponent), from its bits: |e| below 16383, which fifteen rows' scales never reach. The
+// library's ldexp was a measurable part of a small inverse.
+static_assert(std::numeric_limits<long double>::digits == 64 &&
+                  std::numeric_limits<long double>::max_exponent == 16384,
+              "the extended type is x87's");
+long double wideTwoTo(int e) {
+    unsigned char bytes[sizeof(long double)] = {};
+    const std::uint64_t significand = std::uint64_t{1} << 63;
+    const auto exponent = static_cast<std::uint16_t>(e + 16383);
+    std::memcpy(bytes, &significand, sizeof significand);
+    std::memcpy(bytes + sizeof significand, &exponent, sizeof exponent);
+    long double v;
+    std::memcpy(&v, bytes, sizeof v);
+    return v;
+}
+
 // An extended value as a Double, infinite beyond the Double range.
 double saturated(long double v) {
     const long double dmax = std::numeric_limits<double>::max();
@@ -219,8 +236,13 @@ Inverse invert(const Matrix& A) {
         shift[i] = frexpExponent(big);
         if (shift[i] == 0) continue; // a factor of 1
         const PowerOfTwo scale(-shift[i]);
-        for (int j = 0; j < n; ++j)
-            W(i, j) = scale(W(i, j));
+        double* row = &W.a[static_cast<std::size_t>(i) * static_cast<std::size_t>(n)];
+        if (scale.normal) // one multiplication per entry, which vectorises
+            for (int j = 0; j < n; ++j)
+                row[j] *= scale.factor;
+        else
+            for (int j = 0; j < n; ++j)
+                row[j] = scale(row[j]);
     }
     Matrix X = Matrix::identity(n);
     long double det = 1;
@@ -258,15 +280,30 @@ Inverse invert(const Matrix& A) {
         }
     }
     int totalShift = 0;
+    bool allNormal = true, anyShift = false;
+    double factor[kMaxOrder];
     for (int j = 0; j < n; ++j) {
-        const int sj = shift[j];
-        if (sj == 0) continue; // a factor of 1
-        totalShift += sj;
-        const PowerOfTwo scale(-sj);
-        for (int i = 0; i < n; ++i)
-            X(i, j) = scale(X(i, j));
+        totalShift += shift[j];
+        anyShift = anyShift || shift[j] != 0;
+        const PowerOfTwo scale(-shift[j]);
+        allNormal = allNormal && scale.normal;
+        factor[j] = scale.factor;
     }
-    if (totalShift != 0) det = std::ldexp(det, totalShift);
+    if (allNormal && anyShift) {
+        // Row by row, every column's factor at once (1 where a row needed no scale).
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                X(i, j) *= factor[j];
+    } else if (!allNormal) {
+        for (int j = 0; j < n; ++j) {
+            const PowerOfTwo scale(-shift[j]);
+            for (int i = 0; i < n; ++i)
+                X(i, j) = scale(X(i, j));
+        }
+    }
+    // The product's scale, exactly as ldexp rounds it: a multiplication by a power of two that
+    // is itself a normal extended value is that one correctly rounded operation.
+    if (totalShift != 0) det *= wideTwoTo(totalShift);
     const long double normA = norm1Fast(A);
     // Finite column sums of |X|: every entry finite, and the norm at once.
     const double normXDouble = norm1Double(X);
