@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <thread>
 
 #include "fit/ddouble.h"
 #include "fit/ddpasses.h"
@@ -240,6 +241,86 @@ Refined refine(const Eigen::ColPivHouseholderQR<Eigen::MatrixXd>& qr, const std:
     return out;
 }
 
+// The passes over many points run in parts at once. The parts are fixed by the number of points
+// alone (at multiples of the passes' 32-point groups) and their sums added part after part, so
+// the bits do not depend on how many processors there are; below kPartPoints one part.
+constexpr std::size_t kPartPoints = 100000;
+constexpr std::size_t kParts = 4;
+
+std::size_t partsFor(std::size_t n) {
+    return n >= kPartPoints ? kParts : 1;
+}
+
+std::size_t partStart(std::size_t n, std::size_t parts, std::size_t part) {
+    return part >= parts ? n : n * part / parts / 32 * 32;
+}
+
+template <class Work> void inParts(std::size_t n, Work work) {
+    const std::size_t parts = partsFor(n);
+    std::vector<std::jthread> others;
+    for (std::size_t q = 1; q < parts; ++q)
+        others.emplace_back(
+            [&work, n, parts, q] { work(q, partStart(n, parts, q), partStart(n, parts, q + 1)); });
+    work(0, 0, partStart(n, parts, 1));
+}
+
+// sums[q * stride + k] for each part q, added in order into out[k], k < used.
+void addParts(const std::vector<DD>& sums, std::size_t stride, std::size_t used, DD* out) {
+    for (std::size_t k = 0; k < used; ++k) {
+        out[k] = sums[k];
+        for (std::size_t q = 1; q * stride < sums.size(); ++q)
+            out[k] += sums[q * stride + k];
+    }
+}
+
+// ddpasses::Passes over parts of the points.
+struct PartedPasses {
+    const ddpasses::Passes& p = ddpasses::passes(ddpasses::widest());
+
+    void moments(const double* x, const double* y, std::size_t n, double c, double s, int m,
+                 double* th, double* tl, DD* S, DD* b) const {
+        constexpr std::size_t kS = 2 * ddpasses::kMaxTerms - 1, kB = ddpasses::kMaxTerms;
+        std::vector<DD> Sp(partsFor(n) * kS), bp(partsFor(n) * kB);
+        inParts(n, [&](std::size_t q, std::size_t from, std::size_t to) {
+            p.moments(x + from, y + from, to - from, c, s, m, th + from, tl + from, &Sp[q * kS],
+                      &bp[q * kB]);
+        });
+        addParts(Sp, kS, static_cast<std::size_t>(2 * m - 1), S);
+        addParts(bp, kB, static_cast<std::size_t>(m), b);
+    }
+    void residuals(const DD* a, int m, const double* th, const double* tl, const double* y,
+                   std::size_t n, DD* r, DD* g) const {
+        constexpr std::size_t kG = ddpasses::kMaxTerms;
+        std::vector<DD> gp(partsFor(n) * kG);
+        inParts(n, [&](std::size_t q, std::size_t from, std::size_t to) {
+            p.residuals(a, m, th + from, tl + from, y + from, to - from, r + from, &gp[q * kG]);
+        });
+        addParts(gp, kG, static_cast<std::size_t>(m), g);
+    }
+    void shown(const double* c, int count, const double* x, const double* y, std::size_t n,
+               const DD* r, double* out, DD& squaresOut, DD& squaresR) const {
+        std::vector<DD> sums(partsFor(n) * 2);
+        inParts(n, [&](std::size_t q, std::size_t from, std::size_t to) {
+            p.shown(c, count, x + from, y + from, to - from, r + from, out + from, sums[2 * q],
+                    sums[2 * q + 1]);
+        });
+        DD both[2];
+        addParts(sums, 2, 2, both);
+        squaresOut = both[0];
+        squaresR = both[1];
+    }
+    void squares(const DD* r, const double* y, std::size_t n, DD mean, DD& rss, DD& tss) const {
+        std::vector<DD> sums(partsFor(n) * 2);
+        inParts(n, [&](std::size_t q, std::size_t from, std::size_t to) {
+            p.squares(r + from, y + from, to - from, mean, sums[2 * q], sums[2 * q + 1]);
+        });
+        DD both[2];
+        addParts(sums, 2, 2, both);
+        rss = both[0];
+        tss = both[1];
+    }
+};
+
 // The largest condition number of the scaled problem solved by its normal equations: each
 // correction then gains at least 6 digits of the 32 (kappa^2 2^-104 below 1E-19, and well
 // below where the sums' rounding could matter), and the pivoted QR would find full rank.
@@ -286,7 +367,7 @@ bool normalFit(const std::vector<double>& x, const std::vector<double>& y, doubl
     const std::size_t n = y.size();
     const auto um = static_cast<std::size_t>(m);
     if (m > ddpasses::kMaxTerms || n < um) return false;
-    const ddpasses::Passes& passes = ddpasses::passes(ddpasses::widest());
+    const PartedPasses passes;
     std::vector<double> th(n), tl(n);
     DD S[2 * ddpasses::kMaxTerms - 1], b[ddpasses::kMaxTerms];
     passes.moments(x.data(), y.data(), n, center, scale, m, th.data(), tl.data(), S, b);
@@ -622,7 +703,7 @@ PolyFit fitUnits(const std::vector<double>& x, const std::vector<double>& y, int
 
     bool r2Done = false;
     if (refined.ok) {
-        const ddpasses::Passes& passes = ddpasses::passes(ddpasses::widest());
+        const PartedPasses passes;
         // Of two candidates, the residuals of the fit that leaves the smaller sum of squares: the
         // refined scaled form, or the power coefficients as shown (which leave exactly 0 for
         // exact data where the scaled form leaves its double-double rounding).
