@@ -42,6 +42,12 @@ std::vector<std::string>& registered() {
     return r;
 }
 
+// The goals the issue tracker set, by case: printed beside the ratio.
+std::map<std::string, std::string>& goals() {
+    static std::map<std::string, std::string> g;
+    return g;
+}
+
 template <class F> benchmark::internal::Benchmark* bench(const std::string& name, F f) {
     registered().push_back(name);
     return benchmark::RegisterBenchmark(name.c_str(), f);
@@ -112,9 +118,14 @@ expr::Program compiled(const std::string& text, const std::string& variables) {
     return X;
 }
 
-void matinvCase(int order) {
-    const matrix::Matrix A = randomMatrix(order, order, 1000 + static_cast<unsigned>(order));
-    const std::string name = "Matinv/" + std::to_string(order);
+// Entries in [-1, 1) times size: at 1 no row needs scaling, at 100 every row does.
+void matinvCase(int order, double size = 1) {
+    matrix::Matrix A = randomMatrix(order, order, 1000 + static_cast<unsigned>(order));
+    for (double& v : A.a)
+        v *= size;
+    const std::string name =
+        "Matinv/" + std::to_string(order) + (size == 1 ? "" : "x" + std::to_string(int(size)));
+    goals()[name] = "<= 1.2";
     const matrix::Inverse inv = matrix::invert(A);
     const matrix::Matrix X = floorInverse(A);
     if (inv.status != matrix::InverseStatus::Inverted) throw std::runtime_error(name);
@@ -469,8 +480,8 @@ class PairReporter : public benchmark::ConsoleReporter {
 
     void table() const {
         if (ns_.empty()) return;
-        std::printf("\n%-34s %12s %12s %8s\n", "case (processor time, medians)", "method", "floor",
-                    "ratio");
+        std::printf("\n%-34s %12s %12s %8s %8s\n", "case (processor time, medians)", "method",
+                    "floor", "ratio", "goal");
         for (const std::string& name : registered()) {
             if (!ns_.count(name)) continue;
             const auto slash = name.rfind('/');
@@ -483,12 +494,14 @@ class PairReporter : public benchmark::ConsoleReporter {
                     other.substr(s + 1).rfind("floor", 0) != 0)
                     continue;
                 const double f = ns_.at(other);
+                const auto goal = goals().find(group);
                 std::printf(
-                    "%-34s %12s %12s %8.2f\n",
+                    "%-34s %12s %12s %8.2f %8s\n",
                     (group +
                      (other.substr(s + 1) == "floor" ? "" : " (" + other.substr(s + 1) + ")"))
                         .c_str(),
-                    human(m).c_str(), human(f).c_str(), m / f);
+                    human(m).c_str(), human(f).c_str(), m / f,
+                    goal == goals().end() ? "" : goal->second.c_str());
             }
         }
         std::printf("\n");
@@ -543,6 +556,8 @@ int main(int argc, char** argv) {
 
     matinvCase(15);
     matinvCase(9);
+    matinvCase(15, 100);
+    matinvCase(9, 100);
     matmulCases();
     tangentCase(
         "Tangent/sin", "sin(x)", [](double x) { return std::sin(x); },

@@ -1,7 +1,8 @@
 // Plots with many points: CURVE reading, fitting and drawing a file of N points, and GRAPHER's
 // plot drawing a line of N points; the time to the first frame that shows the plot, the time of
 // a zoom step (the view changed and the plot drawn again), and the peak resident memory.
-//   plot_bench curve N | grapher N
+//   plot_bench curve N [ORDER [FILE]] | grapher N
+// (CURVE: order 3 by default; with FILE, that file of N points instead of the cubic's.)
 // Run on an X display (bench/run uses a private Xvfb). One process per figure, so the memory is
 // that of the case alone.
 #include <QApplication>
@@ -37,7 +38,7 @@ double peakRssMb() {
 }
 
 // A cubic with noise, as a measured series would look.
-void writeFile(const std::string& path, long n) {
+void writeFile(const std::string& path, long n, int order) {
     std::mt19937_64 rng(1);
     std::uniform_real_distribution<double> ux(-10, 10);
     std::normal_distribution<double> noise(0, 20);
@@ -49,7 +50,7 @@ void writeFile(const std::string& path, long n) {
         std::snprintf(buf, sizeof buf, "%.12g\r\n%.12g\r\n", x, y);
         f << buf;
     }
-    f << "3\r\n";
+    f << order << "\r\n";
 }
 
 std::vector<forms::qt::PlotWidget*> plotWidgets(forms::Form& form) {
@@ -64,16 +65,20 @@ std::vector<forms::qt::PlotWidget*> plotWidgets(forms::Form& form) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: plot_bench curve|grapher N\n");
+    if (argc < 3 || argc > 5) {
+        std::fprintf(stderr, "usage: plot_bench curve N [ORDER [FILE]] | grapher N\n");
         return 2;
     }
     const std::string which = argv[1];
     const long n = std::atol(argv[2]);
+    const int order = argc > 3 ? std::atoi(argv[3]) : 3;
+    const std::filesystem::path given = argc > 4 ? std::filesystem::absolute(argv[4]) : "";
     char tmpl[] = "/tmp/plot-bench-XXXXXX";
     if (!::mkdtemp(tmpl)) return 1;
     std::filesystem::current_path(tmpl);
-    if (which == "curve") writeFile(std::string(common::exchange::kCurveFit.exchange), n);
+    const std::string exchange(common::exchange::kCurveFit.exchange);
+    if (which == "curve" && given.empty()) writeFile(exchange, n, order);
+    if (which == "curve" && !given.empty()) std::filesystem::copy_file(given, exchange);
 
     QApplication qapp(argc, argv);
     forms::qt::registerPlotWidget(&forms::qt::makeChartView);

@@ -81,7 +81,7 @@ long long decimalExponent(std::string_view canonical) {
 // Converts a canonical decimal ("-12.5e+3", "D" already turned into "e") to a Double.
 // Beyond the Double range is overflow; a value too small to represent becomes a signed zero,
 // because underflow is not a failure.
-double decimalValue(const std::string& canonical, bool beyondIsInfinite = false) {
+double decimalValue(std::string_view canonical, bool beyondIsInfinite = false) {
     double value = 0.0;
     const char* first = canonical.data();
     const char* last = first + canonical.size();
@@ -289,17 +289,36 @@ double textValue(std::string_view text) {
     return decimalValue(canonical);
 }
 
+namespace {
+
+// The value of a text that passed the numeric test. Such a text is already the general reader's
+// canonical form but for a plus sign before the digits and the exponent's letter (e, E, d or D),
+// so short texts (every typed number; a million of them in a curve-fit file) skip the reader.
+double numericValue(std::string_view text, bool beyondIsInfinite) {
+    text = trimEdges(text);
+    char buf[128];
+    if (text.size() >= sizeof buf) {
+        // The text has no inner blanks, so the general reader takes all of it.
+        SkippingReader in(text);
+        return decimalValue(readDecimal(in), beyondIsInfinite);
+    }
+    if (text.front() == '+') text.remove_prefix(1);
+    std::size_t n = 0;
+    for (char c : text)
+        buf[n++] = isExponentLetter(c) ? 'e' : c;
+    return decimalValue(std::string_view(buf, n), beyondIsInfinite);
+}
+
+} // namespace
+
 double strictValue(std::string_view text) {
     if (!isNumeric(text)) fail(FailureCode::TypeMismatch);
-    // The text has no inner blanks, so the general reader takes all of it.
-    SkippingReader in(trimEdges(text));
-    return decimalValue(readDecimal(in));
+    return numericValue(text, false);
 }
 
 double rangedValue(std::string_view text) {
     if (!isNumeric(text)) fail(FailureCode::TypeMismatch);
-    SkippingReader in(trimEdges(text));
-    return decimalValue(readDecimal(in), true);
+    return numericValue(text, true);
 }
 
 double roundHalfEven(double value) {

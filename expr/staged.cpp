@@ -99,6 +99,20 @@ void Staged::prepare(const double* xs, std::size_t n) {
                   &block_[s.b.at * blockSize], s.k, n, poison);
 }
 
+Staged::YForm Staged::yForm() const {
+    YForm form;
+    if (plain_ || !single_ || variables_ < 2) return form;
+    const Fast& s = fast_.front();
+    if (s.op != Op::Add && s.op != Op::Sub && s.op != Op::Mul && s.op != Op::Div) return form;
+    const bool aY = s.a.kind == Read::Variable && s.a.variable == 1;
+    const bool bY = s.b.kind == Read::Variable && s.b.variable == 1;
+    if (aY && s.b.kind == Read::Row)
+        form = {s.op, s.b.base, true};
+    else if (bY && s.a.kind == Read::Row)
+        form = {s.op, s.a.base, false};
+    return form;
+}
+
 Checked Staged::slow(std::span<const double> vars) const {
     return program_.evaluate(vars);
 }

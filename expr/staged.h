@@ -35,6 +35,19 @@ class Staged {
         return run(column, x, y, vars);
     }
 
+    // Where what follows the part of x alone is one operation of y and an x-only value (g(x)*y,
+    // x+y, y/g(x), y-x): that operation (Add, Sub, Mul or Div), the x-only value's row of the
+    // prepared block and whether y is the left operand; op is Op::Const otherwise. A caller of
+    // many steps then runs the operation itself: the value is the one evaluate gives wherever
+    // poisoned(column) is false and the value is finite, and evaluate is the answer elsewhere.
+    struct YForm {
+        Op op = Op::Const;
+        const double* row = nullptr;
+        bool yFirst = false;
+    };
+    YForm yForm() const;
+    bool poisoned(std::size_t column) const { return poison_[column] != 0; }
+
   private:
     Checked slow(std::span<const double> vars) const;
 

@@ -133,10 +133,11 @@ void frmCURVE::Form_Load() {
         say(in.error);
         return;
     }
-    forms::PlotSeries points{"data", forms::PlotSeries::Style::Points, kPointColor, in.x, in.y};
-    PlotFIT.addSeries(points);
-
     fit_ = fitPolynomial(in.x, in.y, in.order);
+    // The points are drawn whatever the fit says. Each copy of a million is 8 MB: y is handed
+    // over, and x once the residuals' plot has it too.
+    PlotFIT.addSeries(
+        {"data", forms::PlotSeries::Style::Points, kPointColor, in.x, std::move(in.y)});
     switch (fit_.status) {
     case PolyFit::Status::Ok:
         break;
@@ -167,11 +168,10 @@ void frmCURVE::Form_Load() {
         line.ys.push_back(fit_(x));
     }
     PlotFIT.addSeries(line);
-    PlotRES.addSeries(
-        {"residuals", forms::PlotSeries::Style::Points, kResidualColor, in.x, fit_.residuals});
+    PlotRES.addSeries({"residuals", forms::PlotSeries::Style::Points, kResidualColor,
+                       std::move(in.x), fit_.residuals});
     PlotRES.addSeries({"zero", forms::PlotSeries::Style::Line, 0x00808080, {a, b}, {0, 0}});
 
-    steps_ = residualTable(in.x, in.y, fit_);
     TextCOEF.setText(coefficientLine(fit_.powers, fit_.powersDigits));
     // Where the shift to powers of x amplifies the fit's own error into shown digits, the
     // centred form is the one to trust.
@@ -188,6 +188,16 @@ void frmCURVE::Form_Load() {
         LabelSCALED.setVisible(true);
     }
     LabelSTATS.setText(statisticsLine(fit_));
+}
+
+const common::StepTable& frmCURVE::steps() const {
+    if (!stepsMade_) {
+        stepsMade_ = true;
+        const auto& series = PlotFIT.series();
+        if (fit_.ok() && !series.empty())
+            steps_ = residualTable(series.front().xs, series.front().ys, fit_);
+    }
+    return steps_;
 }
 
 void frmCURVE::cmdEXPORT_Click(forms::ImageFormat format) {

@@ -30,13 +30,15 @@ class frmCURVE : public forms::Form {
 
     const PolyFit& fit() const { return fit_; }
     // The points with their fitted values and residuals, for the Working window; empty when
-    // nothing was fitted.
-    const common::StepTable& steps() const override { return steps_; }
+    // nothing was fitted. Made when first asked for, from the points the plot holds: a million
+    // points would otherwise cost their texts at every start.
+    const common::StepTable& steps() const override;
 
   private:
     void say(const std::string& message);
     PolyFit fit_;
-    common::StepTable steps_;
+    mutable common::StepTable steps_;
+    mutable bool stepsMade_ = false;
 };
 
 // Colours of the drawing, as &H00BBGGRR.

@@ -1,7 +1,9 @@
 #include "fit/lsqfile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <thread>
 
 #include "common/failure.h"
 #include "common/numrules.h"
@@ -14,6 +16,9 @@ namespace {
 // The front end writes at most 21 points; files of other origin may hold many more. A million
 // points fit in memory and draw fast; a count beyond that is refused before anything is read.
 constexpr long kMaxPoints = 1000000;
+// Files of at least this many points are read in parts at once, at most this many.
+constexpr long kPartPoints = 100000;
+constexpr long kMaxParts = 4;
 // A line is one number as typed in a box; no typed number is longer than this.
 constexpr std::size_t kMaxLine = 1000;
 // The start of the file that holds its count line.
@@ -31,10 +36,15 @@ std::size_t byteLimit(long n) {
 // data.
 std::vector<std::string_view> splitLines(std::string_view bytes) {
     std::vector<std::string_view> lines;
+    // A line feed per line in the usual file: room for them at once, not by doubling.
+    lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     std::size_t start = 0;
     while (start < bytes.size()) {
-        const std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
+        // A plain scan: find_first_of would search the two ends for every byte.
+        std::size_t end = start;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        if (end == bytes.size()) {
             lines.push_back(bytes.substr(start));
             break;
         }
@@ -61,7 +71,8 @@ std::string shown(std::string_view s) {
 
 // The value of a line, or false when it is not a number in the Double range.
 bool number(std::string_view line, double& v) {
-    if (line.size() > kMaxLine || !num::isNumeric(line)) return false;
+    if (line.size() > kMaxLine) return false;
+    // strictValue makes the numeric test itself (a text that fails it throws too).
     try {
         v = num::strictValue(line);
     } catch (const common::RuntimeFailure&) {
@@ -104,19 +115,36 @@ FitInput parseFitInput(const std::string& content) {
         return refuse("The file should hold " + std::to_string(expected) + " lines for " +
                       std::to_string(n) + (n == 1 ? " point" : " points") + ", but it holds " +
                       std::to_string(lines.size()) + ".");
-    in.x.reserve(static_cast<std::size_t>(n));
-    in.y.reserve(static_cast<std::size_t>(n));
-    for (long i = 0; i < n; ++i) {
-        double xv = 0, yv = 0;
-        const std::size_t lx = static_cast<std::size_t>(2 * i + 1), ly = lx + 1;
-        if (!number(lines[lx], xv))
-            return refuse("Line " + std::to_string(lx + 1) + " (x" + std::to_string(i + 1) +
-                          ") is not a number: \"" + shown(lines[lx]) + "\".");
-        if (!number(lines[ly], yv))
-            return refuse("Line " + std::to_string(ly + 1) + " (y" + std::to_string(i + 1) +
-                          ") is not a number: \"" + shown(lines[ly]) + "\".");
-        in.x.push_back(xv);
-        in.y.push_back(yv);
+    in.x.resize(static_cast<std::size_t>(n));
+    in.y.resize(static_cast<std::size_t>(n));
+    // A large file's numbers are read in a few parts at once: each line is a number of its own,
+    // and the line named is the first in the file that is none, whichever part finds it.
+    const long parts =
+        n >= kPartPoints ? std::clamp<long>(std::thread::hardware_concurrency(), 1, kMaxParts) : 1;
+    const std::size_t none = expected;
+    std::vector<std::size_t> firstBad(static_cast<std::size_t>(parts), none);
+    auto readPart = [&](long part) {
+        const long from = n * part / parts, to = n * (part + 1) / parts;
+        for (long i = from; i < to; ++i) {
+            const std::size_t lx = static_cast<std::size_t>(2 * i + 1), ly = lx + 1;
+            const auto at = static_cast<std::size_t>(i);
+            if (!number(lines[lx], in.x[at]) || !number(lines[ly], in.y[at])) {
+                firstBad[static_cast<std::size_t>(part)] = number(lines[lx], in.x[at]) ? ly : lx;
+                return;
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> others;
+        for (long part = 1; part < parts; ++part)
+            others.emplace_back(readPart, part);
+        readPart(0);
+    }
+    const std::size_t bad = *std::min_element(firstBad.begin(), firstBad.end());
+    if (bad != none) {
+        const std::string point = std::to_string((bad + 1) / 2);
+        return refuse("Line " + std::to_string(bad + 1) + (bad % 2 == 1 ? " (x" : " (y") + point +
+                      ") is not a number: \"" + shown(lines[bad]) + "\".");
     }
     double order = 0;
     const std::string_view last = lines.back();

@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <thread>
 
 #include "fit/ddouble.h"
+#include "fit/ddpasses.h"
 
 namespace curve {
 
@@ -28,6 +30,20 @@ bool allFinite(const std::vector<double>& v) {
 
 bool finite(DD v) {
     return std::isfinite(v.hi) && std::isfinite(v.lo);
+}
+
+// v times 2^e for every v of a vector, as ldexp rounds it: while 2^e is a normal Double the
+// product is that one correctly rounded multiplication, and far cheaper than a million calls.
+void scaleByPowerOfTwo(std::vector<double>& v, int e) {
+    if (e >= std::numeric_limits<double>::min_exponent - 1 &&
+        e <= std::numeric_limits<double>::max_exponent - 1) {
+        const double factor = std::ldexp(1.0, e);
+        for (double& d : v)
+            d *= factor;
+    } else {
+        for (double& d : v)
+            d = std::ldexp(d, e);
+    }
 }
 
 // The polynomial sum a[k] ((x - c)/s)^k in powers of x, lowest power first: Horner on
@@ -141,6 +157,8 @@ struct Refined {
     std::vector<DD> r;         // residuals by point
     std::vector<double> error; // estimated error of each scaled coefficient
     bool ok = false;
+    bool hasSum = false; // the sum of y below was formed on the way
+    DD ySum;
 };
 
 Refined refine(const Eigen::ColPivHouseholderQR<Eigen::MatrixXd>& qr, const std::vector<double>& x,
@@ -225,6 +243,235 @@ Refined refine(const Eigen::ColPivHouseholderQR<Eigen::MatrixXd>& qr, const std:
     return out;
 }
 
+// The passes over many points run in parts at once. The parts are fixed by the number of points
+// alone (at multiples of the passes' 32-point groups) and their sums added part after part, so
+// the bits do not depend on how many processors there are; below kPartPoints one part.
+constexpr std::size_t kPartPoints = 100000;
+constexpr std::size_t kParts = 4;
+
+std::size_t partsFor(std::size_t n) {
+    return n >= kPartPoints ? kParts : 1;
+}
+
+std::size_t partStart(std::size_t n, std::size_t parts, std::size_t part) {
+    return part >= parts ? n : n * part / parts / 32 * 32;
+}
+
+template <class Work> void inParts(std::size_t n, Work work) {
+    const std::size_t parts = partsFor(n);
+    std::vector<std::jthread> others;
+    for (std::size_t q = 1; q < parts; ++q)
+        others.emplace_back(
+            [&work, n, parts, q] { work(q, partStart(n, parts, q), partStart(n, parts, q + 1)); });
+    work(0, 0, partStart(n, parts, 1));
+}
+
+// sums[q * stride + k] for each part q, added in order into out[k], k < used.
+void addParts(const std::vector<DD>& sums, std::size_t stride, std::size_t used, DD* out) {
+    for (std::size_t k = 0; k < used; ++k) {
+        out[k] = sums[k];
+        for (std::size_t q = 1; q * stride < sums.size(); ++q)
+            out[k] += sums[q * stride + k];
+    }
+}
+
+// ddpasses::Passes over parts of the points.
+struct PartedPasses {
+    const ddpasses::Passes& p = ddpasses::passes(ddpasses::widest());
+
+    void moments(const double* x, const double* y, std::size_t n, double c, double s, int m,
+                 double* th, double* tl, DD* S, DD* b) const {
+        constexpr std::size_t kS = 2 * ddpasses::kMaxTerms - 1, kB = ddpasses::kMaxTerms;
+        std::vector<DD> Sp(partsFor(n) * kS), bp(partsFor(n) * kB);
+        inParts(n, [&](std::size_t q, std::size_t from, std::size_t to) {
+            p.moments(x + from, y + from, to - from, c, s, m, th + from, tl + from, &Sp[q * kS],
+                      &bp[q * kB]);
+        });
+        addParts(Sp, kS, static_cast<std::size_t>(2 * m - 1), S);
+        addParts(bp, kB, static_cast<std::size_t>(m), b);
+    }
+    void residuals(const DD* a, int m, const double* th, const double* tl, const double* y,
+                   std::size_t n, DD* r, DD* g) const {
+        constexpr std::size_t kG = ddpasses::kMaxTerms;
+        std::vector<DD> gp(partsFor(n) * kG);
+        inParts(n, [&](std::size_t q, std::size_t from, std::size_t to) {
+            p.residuals(a, m, th + from, tl + from, y + from, to - from, r + from, &gp[q * kG]);
+        });
+        addParts(gp, kG, static_cast<std::size_t>(m), g);
+    }
+    void shown(const double* c, int count, const double* x, const double* y, std::size_t n,
+               const DD* r, double* out, DD& squaresOut, DD& squaresR) const {
+        std::vector<DD> sums(partsFor(n) * 2);
+        inParts(n, [&](std::size_t q, std::size_t from, std::size_t to) {
+            p.shown(c, count, x + from, y + from, to - from, r + from, out + from, sums[2 * q],
+                    sums[2 * q + 1]);
+        });
+        DD both[2];
+        addParts(sums, 2, 2, both);
+        squaresOut = both[0];
+        squaresR = both[1];
+    }
+    void squares(const DD* r, const double* y, std::size_t n, DD mean, DD& rss, DD& tss) const {
+        std::vector<DD> sums(partsFor(n) * 2);
+        inParts(n, [&](std::size_t q, std::size_t from, std::size_t to) {
+            p.squares(r + from, y + from, to - from, mean, sums[2 * q], sums[2 * q + 1]);
+        });
+        DD both[2];
+        addParts(sums, 2, 2, both);
+        rss = both[0];
+        tss = both[1];
+    }
+};
+
+// The largest condition number of the scaled problem solved by its normal equations: each
+// correction then gains at least 6 digits of the 32 (kappa^2 2^-104 below 1E-19, and well
+// below where the sums' rounding could matter), and the pivoted QR would find full rank.
+constexpr double kNormalCondition = 1e6;
+
+// The 1-norm condition number of an upper triangular R (m by m, row by row).
+double conditionOf(const std::vector<double>& R, int m) {
+    std::vector<double> inv(static_cast<std::size_t>(m * m), 0.0);
+    auto at = [m](std::vector<double>& v, int i, int j) -> double& {
+        return v[static_cast<std::size_t>(i * m + j)];
+    };
+    for (int j = 0; j < m; ++j) {
+        at(inv, j, j) = 1 / R[static_cast<std::size_t>(j * m + j)];
+        for (int i = j; i-- > 0;) {
+            double s = 0;
+            for (int k = i + 1; k <= j; ++k)
+                s += R[static_cast<std::size_t>(i * m + k)] * at(inv, k, j);
+            at(inv, i, j) = -s / R[static_cast<std::size_t>(i * m + i)];
+        }
+    }
+    double normR = 0, normInv = 0;
+    for (int j = 0; j < m; ++j) {
+        double a = 0, b = 0;
+        for (int i = 0; i <= j; ++i) {
+            a += std::fabs(R[static_cast<std::size_t>(i * m + j)]);
+            b += std::fabs(at(inv, i, j));
+        }
+        normR = std::max(normR, a);
+        normInv = std::max(normInv, b);
+    }
+    return normR * normInv;
+}
+
+// The normal equations of the scaled problem formed and solved in double-double: A^T A is the
+// Hankel matrix of the moments sum t^p, so one pass over the points gives it and A^T y, and its
+// L D L^T factorisation in double-double solves them to about kappa^2 2^-104. The solution is
+// then refined as below, both residuals in double-double, each correction solved with the same
+// factorisation (a step gains about -log10(kappa^2 2^-104) digits, so two or three passes reach
+// the last bits). Taken only where the scaled problem is well enough conditioned that the
+// pivoted QR below would find full rank and the refinement converges at once; false otherwise
+// (and for anything not finite on the way), and the QR decides.
+bool normalFit(const std::vector<double>& x, const std::vector<double>& y, double center,
+               double scale, int m, double rankThreshold, Refined& out) {
+    const std::size_t n = y.size();
+    const auto um = static_cast<std::size_t>(m);
+    if (m > ddpasses::kMaxTerms || n < um) return false;
+    const PartedPasses passes;
+    std::vector<double> th(n), tl(n);
+    DD S[2 * ddpasses::kMaxTerms - 1], b[ddpasses::kMaxTerms];
+    passes.moments(x.data(), y.data(), n, center, scale, m, th.data(), tl.data(), S, b);
+    for (int p = 0; p < 2 * m - 1; ++p)
+        if (!finite(S[p])) return false;
+    // G = L D L^T, L unit lower triangular (column k below the diagonal in L[i][k]).
+    std::vector<DD> L(um * um), d(um);
+    auto l = [&](int i, int k) -> DD& { return L[static_cast<std::size_t>(i * m + k)]; };
+    for (int j = 0; j < m; ++j) {
+        DD v = S[2 * j];
+        for (int k = 0; k < j; ++k)
+            v = v - l(j, k) * l(j, k) * d[static_cast<std::size_t>(k)];
+        if (!(v.hi > 0)) return false;
+        d[static_cast<std::size_t>(j)] = v;
+        for (int i = j + 1; i < m; ++i) {
+            DD w = S[i + j];
+            for (int k = 0; k < j; ++k)
+                w = w - l(i, k) * l(j, k) * d[static_cast<std::size_t>(k)];
+            l(i, j) = w / v;
+        }
+    }
+    // R = D^(1/2) L^T, A's own triangular factor (R^T R = A^T A), for the condition number.
+    std::vector<double> R(um * um, 0.0);
+    double frobenius = 0;
+    for (int i = 0; i < m; ++i) {
+        const double root = std::sqrt(d[static_cast<std::size_t>(i)].hi);
+        for (int j = i; j < m; ++j) {
+            const double v = root * (j == i ? 1.0 : l(j, i).hi);
+            R[static_cast<std::size_t>(i * m + j)] = v;
+            frobenius += v * v;
+        }
+    }
+    frobenius = std::sqrt(frobenius);
+    const double kappa = conditionOf(R, m);
+    // The pivoted QR counts a column as dependent where its pivot falls below rankThreshold of
+    // the largest, which needs a 2-norm condition number (at most m times the 1-norm one) of at
+    // least 1 / rankThreshold; well below that its rank is full.
+    if (!std::isfinite(kappa) || kappa > kNormalCondition || kappa * m * 64 > 1 / rankThreshold)
+        return false;
+    auto solve = [&](const DD* rhs, std::vector<DD>& z) {
+        z.assign(rhs, rhs + m);
+        for (int i = 0; i < m; ++i)
+            for (int k = 0; k < i; ++k)
+                z[static_cast<std::size_t>(i)] =
+                    z[static_cast<std::size_t>(i)] - l(i, k) * z[static_cast<std::size_t>(k)];
+        for (int i = 0; i < m; ++i)
+            z[static_cast<std::size_t>(i)] =
+                z[static_cast<std::size_t>(i)] / d[static_cast<std::size_t>(i)];
+        for (int i = m; i-- > 0;)
+            for (int k = i + 1; k < m; ++k)
+                z[static_cast<std::size_t>(i)] =
+                    z[static_cast<std::size_t>(i)] - l(k, i) * z[static_cast<std::size_t>(k)];
+    };
+    solve(b, out.a);
+    out.r.resize(n);
+    std::vector<DD> g(um), dx;
+    std::vector<double> last(um, 0.0);
+    double previous = std::numeric_limits<double>::infinity(), floor = 0;
+    bool settled = false;
+    for (int iteration = 0; iteration < 12; ++iteration) {
+        passes.residuals(out.a.data(), m, th.data(), tl.data(), y.data(), n, out.r.data(),
+                         g.data());
+        solve(g.data(), dx);
+        double size = 0, top = 0;
+        for (int k = 0; k < m; ++k) {
+            last[static_cast<std::size_t>(k)] = std::fabs(dx[static_cast<std::size_t>(k)].hi);
+            size = std::max(size, last[static_cast<std::size_t>(k)]);
+            top = std::max(top, std::fabs(out.a[static_cast<std::size_t>(k)].hi));
+        }
+        double rnorm = 0;
+        for (const DD& v : out.r)
+            rnorm += v.hi * v.hi;
+        // The double-double rounding of the coefficients and residuals, amplified by the
+        // conditioning: no correction can resolve anything below it.
+        floor = 0x1p-100 * kappa * (top + kappa * std::sqrt(rnorm) / frobenius);
+        if (!std::isfinite(size) || !std::isfinite(floor)) return false;
+        // The correction is left out once it is below that rounding or no longer halves: the
+        // residuals of the pass are then those of the coefficients kept, and the correction
+        // their error.
+        if (size <= std::max(0x1p-96 * top, floor) || size > previous / 2) {
+            // Stalled far above a Double's rounding: not the problem this route is for.
+            if (size > 0x1p-60 * top) return false;
+            settled = true;
+            break;
+        }
+        for (std::size_t k = 0; k < um; ++k)
+            out.a[k] += dx[k];
+        previous = size;
+    }
+    if (!settled) return false;
+    out.error.resize(um);
+    for (std::size_t k = 0; k < um; ++k)
+        out.error[k] = last[k] + floor;
+    out.ySum = b[0];
+    out.hasSum = true;
+    out.ok =
+        std::all_of(out.a.begin(), out.a.end(), finite) &&
+        std::all_of(out.r.begin(), out.r.end(), finite) &&
+        std::all_of(out.error.begin(), out.error.end(), [](double e) { return std::isfinite(e); });
+    return out.ok;
+}
+
 int significantDigits(double value, double error) {
     if (error == 0) return 15;
     if (!(std::fabs(value) > error)) return 0;
@@ -256,11 +503,13 @@ std::vector<double> toPowers(const std::vector<double>& a, double c, double s) {
 
 namespace {
 
-PolyFit fitUnits(const std::vector<double>& x, const std::vector<double>& y, int order, int e);
+PolyFit fitUnits(const std::vector<double>& x, const std::vector<double>& y, int order, int e,
+                 FitRoute route);
 
 } // namespace
 
-PolyFit fitPolynomial(const std::vector<double>& x, const std::vector<double>& yData, int order) {
+PolyFit fitPolynomial(const std::vector<double>& x, const std::vector<double>& yData, int order,
+                      FitRoute route) {
     const std::size_t n = std::min(x.size(), yData.size());
     if (!allFinite(x) || !allFinite(yData)) {
         PolyFit f;
@@ -276,18 +525,16 @@ PolyFit fitPolynomial(const std::vector<double>& x, const std::vector<double>& y
     for (std::size_t i = 0; i < n; ++i)
         top = std::max(top, std::fabs(yData[i]));
     const int e = top > 0 ? std::ilogb(top) : 0;
-    std::vector<double> y(n);
-    for (std::size_t i = 0; i < n; ++i)
-        y[i] = std::ldexp(yData[i], -e);
-    PolyFit f = fitUnits(x, y, order, e);
+    std::vector<double> y(yData.begin(), yData.begin() + static_cast<long>(n));
+    if (e != 0) scaleByPowerOfTwo(y, -e);
+    PolyFit f = fitUnits(x, y, order, e, route);
     f.yExponent = e;
     f.rssUnits = f.rss;
     if (!f.ok() || e == 0) return f;
     f.rss = std::ldexp(f.rss, 2 * e);
     // The power coefficients and their bounds are in y's own size already.
     for (std::vector<double>* v : {&f.scaled, &f.residuals})
-        for (double& c : *v)
-            c = std::ldexp(c, e);
+        scaleByPowerOfTwo(*v, e);
     f.rms = std::ldexp(f.rms, e);
     f.sd = std::ldexp(f.sd, e);
     // Coefficients in t beyond the Double range would draw nothing; the power form may pass it
@@ -300,20 +547,32 @@ PolyFit fitPolynomial(const std::vector<double>& x, const std::vector<double>& y
 namespace {
 
 // y in units of 2^e.
-PolyFit fitUnits(const std::vector<double>& x, const std::vector<double>& y, int order, int e) {
+PolyFit fitUnits(const std::vector<double>& x, const std::vector<double>& y, int order, int e,
+                 FitRoute route) {
     PolyFit f;
     f.order = order;
     const std::size_t n = std::min(x.size(), y.size());
-    std::vector<double> xs(x.begin(), x.begin() + static_cast<long>(n));
-    std::sort(xs.begin(), xs.end());
-    f.distinctX = static_cast<int>(std::unique(xs.begin(), xs.end()) - xs.begin());
-    if (order < 0 || f.distinctX < order + 1) {
+    if (order < 0) {
         f.status = PolyFit::Status::TooFewPoints;
         return f;
     }
-    const double lo = xs.front(), hi = xs[static_cast<std::size_t>(f.distinctX) - 1];
-    // A million points: each copy of their size is 8 MB, so none is kept longer than its use.
-    std::vector<double>().swap(xs);
+    const int m = order + 1;
+    // The x range, and the distinct x counted only as far as the fit needs: one pass, where
+    // sorting a copy would cost a million points more than the fit's first pass.
+    double lo = n > 0 ? x[0] : 0, hi = lo;
+    std::vector<double> seen;
+    for (std::size_t i = 0; i < n; ++i) {
+        lo = std::min(lo, x[i]);
+        hi = std::max(hi, x[i]);
+        if (static_cast<int>(seen.size()) < m &&
+            std::find(seen.begin(), seen.end(), x[i]) == seen.end())
+            seen.push_back(x[i]);
+    }
+    f.distinctX = static_cast<int>(seen.size());
+    if (f.distinctX < m) {
+        f.status = PolyFit::Status::TooFewPoints;
+        return f;
+    }
     // Halves first, so neither the centre nor the half-width overflows for huge x.
     f.center = lo / 2 + hi / 2;
     f.scale = hi / 2 - lo / 2;
@@ -322,74 +581,87 @@ PolyFit fitUnits(const std::vector<double>& x, const std::vector<double>& y, int
         f.status = PolyFit::Status::NotFinite;
         return f;
     }
-
-    const int m = order + 1;
-    Eigen::MatrixXd A(static_cast<Eigen::Index>(n), m);
-    Eigen::VectorXd b(static_cast<Eigen::Index>(n));
-    for (std::size_t i = 0; i < n; ++i) {
-        const double t = std::clamp((x[i] - f.center) / f.scale, -1.0, 1.0);
-        double p = 1;
-        for (int k = 0; k < m; ++k) {
-            A(static_cast<Eigen::Index>(i), k) = p;
-            p *= t;
-        }
-        b(static_cast<Eigen::Index>(i)) = y[i];
-    }
-    Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(A);
-    A.resize(0, 0); // the factorisation holds its own copy
     // Columns of A have entries in [-1, 1]; a relative threshold a little above the rounding of
     // the factorisation separates a numerically dependent column from a merely small one.
-    qr.setThreshold(std::max<double>(static_cast<double>(n), m) *
-                    std::numeric_limits<double>::epsilon() * 16);
-    f.rank = static_cast<int>(qr.rank());
-    if (f.rank < m) {
-        f.status = PolyFit::Status::RankDeficient;
-        return f;
-    }
-    Eigen::VectorXd a = qr.solve(b);
-    b.resize(0);
-    f.scaled.assign(a.data(), a.data() + m);
-    if (!allFinite(f.scaled)) {
-        f.status = PolyFit::Status::NotFinite;
-        return f;
-    }
+    const double rankThreshold =
+        std::max<double>(static_cast<double>(n), m) * std::numeric_limits<double>::epsilon() * 16;
 
-    double mean = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        mean += (y[i] - mean) / static_cast<double>(i + 1);
     double tss = 0;
-    f.residuals.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const double r = y[i] - f(x[i]);
-        f.residuals[i] = r;
-        f.rss += r * r;
-        tss += (y[i] - mean) * (y[i] - mean);
-    }
-    if (!std::isfinite(f.rss) || !std::isfinite(tss)) {
-        f.status = PolyFit::Status::NotFinite;
-        return f;
-    }
-    f.dof = static_cast<int>(n) - m;
-
-    // The Double fit and its conversion stand where the refinement cannot run (products beyond
-    // the range of the exact splitting), with a rough error from the Double rounding.
-    std::vector<DD> scaledDD(f.scaled.begin(), f.scaled.end());
-    std::vector<double> scaledError(f.scaled.size());
-    Refined refined = refine(qr, std::vector<double>(x.begin(), x.begin() + static_cast<long>(n)),
-                             std::vector<double>(y.begin(), y.begin() + static_cast<long>(n)),
-                             f.center, f.scale, a);
-    if (refined.ok) {
+    std::vector<DD> scaledDD;
+    std::vector<double> scaledError;
+    Refined refined;
+    if (route == FitRoute::ByCondition &&
+        normalFit(x, y, f.center, f.scale, m, rankThreshold, refined)) {
+        f.rank = m;
         scaledDD = refined.a;
         scaledError = refined.error;
-        for (std::size_t k = 0; k < scaledDD.size(); ++k)
-            f.scaled[k] = scaledDD[k].value();
+        for (const DD& v : scaledDD)
+            f.scaled.push_back(v.value());
+        f.residuals.resize(n);
     } else {
-        double size = 0;
-        for (double v : f.scaled)
-            size = std::max(size, std::fabs(v));
-        for (double& err : scaledError)
-            err = size * static_cast<double>(m) * std::numeric_limits<double>::epsilon() * 16;
+        Eigen::MatrixXd A(static_cast<Eigen::Index>(n), m);
+        Eigen::VectorXd b(static_cast<Eigen::Index>(n));
+        for (std::size_t i = 0; i < n; ++i) {
+            const double t = std::clamp((x[i] - f.center) / f.scale, -1.0, 1.0);
+            double p = 1;
+            for (int k = 0; k < m; ++k) {
+                A(static_cast<Eigen::Index>(i), k) = p;
+                p *= t;
+            }
+            b(static_cast<Eigen::Index>(i)) = y[i];
+        }
+        Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(A);
+        A.resize(0, 0); // the factorisation holds its own copy
+        qr.setThreshold(rankThreshold);
+        f.rank = static_cast<int>(qr.rank());
+        if (f.rank < m) {
+            f.status = PolyFit::Status::RankDeficient;
+            return f;
+        }
+        Eigen::VectorXd a = qr.solve(b);
+        b.resize(0);
+        f.scaled.assign(a.data(), a.data() + m);
+        if (!allFinite(f.scaled)) {
+            f.status = PolyFit::Status::NotFinite;
+            return f;
+        }
+
+        double mean = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            mean += (y[i] - mean) / static_cast<double>(i + 1);
+        f.residuals.resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const double r = y[i] - f(x[i]);
+            f.residuals[i] = r;
+            f.rss += r * r;
+            tss += (y[i] - mean) * (y[i] - mean);
+        }
+        if (!std::isfinite(f.rss) || !std::isfinite(tss)) {
+            f.status = PolyFit::Status::NotFinite;
+            return f;
+        }
+
+        // The Double fit and its conversion stand where the refinement cannot run (products
+        // beyond the range of the exact splitting), with a rough error from the Double rounding.
+        scaledDD.assign(f.scaled.begin(), f.scaled.end());
+        scaledError.resize(f.scaled.size());
+        refined = refine(qr, std::vector<double>(x.begin(), x.begin() + static_cast<long>(n)),
+                         std::vector<double>(y.begin(), y.begin() + static_cast<long>(n)), f.center,
+                         f.scale, a);
+        if (refined.ok) {
+            scaledDD = refined.a;
+            scaledError = refined.error;
+            for (std::size_t k = 0; k < scaledDD.size(); ++k)
+                f.scaled[k] = scaledDD[k].value();
+        } else {
+            double size = 0;
+            for (double v : f.scaled)
+                size = std::max(size, std::fabs(v));
+            for (double& v : scaledError)
+                v = size * static_cast<double>(m) * std::numeric_limits<double>::epsilon() * 16;
+        }
     }
+    f.dof = static_cast<int>(n) - m;
 
     // The power coefficients in y's own size (2^e times those in its units): in long double
     // where the units' Double would pass the range while the coefficient itself does not (x and
@@ -400,10 +672,10 @@ PolyFit fitUnits(const std::vector<double>& x, const std::vector<double>& y, int
         for (std::size_t j = 0; j < powers.size(); ++j)
             powers[j] = std::ldexp(powersInUnits[j].value(), e);
     } else {
-        std::vector<long double> wide(scaledDD.size());
-        for (std::size_t k = 0; k < wide.size(); ++k)
-            wide[k] = static_cast<long double>(scaledDD[k].hi) + scaledDD[k].lo;
-        const std::vector<long double> q = powersLong(wide, f.center, f.scale, false);
+        std::vector<long double> a(scaledDD.size());
+        for (std::size_t k = 0; k < a.size(); ++k)
+            a[k] = static_cast<long double>(scaledDD[k].hi) + scaledDD[k].lo;
+        const std::vector<long double> q = powersLong(a, f.center, f.scale, false);
         for (std::size_t j = 0; j < q.size(); ++j)
             powers[j] = static_cast<double>(std::ldexp(q[j], e));
     }
@@ -411,8 +683,10 @@ PolyFit fitUnits(const std::vector<double>& x, const std::vector<double>& y, int
     double xMax = 0, yMax = 0;
     for (std::size_t i = 0; i < n; ++i) {
         xMax = std::max(xMax, std::fabs(x[i]));
-        yMax = std::max(yMax, std::fabs(std::ldexp(y[i], e)));
+        yMax = std::max(yMax, std::fabs(y[i]));
     }
+    // Scaling by a power of two keeps the order of sizes: the largest in y's own size at once.
+    yMax = std::ldexp(yMax, e);
     f.powersAccurate = true;
     for (std::size_t j = powers.size(); j-- > 0;) {
         const double c = powers[j];
@@ -431,37 +705,35 @@ PolyFit fitUnits(const std::vector<double>& x, const std::vector<double>& y, int
 
     bool r2Done = false;
     if (refined.ok) {
+        const PartedPasses passes;
         // Of two candidates, the residuals of the fit that leaves the smaller sum of squares: the
         // refined scaled form, or the power coefficients as shown (which leave exactly 0 for
         // exact data where the scaled form leaves its double-double rounding).
-        std::vector<DD> r = refined.r;
+        const std::vector<DD>& r = refined.r;
+        bool byShown = false;
+        DD sumRefined, sumShown;
         if (f.powersAccurate) {
-            std::vector<DD> shown(n);
-            // Rounded to decimal digits as shown, in y's own size, then back in its units.
+            // Rounded to decimal digits as shown, in y's own size, then back in its units. Their
+            // residuals go straight to the result: kept if they win.
             std::vector<double> shownUnits;
             for (std::size_t j = 0; j < f.powers.size(); ++j)
                 shownUnits.push_back(std::ldexp(roundToDigits(f.powers[j], f.powersDigits[j]), -e));
-            DD sumRefined, sumShown;
-            for (std::size_t i = 0; i < n; ++i) {
-                DD p;
-                for (std::size_t j = 0; j < f.powers.size(); ++j)
-                    p = p * DD(x[i]) + DD(shownUnits[j]);
-                shown[i] = DD(y[i]) - p;
-                sumShown += shown[i] * shown[i];
-                sumRefined += r[i] * r[i];
-            }
-            if (finite(sumShown) && sumShown.value() <= sumRefined.value()) r = std::move(shown);
+            passes.shown(shownUnits.data(), static_cast<int>(shownUnits.size()), x.data(), y.data(),
+                         n, r.data(), f.residuals.data(), sumShown, sumRefined);
+            byShown = finite(sumShown) && sumShown.value() <= sumRefined.value();
         }
-        DD sum, squares, rss;
-        for (std::size_t i = 0; i < n; ++i)
-            sum += DD(y[i]);
+        DD sum = refined.ySum;
+        if (!refined.hasSum)
+            for (std::size_t i = 0; i < n; ++i)
+                sum += DD(y[i]);
         const DD meanDD = sum / DD(static_cast<double>(n));
-        for (std::size_t i = 0; i < n; ++i) {
-            f.residuals[i] = r[i].value();
-            rss += r[i] * r[i];
-            const DD d = DD(y[i]) - meanDD;
-            squares += d * d;
-        }
+        DD squares, rss;
+        passes.squares(r.data(), y.data(), n, meanDD, rss, squares);
+        if (byShown)
+            rss = sumShown;
+        else
+            for (std::size_t i = 0; i < n; ++i)
+                f.residuals[i] = r[i].value();
         if (finite(rss) && finite(squares)) {
             f.rss = rss.value();
             tss = squares.value();

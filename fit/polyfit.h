@@ -1,8 +1,9 @@
 #pragma once
-// Least-squares polynomial fitting by Householder QR with column pivoting on x centred and
-// scaled to [-1, 1], refined in double-double against the residual and the normal equations so
-// the power form keeps the digits the scaled fit has. Pure computation: reads no files, shows
-// nothing.
+// Least-squares polynomial fitting on x centred and scaled to [-1, 1]: by the normal equations
+// formed and solved in double-double where the scaled problem is well conditioned (the usual
+// case), else by Householder QR with column pivoting; either way refined in double-double
+// against the residual and the normal equations so the power form keeps the digits the scaled
+// fit has. Pure computation: reads no files, shows nothing.
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ struct PolyFit {
     };
     Status status = Status::Ok;
     int order = 0;
-    int distinctX = 0;
+    int distinctX = 0; // distinct x values, counted only up to order + 1 (all the fit needs)
     int rank = 0;
     // x = center + scale * t maps [-1, 1] onto the data's x range.
     double center = 0, scale = 1;
@@ -53,7 +54,13 @@ struct PolyFit {
     double operator()(double x) const;
 };
 
-PolyFit fitPolynomial(const std::vector<double>& x, const std::vector<double>& y, int order);
+// ByCondition: the normal equations in double-double where the scaled problem's condition
+// number allows, the pivoted QR otherwise (and for the rank). PivotedQR: the pivoted QR always,
+// the slower route, to compare the two.
+enum class FitRoute { ByCondition, PivotedQR };
+
+PolyFit fitPolynomial(const std::vector<double>& x, const std::vector<double>& y, int order,
+                      FitRoute route = FitRoute::ByCondition);
 
 // The working of a fit: each point with its fitted value p(x) and its residual y - p(x), in
 // double text; empty for a fit that failed.

@@ -31,6 +31,29 @@ class Table {
         if (++ringAt_ == static_cast<std::size_t>(kEdgeRows)) ringAt_ = 0;
         last_ = step;
     }
+    // Steps first .. first + count - 1 at once, their x at xs[0], xs[xStride], ... and their y
+    // in ys: the rows add kept, written only where they are kept (the ring holds only the last
+    // kEdgeRows of them), so the steps' loop stores one y per step and nothing else.
+    void addRun(long long first, long long count, const double* xs, std::size_t xStride,
+                const double* ys) {
+        if (count <= 0) return;
+        const long long last = first + count - 1;
+        auto row = [&](long long step) {
+            const auto j = static_cast<std::size_t>(step - first);
+            return Row{step, xs[j * xStride], ys[j]};
+        };
+        // Kept rows: the first kEdgeRows, then every multiple of the stride.
+        long long s = first;
+        for (; s <= last && s < kEdgeRows; ++s)
+            rows_.push_back(row(s));
+        for (s = (s + stride_ - 1) / stride_ * stride_; s <= last; s += stride_)
+            rows_.push_back(row(s));
+        for (s = std::max(first, last - kEdgeRows + 1); s <= last; ++s)
+            ring_[static_cast<std::size_t>(s % kEdgeRows)] = row(s);
+        last_ = last;
+        nextStrided_ = (last / stride_ + 1) * stride_;
+        ringAt_ = static_cast<std::size_t>((last + 1) % kEdgeRows);
+    }
     long long stride() const { return stride_; }
     std::vector<Row> finish() {
         const long long from = std::max<long long>(0, last_ - kEdgeRows + 1);
@@ -144,8 +167,10 @@ Run solve(const expr::Program& f, double x0, double y0, double xEnd, long long n
     // The stages of a step share their x (k2 and k3 the midpoint, k4 the next step's k1), so
     // the part of f that reads x alone runs over blocks of these x ahead of the steps.
     expr::Staged staged(f);
+    const expr::Staged::YForm form = staged.yForm();
     std::vector<double> xs(expr::Staged::blockSize);
     constexpr long long kPerBlock = (expr::Staged::blockSize - 1) / 2;
+    std::vector<double> ys(static_cast<std::size_t>(kPerBlock));
     // One slope; false when f is undefined there (a value that is not finite is a fault too).
     auto slope = [&](std::size_t column, double px, double py, double& k)
         __attribute__((always_inline)) {
@@ -174,31 +199,70 @@ Run solve(const expr::Program& f, double x0, double y0, double xEnd, long long n
             xs[static_cast<std::size_t>(2 * j + 2)] = next;
         }
         staged.prepare(xs.data(), static_cast<std::size_t>(2 * m + 1));
-        for (long long j = 0; j < m; ++j) {
-            const std::size_t c = static_cast<std::size_t>(2 * j);
-            const double mid = xs[c + 1], next = xs[c + 2];
-            const double h = next - x;
-            double k1, k2, k3, k4;
-            if (!slope(c, x, y, k1) || !slope(c + 1, mid, y + h / 2 * k1, k2) ||
-                !slope(c + 1, mid, y + h / 2 * k2, k3) || !slope(c + 2, next, y + h * k3, k4)) {
-                going = false;
-                break;
+        auto steps = [&](auto&& slopeOf) __attribute__((always_inline)) {
+            for (long long j = 0; j < m; ++j) {
+                const std::size_t c = static_cast<std::size_t>(2 * j);
+                const double mid = xs[c + 1], next = xs[c + 2];
+                const double h = next - x;
+                double k1, k2, k3, k4;
+                if (!slopeOf(c, x, y, k1) || !slopeOf(c + 1, mid, y + h / 2 * k1, k2) ||
+                    !slopeOf(c + 1, mid, y + h / 2 * k2, k3) ||
+                    !slopeOf(c + 2, next, y + h * k3, k4)) {
+                    going = false;
+                    break;
+                }
+                double ny = y + h / 6 * (k1 + 2 * k2 + 2 * k3 + k4);
+                if (!std::isfinite(ny)) [[unlikely]]
+                    ny = scaledSum(y, h, k1, k2, k3, k4);
+                if (!std::isfinite(ny)) {
+                    run.kind = Run::Overflow;
+                    run.faultX = next;
+                    run.faultY = ny;
+                    going = false;
+                    break;
+                }
+                x = next;
+                y = ny;
+                ys[static_cast<std::size_t>(j)] = y;
+                run.steps = first + j;
             }
-            double ny = y + h / 6 * (k1 + 2 * k2 + 2 * k3 + k4);
-            if (!std::isfinite(ny)) [[unlikely]]
-                ny = scaledSum(y, h, k1, k2, k3, k4);
-            if (!std::isfinite(ny)) {
-                run.kind = Run::Overflow;
-                run.faultX = next;
-                run.faultY = ny;
-                going = false;
-                break;
-            }
-            x = next;
-            y = ny;
-            run.steps = first + j;
-            table->add(run.steps, x, y);
+        };
+        // f = g(x) op y or y op g(x): the operation runs here, as evaluate would run it; a
+        // column or value it could not take goes to evaluate, which names the fault.
+        auto direct = [&](auto op) {
+            steps([&](std::size_t column, double px, double py, double& k)
+                      __attribute__((always_inline)) {
+                          const double v = op(form.row[column], py);
+                          if (staged.poisoned(column) || !std::isfinite(v)) [[unlikely]]
+                              return slope(column, px, py, k);
+                          k = v;
+                          return true;
+                      });
+        };
+        switch (form.op) {
+        case expr::Op::Add: // either way round: the same sum, and the same product below
+            direct([](double g, double v) { return g + v; });
+            break;
+        case expr::Op::Mul:
+            direct([](double g, double v) { return g * v; });
+            break;
+        case expr::Op::Sub:
+            if (form.yFirst)
+                direct([](double g, double v) { return v - g; });
+            else
+                direct([](double g, double v) { return g - v; });
+            break;
+        case expr::Op::Div:
+            if (form.yFirst)
+                direct([](double g, double v) { return v / g; });
+            else
+                direct([](double g, double v) { return g / v; });
+            break;
+        default:
+            steps(slope);
         }
+        // The block's good steps, also where one failed.
+        table->addRun(first, run.steps - first + 1, &xs[2], 2, ys.data());
     }
     // A slope's point outside the Double range is the solution leaving it too.
     if (run.kind == Run::Undefined && !std::isfinite(run.faultY)) run.kind = Run::Overflow;

@@ -183,6 +183,9 @@ Read readFile(const std::string& path, std::size_t limit, bool whole) {
         r.problem = Problem::TooLarge;
         return r;
     }
+    // Room for the file as it is now: grown by doubling, a file of many megabytes would be
+    // copied again at every step.
+    if (st.st_size > 0) r.bytes.reserve(std::min(limit, static_cast<std::size_t>(st.st_size) + 1));
     char buffer[65536];
     while (r.bytes.size() < limit) {
         std::size_t want = std::min(sizeof buffer, limit - r.bytes.size());

@@ -12,6 +12,8 @@ packages=(
     xvfb xdotool x11-utils xclip imagemagick libx11-dev libxdamage-dev libfontconfig-dev openbox desktop-file-utils
     cmark-gfm python3
     dpkg-dev file lintian appstream procps poppler-utils
+    # The benchmarks' peer for the polynomial fit (bench/fit_peer.py), never used by the suite.
+    python3-numpy
 )
 missing=()
 for p in "${packages[@]}"; do

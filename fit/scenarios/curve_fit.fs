@@ -239,7 +239,7 @@ open CURVE
 show PlotFIT Series
 > PlotFIT (plot): Series=["data" points &H00000000& n=3 (1E+308, 1)..(0, 3), "p(x)" line &H000000FF& n=401 pieces=1 (-1.1E+308, 1.735)..(1.1E+308, 0.635)]
 show PlotRES Series
-> PlotRES (plot): Series=["residuals" points &H00FF0000& n=3 (1E+308, 4.44089209850063E-16)..(0, -4.44089209850063E-16), "zero" line &H00808080& n=2 pieces=1 (-1.1E+308, 0)..(1.1E+308, 0)]
+> PlotRES (plot): Series=["residuals" points &H00FF0000& n=3 (1E+308, 0)..(0, 0), "zero" line &H00808080& n=2 pieces=1 (-1.1E+308, 0)..(1.1E+308, 0)]
 
 say two equal large x values: the curve spans a share of x, where a unit either side would vanish
 > two equal large x values: the curve spans a share of x, where a unit either side would vanish

@@ -81,7 +81,7 @@ show PlotFIT Series
 show TextCOEF Text
 > TextCOEF (textbox): Text="-Infinity Infinity"
 show LabelSCALED Text
-> LabelSCALED (label): Text="These powers of x pass the Double range. Exact in t = (x − 1.5)/0.5, highest power first: -1E+308 3.69009467169409E+260"
+> LabelSCALED (label): Text="These powers of x pass the Double range. Exact in t = (x − 1.5)/0.5, highest power first: -1E+308 0"
 
 say a parabola through them: its coefficients pass the Double range, nothing is drawn
 > a parabola through them: its coefficients pass the Double range, nothing is drawn

@@ -187,13 +187,16 @@ V quadReference(const V& x, const V& y, int order, double center, double scale) 
 
 // The double-double refinement is what brings the scaled coefficients to the last bits of a
 // Double: the Double factorisation alone is off by about its condition number times the
-// rounding (1E-13 to 1E-11 on these), the refined fit by a few units in the last place.
+// rounding (1E-13 to 1E-11 on these), the refined fit by a few units in the last place. Both
+// routes: the one the conditioning picks (the normal equations in double-double for the first
+// three, the pivoted QR for the last, conditioned beyond 1E7) and the pivoted QR for every one.
 TEST(PolyFit, TheRefinementReachesTheLastBits) {
     struct Case {
         const char* label;
         double first, step;
         int points, order;
         double (*f)(double);
+        double power = 1; // x = first + step i^power
     } cases[] = {
         {"order 10 on 1000..1020, far from any polynomial", 1000, 1, 21, 10,
          [](double x) { return std::sin(x) * 1e3; }},
@@ -201,18 +204,23 @@ TEST(PolyFit, TheRefinementReachesTheLastBits) {
          [](double x) { return std::exp(3 * x); }},
         {"order 6 on 1E6..1E6+60, alternating data", 1e6, 3, 21, 6,
          [](double x) { return std::fmod(x, 2) == 0 ? 1.0 : -1.0; }},
+        {"order 10 on i^6, i = 0..20: points crowded at one end", 0, 1, 21, 10,
+         [](double x) { return std::cos(std::cbrt(x)); }, 6},
     };
-    for (const Case& c : cases) {
-        V x, y;
-        for (int i = 0; i < c.points; ++i) {
-            x.push_back(c.first + c.step * i);
-            y.push_back(c.f(x.back()));
+    for (const Case& c : cases)
+        for (curve::FitRoute route : {curve::FitRoute::ByCondition, curve::FitRoute::PivotedQR}) {
+            const std::string label =
+                std::string(c.label) + (route == curve::FitRoute::PivotedQR ? ", pivoted QR" : "");
+            V x, y;
+            for (int i = 0; i < c.points; ++i) {
+                x.push_back(c.first + c.step * std::pow(i, c.power));
+                y.push_back(c.f(x.back()));
+            }
+            PolyFit fit = fitPolynomial(x, y, c.order, route);
+            ASSERT_TRUE(fit.ok()) << label;
+            const V want = quadReference(x, y, c.order, fit.center, fit.scale);
+            expectRel(fit.scaled, want, 8 * std::numeric_limits<double>::epsilon(), label.c_str());
         }
-        PolyFit fit = fitPolynomial(x, y, c.order);
-        ASSERT_TRUE(fit.ok()) << c.label;
-        const V want = quadReference(x, y, c.order, fit.center, fit.scale);
-        expectRel(fit.scaled, want, 8 * std::numeric_limits<double>::epsilon(), c.label);
-    }
 }
 
 TEST(PolyFit, NoisyDataMatchesAReferenceSolution) {

@@ -80,29 +80,33 @@ TEST(ReferenceDatasets, CertifiedDigits) {
         {"Wampler3", 12, 13}, {"Wampler4", 12, 13}, {"Wampler5", 12, 13},
     };
     const auto certified = readCertified();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_EQ(certified.count(c.name), 1u);
-        const Certified& want = certified.at(c.name);
-        curve::FitInput in = curve::readFitInput(dataDir + "/" + c.name + ".lsqpoly.txt");
-        ASSERT_TRUE(in.ok()) << in.error;
-        ASSERT_EQ(in.order, want.degree);
-        curve::PolyFit f = curve::fitPolynomial(in.x, in.y, in.order);
-        ASSERT_TRUE(f.ok());
-        ASSERT_EQ(f.powers.size(), want.b.size());
-        double least = 15;
-        for (std::size_t k = 0; k < want.b.size(); ++k)
-            least = std::min(least, lre(f.powers[f.powers.size() - 1 - k], want.b[k]));
-        const double r2 = lre(f.r2, want.r2), sd = lre(f.sd, want.sd);
-        std::printf("%-9s coefficients %4.1f  R2 %4.1f  residual SD %4.1f  RSS %4.1f\n", c.name,
-                    least, r2, sd, lre(f.rss, want.rss));
-        EXPECT_GE(least, c.coefficients);
-        EXPECT_GE(r2, c.statistics);
-        EXPECT_GE(sd, c.statistics);
-        // Certified digits are significant digits: none of them is hidden as lost.
-        for (int d : f.powersDigits)
-            EXPECT_GE(d, 12);
-    }
+    // Both routes of the fit: the one the conditioning picks (the normal equations in
+    // double-double for all seven) and the pivoted QR.
+    for (curve::FitRoute route : {curve::FitRoute::ByCondition, curve::FitRoute::PivotedQR})
+        for (const Case& c : cases) {
+            const char* label = route == curve::FitRoute::PivotedQR ? " (pivoted QR)" : "";
+            SCOPED_TRACE(std::string(c.name) + label);
+            ASSERT_EQ(certified.count(c.name), 1u);
+            const Certified& want = certified.at(c.name);
+            curve::FitInput in = curve::readFitInput(dataDir + "/" + c.name + ".lsqpoly.txt");
+            ASSERT_TRUE(in.ok()) << in.error;
+            ASSERT_EQ(in.order, want.degree);
+            curve::PolyFit f = curve::fitPolynomial(in.x, in.y, in.order, route);
+            ASSERT_TRUE(f.ok());
+            ASSERT_EQ(f.powers.size(), want.b.size());
+            double least = 15;
+            for (std::size_t k = 0; k < want.b.size(); ++k)
+                least = std::min(least, lre(f.powers[f.powers.size() - 1 - k], want.b[k]));
+            const double r2 = lre(f.r2, want.r2), sd = lre(f.sd, want.sd);
+            std::printf("%-9s coefficients %4.1f  R2 %4.1f  residual SD %4.1f  RSS %4.1f%s\n",
+                        c.name, least, r2, sd, lre(f.rss, want.rss), label);
+            EXPECT_GE(least, c.coefficients);
+            EXPECT_GE(r2, c.statistics);
+            EXPECT_GE(sd, c.statistics);
+            // Certified digits are significant digits: none of them is hidden as lost.
+            for (int d : f.powersDigits)
+                EXPECT_GE(d, 12);
+        }
 }
 
 } // namespace

@@ -203,43 +203,46 @@ Inverse invert(const Matrix& A) {
     }
     // X is now the inverse of W = R A, R the rows' powers of two: A^-1 = X R. The condition
     // numbers come from it in the extended type, whose range holds them however far the
-    // inverse itself runs past the Double range.
-    const auto power = [&](int j) { return std::ldexp(1.0L, -shift[static_cast<std::size_t>(j)]); };
-    // ||A^-1||1: A^-1(i, j) = X(i, j) 2^-shift(j).
-    long double normInverse = 0;
-    for (int j = 0; j < n; ++j) {
-        long double sum = 0;
-        for (int i = 0; i < n; ++i)
-            sum += std::fabs(static_cast<long double>(X(i, j)));
-        normInverse = std::max(normInverse, sum * power(j));
-    }
-    // The equilibrated B = D_r A D_c: each row of A divided by its largest magnitude, then each
-    // column of that by its own. B^-1 = D_c^-1 A^-1 D_r^-1.
-    std::vector<long double> dr(static_cast<std::size_t>(n)), dc(static_cast<std::size_t>(n), 0);
+    // inverse itself runs past the Double range. One pass over A and X, no division or ldexp
+    // per entry: the cost stays beside the elimination's.
+    const auto un = static_cast<std::size_t>(n);
+    std::vector<long double> power(un), rowMax(un, 0), colMax(un, 0);
+    for (std::size_t j = 0; j < un; ++j)
+        power[j] = std::ldexp(1.0L, -shift[j]);
+    // The equilibrated B = D_r A D_c: each row of A divided by its largest magnitude (no row is
+    // zero: every pivot was not), then each column of that by its own. B^-1 = D_c^-1 A^-1 D_r^-1,
+    // so B^-1(i, j) = colMax(i) A^-1(i, j) rowMax(j).
+    std::vector<long double> rowInverse(un);
     for (int i = 0; i < n; ++i) {
         long double big = 0;
         for (int j = 0; j < n; ++j)
             big = std::max(big, std::fabs(static_cast<long double>(A(i, j))));
-        dr[static_cast<std::size_t>(i)] = 1 / big; // no row is zero: every pivot was not
+        rowMax[static_cast<std::size_t>(i)] = big;
+        rowInverse[static_cast<std::size_t>(i)] = 1 / big;
     }
-    for (int j = 0; j < n; ++j) {
-        long double big = 0;
-        for (int i = 0; i < n; ++i)
-            big = std::max(big, dr[static_cast<std::size_t>(i)] *
-                                    std::fabs(static_cast<long double>(A(i, j))));
-        dc[static_cast<std::size_t>(j)] = 1 / big;
-    }
-    long double normB = 0, normBInverse = 0;
-    for (int j = 0; j < n; ++j) {
-        long double sum = 0, sumInverse = 0;
-        for (int i = 0; i < n; ++i) {
-            const auto ui = static_cast<std::size_t>(i), uj = static_cast<std::size_t>(j);
-            sum += dr[ui] * std::fabs(static_cast<long double>(A(i, j))) * dc[uj];
-            sumInverse +=
-                std::fabs(static_cast<long double>(X(i, j))) * power(j) / (dc[ui] * dr[uj]);
+    std::vector<long double> sumA(un, 0), sumX(un, 0), sumXScaled(un, 0);
+    for (int i = 0; i < n; ++i) {
+        const long double r = rowInverse[static_cast<std::size_t>(i)];
+        for (int j = 0; j < n; ++j) {
+            const long double a = std::fabs(static_cast<long double>(A(i, j))) * r;
+            colMax[static_cast<std::size_t>(j)] = std::max(colMax[static_cast<std::size_t>(j)], a);
+            sumA[static_cast<std::size_t>(j)] += a;
         }
-        normB = std::max(normB, sum);
-        normBInverse = std::max(normBInverse, sumInverse);
+    }
+    for (int i = 0; i < n; ++i) {
+        const long double c = colMax[static_cast<std::size_t>(i)];
+        for (int j = 0; j < n; ++j) {
+            const long double x = std::fabs(static_cast<long double>(X(i, j)));
+            sumX[static_cast<std::size_t>(j)] += x;
+            sumXScaled[static_cast<std::size_t>(j)] += x * c;
+        }
+    }
+    // ||A^-1||1 (A^-1(i, j) = X(i, j) 2^-shift(j)), ||B||1 and ||B^-1||1.
+    long double normInverse = 0, normB = 0, normBInverse = 0;
+    for (std::size_t j = 0; j < un; ++j) {
+        normInverse = std::max(normInverse, sumX[j] * power[j]);
+        normB = std::max(normB, sumA[j] / colMax[j]);
+        normBInverse = std::max(normBInverse, sumXScaled[j] * power[j] * rowMax[j]);
     }
     const long double scaled = normB * normBInverse;
 

@@ -188,3 +188,41 @@ TEST(Rk4, TableAsTabSeparatedText) {
 }
 
 } // namespace
+
+// f = g(x) op y (or y op g(x)) runs its last operation in the steps' own loop; the same f with
+// one more operation ("+0") takes the general road. Both give the same run to the bit, faults,
+// stops in the middle of a long run and its table included.
+TEST(Rk4, OneOperationOfYRunsAsTheGeneralRoad) {
+    struct Case {
+        const char* direct;
+        const char* general;
+        double x0, y0, xEnd;
+        long long n;
+    } cases[] = {
+        {"sin(x)*y", "sin(x)*y+0", 0, 1, 10, 100000},
+        {"y*cos(x)", "y*cos(x)+0", 0, 1, 10, 1000},
+        {"x+y", "x+y+0", 0, 1, 1, 1000},
+        {"y-x^2", "y-x^2+0", 0, 1, 1, 1000},
+        {"x^2-y", "x^2-y+0", 0, 1, 1, 1000},
+        {"y/(x-0.7)", "y/(x-0.7)+0", 0, 1, 1, 100000}, // division by zero at step 70000
+        {"(1+x)/y", "(1+x)/y+0", 0, 1, 2, 1000},
+        {"ln(x-0.5)*y", "ln(x-0.5)*y+0", 0, 1, 1, 5000}, // undefined from the start
+    };
+    for (const Case& c : cases) {
+        const ode::Run a = ode::solve(program(c.direct), c.x0, c.y0, c.xEnd, c.n);
+        const ode::Run b = ode::solve(program(c.general), c.x0, c.y0, c.xEnd, c.n);
+        EXPECT_EQ(a.kind, b.kind) << c.direct;
+        EXPECT_EQ(a.steps, b.steps) << c.direct;
+        EXPECT_EQ(a.y, b.y) << c.direct;
+        EXPECT_EQ(ode::stopText(a), ode::stopText(b)) << c.direct;
+        ASSERT_EQ(a.rows.size(), b.rows.size()) << c.direct;
+        for (std::size_t i = 0; i < a.rows.size(); ++i) {
+            ASSERT_EQ(a.rows[i].step, b.rows[i].step) << c.direct;
+            ASSERT_EQ(a.rows[i].y, b.rows[i].y) << c.direct << " row " << i;
+        }
+    }
+    const ode::Run pole = ode::solve(program("y/(x-0.7)"), 0, 1, 1, 100000);
+    ASSERT_EQ(pole.kind, ode::Run::Undefined);
+    EXPECT_EQ(pole.rows.back().step, pole.steps);
+    EXPECT_EQ(pole.rows[pole.rows.size() - 1000].step, pole.steps - 999);
+}
