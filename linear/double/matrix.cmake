@@ -1,8 +1,8 @@
 # The matrix group: the methods as plain functions, one shared grid window, three programs.
-add_library(matrix_methods STATIC matrixops.cpp)
+add_library(matrix_methods STATIC matrixops.cpp matrixsteps.cpp)
 target_link_libraries(matrix_methods PUBLIC common)
 
-suite_gtest(matrix_tests tests/matrixops_test.cpp LIBS matrix_methods)
+suite_gtest(matrix_tests tests/matrixops_test.cpp tests/matrixsteps_test.cpp LIBS matrix_methods)
 
 add_library(matrix STATIC gridwindow.cpp)
 target_link_libraries(matrix PUBLIC matrix_methods forms platform)
