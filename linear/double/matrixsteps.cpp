@@ -38,8 +38,7 @@ common::StepTable sumSteps(const Matrix& A, const Matrix& B, bool subtracting, c
 common::StepTable productSteps(const Matrix& A, const Matrix& B, const Matrix& R) {
     common::StepTable t;
     t.columns = {"i", "j", "A(i, k) × B(k, j)", "products", "A × B"};
-    t.note = "Each entry of A × B: row i of A times column j of B, the products summed with "
-             "their rounding errors carried along (a compensated sum).";
+    t.note = "Each entry: row i of A times column j of B, the products summed with compensation.";
     for (int i = 0; i < R.rows; ++i)
         for (int j = 0; j < R.cols; ++j) {
             std::string factors, products;
@@ -60,9 +59,9 @@ InverseSteps::InverseSteps(const Matrix& A) : n_(A.rows) {
         table_.columns.push_back("A" + std::to_string(j));
     for (int j = 1; j <= n_; ++j)
         table_.columns.push_back("I" + std::to_string(j));
-    table_.note = "The rows of [A | I] as given (step 0), scaled by powers of two, and after each "
-                  "pivot step; the right half ends as the inverse of the scaled A, and its "
-                  "columns scaled the same way give the inverse.";
+    // One line: the Working window's note holds no more.
+    table_.note = "[A | I] as typed (step 0), its rows scaled by powers of two, after each pivot "
+                  "step, and the inverse.";
     operation_.assign(static_cast<std::size_t>(n_), "");
     addRows("0", "", "", A, Matrix::identity(n_));
 }

@@ -21,7 +21,7 @@ press F2
 show frmWORKING Caption
 > frmWORKING: Caption="Working — Matrix Inversion"
 show LabelNOTE Text
-> LabelNOTE (label): Text="The rows of [A | I] as given (step 0), scaled by powers of two, and after each pivot step; the right half ends as the inverse of the scaled A, and its columns scaled the same way give the inverse."
+> LabelNOTE (label): Text="[A | I] as typed (step 0), its rows scaled by powers of two, after each pivot step, and the inverse."
 show TableWORK Columns Rows
 > TableWORK (table): Columns=["step","exchange","pivot","row","operation","A1","A2","I1","I2"] Rows=10 | 0   1  2 6 1 0 |    2  4 7 0 1 | scale   1 × 0.125 0.25 0.75 1 0 |    2 × 0.125 0.5 0.875 0 1 | 1 rows 1 and 2 0.5 1 ÷ 0.5 1 1.75 0 2 |    2 - 0.25 × row 1 0 0.3125 1 -0.5 | 2  0.3125 1 - 1.75 × row 2 1 0 -5.6 4.8 |    2 ÷ 0.3125 0 1 3.2 -1.6 | inverse   1 column 1 × 0.125 1 0 -0.7 0.6 |    2 column 2 × 0.125 0 1 0.4 -0.2
 activate frmMATINV
@@ -38,7 +38,7 @@ click cmdPDF
 >   | Answer: Inverse of A = -0.7 0.6; 0.4 -0.2
 >   | The determinant is = -10
 >   | Date: 2026-12-24
->   | The rows of [A | I] as given (step 0), scaled by powers of two, and after each pivot step; the right half ends as the inverse of the scaled A, and its columns scaled the same way give the inverse.
+>   | [A | I] as typed (step 0), its rows scaled by powers of two, after each pivot step, and the inverse.
 >   | step	exchange	pivot	row	operation	A1	A2	I1	I2
 >   | 0			1		2	6	1	0
 >   | 			2		4	7	0	1

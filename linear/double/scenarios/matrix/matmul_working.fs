@@ -26,7 +26,7 @@ press F2
 show frmWORKING Caption
 > frmWORKING: Caption="Working — Matrix Multiplication"
 show LabelNOTE Text
-> LabelNOTE (label): Text="Each entry of A × B: row i of A times column j of B, the products summed with their rounding errors carried along (a compensated sum)."
+> LabelNOTE (label): Text="Each entry: row i of A times column j of B, the products summed with compensation."
 show TableWORK Columns Rows
 > TableWORK (table): Columns=["i","j","A(i, k) × B(k, j)","products","A × B"] Rows=4 | 1 1 1 × 5 + (-2) × 7 + 0.5 × 2 5 + (-14) + 1 -8 | 1 2 1 × 6 + (-2) × (-8) + 0.5 × 4 6 + 16 + 2 24 | 2 1 3 × 5 + 4 × 7 + 0.25 × 2 15 + 28 + 0.5 43.5 | 2 2 3 × 6 + 4 × (-8) + 0.25 × 4 18 + (-32) + 1 -13
 answer matmul.pdf
@@ -39,7 +39,7 @@ click cmdPDF
 >   | B: (5 6; 7 -8; 2 4)
 >   | Answer: A × B = -8 24; 43.5 -13
 >   | Date: 2026-12-24
->   | Each entry of A × B: row i of A times column j of B, the products summed with their rounding errors carried along (a compensated sum).
+>   | Each entry: row i of A times column j of B, the products summed with compensation.
 >   | i	j	A(i, k) × B(k, j)	products	A × B
 >   | 1	1	1 × 5 + (-2) × 7 + 0.5 × 2	5 + (-14) + 1	-8
 >   | 1	2	1 × 6 + (-2) × (-8) + 0.5 × 4	6 + 16 + 2	24
