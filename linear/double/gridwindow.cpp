@@ -8,6 +8,7 @@
 #include "common/failure.h"
 #include "common/numrules.h"
 #include "forms/grid.h"
+#include "linear/double/matrixsteps.h"
 
 namespace matrix {
 
@@ -112,6 +113,14 @@ frmMatrix::frmMatrix(forms::App& app, std::string name, const std::string& capti
     cmdCHECK.setToolTip("Show the largest entry of |A × inverse - I|");
     cmdCHECK.setVisible(false);
 
+    // Under Find, in the header of every program of the window.
+    cmdWORKING.setGeometry(5640, 540, 1350, 375);
+    cmdWORKING.setText("Working");
+    cmdWORKING.setToolTip(inverting ? "The elimination steps of the inverse and Save as PDF (F2)"
+                                    : "How each entry was computed and Save as PDF (F2)");
+    cmdWORKING.setVisible(false);
+    cmdWORKING.setEnabled(false);
+
     cmdEXIT.setGeometry(4080, 120, 1455, 375);
     cmdEXIT.setText("Exit");
     cmdEXIT.setToolTip("Press to exit");
@@ -170,9 +179,13 @@ frmMatrix::frmMatrix(forms::App& app, std::string name, const std::string& capti
     answer_.inputs(Text1).inputs(Text2).input(ComboOP).shownIn(Text3);
     for (forms::Label* l : {&LabelDET, &LabelWARN, &LabelCHECK})
         answer_.shownIn(*l, forms::Answer::Off::Hide);
-    answer_.actedOnBy(cmdCHECK, forms::Answer::Button::Hide).onDrop([this] {
+    answer_.actedOnBy(cmdCHECK, forms::Answer::Button::Hide).actedOnBy(cmdWORKING).onDrop([this] {
         haveResult_ = false;
+        working_ = {};
+        forms::dropWorking(this->app());
     });
+    setKeyAction(forms::Key::Working, [this] { cmdWORKING_Click(); });
+    cmdWORKING.events.Click = [this] { cmdWORKING_Click(); };
     ComboOP.events.Click = [this] { ComboOP_Change(); };
     ComboOP.events.Change = [this] { ComboOP_Change(); };
 }
@@ -254,6 +267,7 @@ void frmMatrix::cmdINPUT_Click() {
     }
     picGRID.setVisible(true);
     cmdFIND.setVisible(true);
+    cmdWORKING.setVisible(true);
     // The size boxes are done with; MATADD's operation box still works, and so does its label.
     for (int r = 0; r <= Label1.ubound(); ++r)
         if (Label1.exists(r) && !(op_ == Operation::Addition && r == 2))
@@ -349,16 +363,19 @@ void frmMatrix::cmdFIND_Click() {
                                             : computed("sum", [&] { return add(A, B); });
         if (!r) return;
         showResult(*r);
+        keepWorking(true, sumSteps(A, B, op == "A - B", *r));
         break;
     }
     case Operation::Multiplication: {
         const std::optional<Matrix> r = computed("product", [&] { return multiply(A, B); });
         if (!r) return;
         showResult(*r);
+        keepWorking(true, productSteps(A, B, *r));
         break;
     }
     case Operation::Inversion: {
-        const Inverse r = invert(A);
+        InverseSteps steps(A);
+        const Inverse r = invert(A, &steps);
         if (r.status == InverseStatus::Singular) {
             app().MsgBox("The matrix is singular: it has no inverse.", 48, "Singular Matrix");
             return;
@@ -382,6 +399,8 @@ void frmMatrix::cmdFIND_Click() {
         LabelWARN.setText(warning);
         LabelWARN.setVisible(!warning.empty());
         cmdCHECK.setVisible(true);
+        steps.finish(r.inverse);
+        keepWorking(false, steps.table());
         break;
     }
     }
@@ -407,6 +426,41 @@ void frmMatrix::cmdCHECK_Click() {
     LabelCHECK.setText("Largest entry of |A × inverse - I| = " +
                        num::doubleText(residual(lastA_, lastInverse_)));
     LabelCHECK.setVisible(true);
+}
+
+void frmMatrix::keepWorking(bool withB, common::StepTable steps) {
+    working_ = {};
+    // The operands as typed, row by row.
+    const auto typed = [this](int g) {
+        const Grid& gr = grid(g);
+        std::string t;
+        for (int i = 1; i <= gr.rows; ++i) {
+            t += i > 1 ? "; " : "(";
+            for (int j = 1; j <= gr.cols; ++j)
+                t += (j > 1 ? " " : "") + (*gr.boxes)[(i - 1) * gr.cols + j].text();
+        }
+        return t + ")";
+    };
+    working_.problem.push_back({"A", typed(1)});
+    if (withB) working_.problem.push_back({"B", typed(2)});
+    if (op_ == Operation::Addition) working_.problem.push_back({"Operation", ComboOP.text()});
+    // The answer as the window shows it: the result grid's rows, then the lines under it.
+    std::string said = LabelR.text() + " =";
+    const Grid& gr = grid(3);
+    for (int i = 1; i <= gr.rows; ++i) {
+        said += i > 1 ? ";" : "";
+        for (int j = 1; j <= gr.cols; ++j)
+            said += " " + Text3[(i - 1) * gr.cols + j].text();
+    }
+    for (const forms::Label* l : {&LabelDET, &LabelWARN})
+        if (l->visible() && !l->text().empty()) said += "\n" + l->text();
+    working_.answer = said;
+    working_.steps = std::move(steps);
+    cmdWORKING.setEnabled(true);
+}
+
+void frmMatrix::cmdWORKING_Click() {
+    forms::showWorking(*this, working_);
 }
 
 void frmMatrix::cmdEXIT_Click() {

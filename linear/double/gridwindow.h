@@ -9,6 +9,7 @@
 #include "forms/answer.h"
 #include "forms/app.h"
 #include "forms/controlset.h"
+#include "forms/working.h"
 #include "linear/double/matrixops.h"
 
 namespace matrix {
@@ -29,6 +30,8 @@ class frmMatrix : public forms::Form {
     forms::Button cmdINPUT{*this, "cmdINPUT"};
     forms::Button cmdFIND{*this, "cmdFIND"};
     forms::Button cmdCHECK{*this, "cmdCHECK"};
+    // How the result was computed (F2 too): the entries, or the inverse's elimination steps.
+    forms::Button cmdWORKING{*this, "cmdWORKING"};
     forms::Button cmdEXIT{*this, "cmdEXIT"};
     // The grids lie in one picture that scrolls when they are larger than the window.
     forms::Picture picGRID{*this, "picGRID"};
@@ -49,6 +52,7 @@ class frmMatrix : public forms::Form {
     void cmdINPUT_Click();
     void cmdFIND_Click();
     void cmdCHECK_Click();
+    void cmdWORKING_Click();
     void ComboOP_Change();
     void cmdEXIT_Click();
 
@@ -81,6 +85,9 @@ class frmMatrix : public forms::Form {
     Grid grids_[3];
     bool haveResult_ = false;
     Matrix lastA_, lastInverse_;
+    // The Working window's page for the result shown.
+    forms::WorkingPage working_;
+    void keepWorking(bool withB, common::StepTable steps);
     double headerHeight_ = 0;
     double designClientWidth_ = 0;
     // The result grid, its lines and Check belong to the entries and the operation shown.

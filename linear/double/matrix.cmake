@@ -1,8 +1,8 @@
 # The matrix group: the methods as plain functions, one shared grid window, three programs.
-add_library(matrix_methods STATIC matrixops.cpp)
+add_library(matrix_methods STATIC matrixops.cpp matrixsteps.cpp)
 target_link_libraries(matrix_methods PUBLIC common)
 
-suite_gtest(matrix_tests tests/matrixops_test.cpp LIBS matrix_methods)
+suite_gtest(matrix_tests tests/matrixops_test.cpp tests/matrixsteps_test.cpp LIBS matrix_methods)
 
 add_library(matrix STATIC gridwindow.cpp)
 target_link_libraries(matrix PUBLIC matrix_methods forms platform)
@@ -18,7 +18,8 @@ suite_scenarios(${CMAKE_CURRENT_SOURCE_DIR}/scenarios/matrix)
 
 # On screen: offscreen by default, and once more under a private Xvfb display.
 if(SUITE_TESTS)
-    suite_gtest(matinv_screen_tests tests/matinv_screen_test.cpp LIBS forms_qt_testing matrix)
+    suite_gtest(matinv_screen_tests tests/matinv_screen_test.cpp tests/matrix_working_test.cpp
+                LIBS forms_qt_testing matrix)
     add_test(NAME matinv.screen.xvfb
              COMMAND ${CMAKE_SOURCE_DIR}/tests/xvfb-run.sh $<TARGET_FILE:matinv_screen_tests>)
     set_tests_properties(matinv.screen.xvfb PROPERTIES LABELS screen TIMEOUT 120)

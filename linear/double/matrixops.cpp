@@ -147,7 +147,7 @@ double norm1(const Matrix& A) {
     return num::checked(static_cast<double>(norm1Wide(A)));
 }
 
-Inverse invert(const Matrix& A) {
+Inverse invert(const Matrix& A, InverseRecorder* recorder) {
     const int n = A.rows;
     if (n < 1 || n > kMaxOrder || A.cols != n)
         common::fail(common::FailureCode::SubscriptOutOfRange);
@@ -166,6 +166,7 @@ Inverse invert(const Matrix& A) {
         for (int j = 0; j < n; ++j)
             W(i, j) = scale(W(i, j));
     }
+    if (recorder) recorder->scaled(shift, W);
     Matrix X = Matrix::identity(n);
     long double det = 1;
     Inverse result;
@@ -185,9 +186,11 @@ Inverse invert(const Matrix& A) {
                 std::swap(X(k, j), X(p, j));
             }
             det = -det;
+            if (recorder) recorder->exchanged(k, p);
         }
         const double pivot = W(k, k);
         det *= pivot;
+        if (recorder) recorder->pivoted(k, pivot);
         for (int j = k; j < n; ++j)
             W(k, j) /= pivot;
         for (int j = 0; j < n; ++j)
@@ -195,11 +198,13 @@ Inverse invert(const Matrix& A) {
         for (int i = 0; i < n; ++i) {
             const double f = W(i, k);
             if (i == k || f == 0) continue;
+            if (recorder) recorder->eliminated(i, k, f);
             for (int j = k; j < n; ++j)
                 W(i, j) -= f * W(k, j);
             for (int j = 0; j < n; ++j)
                 X(i, j) -= f * X(k, j);
         }
+        if (recorder) recorder->stepDone(k, W, X);
     }
     // X is now the inverse of W = R A, R the rows' powers of two: A^-1 = X R. The condition
     // numbers come from it in the extended type, whose range holds them however far the

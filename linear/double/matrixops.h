@@ -62,13 +62,31 @@ struct Inverse {
     double scaledCondition = 0;
 };
 
+// Watches invert's elimination for the Working window. Told what was done, it changes nothing:
+// the inverse is the same, bit for bit, with a recorder and without.
+class InverseRecorder {
+  public:
+    virtual ~InverseRecorder() = default;
+    // W is A with row i times 2^-shift[i]; the identity stands beside it.
+    virtual void scaled(const std::vector<int>& shift, const Matrix& W) = 0;
+    // Column k (from 0): row p exchanged with row k (before the pivot's division).
+    virtual void exchanged(int k, int p) = 0;
+    // Row k divided by the pivot W(k, k).
+    virtual void pivoted(int k, double pivot) = 0;
+    // `factor` times row k taken from row i (rows with a factor of 0 are left as they are).
+    virtual void eliminated(int i, int k, double factor) = 0;
+    // Column k done: W and the matrix X beside it, which ends as W's inverse.
+    virtual void stepDone(int k, const Matrix& W, const Matrix& X) = 0;
+};
+
 // Gauss-Jordan elimination with partial pivoting (largest magnitude in the column, the first
 // such row on ties) on A with its rows scaled by powers of two. The determinant is the signed
 // product of the same pivots. A square matrix of order 1 to kMaxOrder. A matrix whose scaled
 // condition number passes kSingularCondition is singular to working precision; an inverse that
 // can be trusted but has an entry beyond the Double range is BeyondRange (its determinant and
 // condition numbers are still given).
-Inverse invert(const Matrix& A);
+// A recorder, when given, is told each step.
+Inverse invert(const Matrix& A, InverseRecorder* recorder = nullptr);
 
 // The 1-norm: the largest column sum of magnitudes.
 double norm1(const Matrix& A);

@@ -52,6 +52,8 @@ Determinant::Determinant(forms::App& app) : Form(app, "Determinant") {
     cmdINPUT.events.Click = [this] { cmdINPUT_Click(); };
     cmdFIND.events.Click = [this] { cmdFIND_Click(); };
     cmdEXIT.events.Click = [this] { cmdEXIT_Click(); };
+    // F2: the elimination behind the value in the Working window; no control is added.
+    setKeyAction(forms::Key::Working, [this] { showWorking(); });
 
     // Enter in a box presses Take Input, then Find Determinant; the grid pastes and saves as
     // its rows.
@@ -79,6 +81,7 @@ int Determinant::gridOrder() const {
 
 void Determinant::cmdINPUT_Click() {
     steps_ = {};
+    forms::dropWorking(app());
     const std::string t = ComboORDER.text();
     if (!num::isNumeric(t)) {
         app().MsgBox("Order of the determinant should be integer type.", 48,
@@ -129,6 +132,7 @@ void Determinant::cmdINPUT_Click() {
 
 void Determinant::cmdFIND_Click() {
     steps_ = {};
+    forms::dropWorking(app());
     const int n = num::integerRounding(Text1[0].text());
     for (int k = 1; k <= n * n; ++k) {
         if (!num::isNumeric(Text1[k].text())) {
@@ -145,8 +149,23 @@ void Determinant::cmdFIND_Click() {
     common::StepTable working;
     const DeterminantResult result = eliminateDeterminant(Mat, n, &working);
     steps_ = std::move(working);
-    app().MsgBox("The determinant is = " + num::doubleText(result.Det), 0, "Result");
+    std::string typed;
+    for (int i = 1; i <= n; ++i) {
+        typed += i > 1 ? "; " : "(";
+        for (int j = 1; j <= n; ++j)
+            typed += (j > 1 ? " " : "") + Text1[(i - 1) * n + j].text();
+    }
+    working_ = {};
+    working_.problem.push_back({"Matrix", n > 0 ? typed + ")" : "()"});
+    working_.answer = "The determinant is = " + num::doubleText(result.Det);
+    app().MsgBox(working_.answer, 0, "Result");
     cmdEXIT.setVisible(true);
+}
+
+void Determinant::showWorking() {
+    forms::WorkingPage page = working_;
+    page.steps = steps_;
+    forms::showWorking(*this, std::move(page));
 }
 
 void Determinant::cmdEXIT_Click() {

@@ -4,6 +4,7 @@
 // linsys/determinant.h; computes nothing itself.
 #include "forms/app.h"
 #include "forms/controlset.h"
+#include "forms/working.h"
 
 namespace linsys {
 
@@ -29,6 +30,9 @@ class Determinant : public forms::Form {
 
   private:
     common::StepTable steps_;
+    // The problem and the answer behind steps_, for the Working window (F2).
+    forms::WorkingPage working_;
+    void showWorking();
     // The order of the built grid, 0 before Take Input.
     int gridOrder() const;
 };

@@ -1,6 +1,8 @@
 #include "linear/single/frmpivotsol.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "common/numrules.h"
 #include "forms/grid.h"
@@ -89,10 +91,13 @@ frmPIVOTSOL::frmPIVOTSOL(forms::App& app) : Form(app, "frmPIVOTSOL") {
     pivot.ZeroDivisor = [this] {
         this->app().MsgBox("Denominator is zero!", 48, "Undefined Operation");
     };
+    // F2: the elimination behind the solution in the Working window; no control is added.
+    setKeyAction(forms::Key::Working, [this] { showWorking(); });
 }
 
 void frmPIVOTSOL::cmdINPUT_Click() {
     steps_ = {};
+    forms::dropWorking(app());
     const std::string t = Text1[0].text();
     if (!num::isNumeric(t)) {
         app().MsgBox("Order should be integer type.", 48, " Type Mismatch Error");
@@ -199,6 +204,7 @@ bool frmPIVOTSOL::ValidateFields() {
 
 void frmPIVOTSOL::cmdFIND_Click() {
     steps_ = {};
+    forms::dropWorking(app());
     if (!ValidateFields()) return;
     // A division that failed in an earlier Find must not silence this one.
     pivot.DivFailed = false;
@@ -224,7 +230,36 @@ void frmPIVOTSOL::cmdFIND_Click() {
     } unset{pivot};
     pivot.SolveSystem(n);
     steps_ = std::move(working);
-    if (!pivot.DivFailed) app().MsgBox(pivot.ResultText(n), 0, "Solution");
+    working_ = {};
+    for (int r = 1; r <= n; ++r) {
+        std::string eq;
+        for (int c = 1; c <= n; ++c) {
+            const int k = (r - 1) * n + c;
+            eq += std::string(c > 1 ? " + " : "") + "(" + Text1[k].text() + " + i" +
+                  Text2[k].text() + ")·x" + std::to_string(c);
+        }
+        working_.problem.push_back({"Equation " + std::to_string(r),
+                                    eq + " = " + Text3[r].text() + " + i" + Text4[r].text()});
+    }
+    if (pivot.DivFailed) {
+        working_.answer = "Denominator is zero!";
+        return;
+    }
+    const std::string said = pivot.ResultText(n);
+    // The message's lines without the blank ones between them.
+    for (std::size_t at = 0; at < said.size();) {
+        const std::size_t end = std::min(said.find("\r\n", at), said.size());
+        if (end > at)
+            working_.answer += (working_.answer.empty() ? "" : "\n") + said.substr(at, end - at);
+        at = end + 2;
+    }
+    app().MsgBox(said, 0, "Solution");
+}
+
+void frmPIVOTSOL::showWorking() {
+    forms::WorkingPage page = working_;
+    page.steps = steps_;
+    forms::showWorking(*this, std::move(page));
 }
 
 void frmPIVOTSOL::Box_GotFocus(forms::Control& box) {

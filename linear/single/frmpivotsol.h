@@ -7,6 +7,7 @@
 
 #include "forms/app.h"
 #include "forms/controlset.h"
+#include "forms/working.h"
 #include "linear/single/pivotsolver.h"
 
 namespace linsys {
@@ -42,6 +43,9 @@ class frmPIVOTSOL : public forms::Form {
 
   private:
     common::StepTable steps_;
+    // The problem and the answer behind steps_, for the Working window (F2).
+    forms::WorkingPage working_;
+    void showWorking();
     // Tests every box, paints the failing ones red and shows one message; true when all pass.
     bool ValidateFields();
 };

@@ -12,7 +12,8 @@ suite_gtest(pivotsol_tests tests/pivot_complex_test.cpp tests/pivot_solver_test.
 suite_scenarios(${CMAKE_CURRENT_SOURCE_DIR}/scenarios/pivotsol)
 # On screen: offscreen by default, and once more under a private Xvfb display.
 if(SUITE_TESTS)
-    suite_gtest(pivotsol_screen_tests tests/pivotsol_screen_test.cpp LIBS forms_qt_testing linsys_pivot)
+    suite_gtest(pivotsol_screen_tests tests/pivotsol_screen_test.cpp tests/pivotsol_working_test.cpp
+                LIBS forms_qt_testing linsys_pivot)
     add_test(NAME pivotsol.screen.xvfb
              COMMAND ${CMAKE_SOURCE_DIR}/tests/xvfb-run.sh $<TARGET_FILE:pivotsol_screen_tests>)
     set_tests_properties(pivotsol.screen.xvfb PROPERTIES LABELS screen TIMEOUT 120)
