@@ -22,12 +22,13 @@ class Table {
         rows_.reserve(static_cast<std::size_t>(std::min<long long>(n + 1, 3 * kEdgeRows + 2)));
     }
     // Steps come one after the other from 0, so counters stand in for divisions.
-    void add(long long step, double x, double y) {
+    void add(const Row& row) {
+        const long long step = row.step;
         if (step < kEdgeRows || step == nextStrided_) {
-            rows_.push_back({step, x, y});
+            rows_.push_back(row);
             if (step >= nextStrided_) nextStrided_ = (step / stride_ + 1) * stride_;
         }
-        ring_[ringAt_] = {step, x, y};
+        ring_[ringAt_] = row;
         if (++ringAt_ == static_cast<std::size_t>(kEdgeRows)) ringAt_ = 0;
         last_ = step;
     }
@@ -140,7 +141,7 @@ Run solve(const expr::Program& f, double x0, double y0, double xEnd, long long n
     const double span = xEnd - x0;
     const double count = static_cast<double>(n);
     double x = x0, y = y0;
-    table->add(0, x, y);
+    table->add({0, x, y, 0, 0, 0, 0});
     // The stages of a step share their x (k2 and k3 the midpoint, k4 the next step's k1), so
     // the part of f that reads x alone runs over blocks of these x ahead of the steps.
     expr::Staged staged(f);
@@ -197,7 +198,7 @@ Run solve(const expr::Program& f, double x0, double y0, double xEnd, long long n
             x = next;
             y = ny;
             run.steps = first + j;
-            table->add(run.steps, x, y);
+            table->add({run.steps, x, y, k1, k2, k3, k4});
         }
     }
     // A slope's point outside the Double range is the solution leaving it too.
