@@ -242,7 +242,8 @@ forms::WorkingPage frmDataSet::workingPage() const {
     pic.yTitle = "y";
     const auto& X = s.data.x;
     const auto& Y = s.data.y;
-    forms::PlotSeries used{"points used", forms::PlotSeries::Style::Points, kUsedColor, {}, {}};
+    forms::PlotSeries used{
+        "points of the series", forms::PlotSeries::Style::Points, kUsedColor, {}, {}};
     forms::PlotSeries other{"other points", forms::PlotSeries::Style::Points, kOtherColor, {}, {}};
     std::vector<double> px, py;
     for (std::size_t i = 0; i < X.size(); ++i) {

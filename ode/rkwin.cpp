@@ -231,7 +231,7 @@ void frmRKSTEP::cmdSOLVE_Click() {
 
     const double h = (xEnd - x0) / static_cast<double>(n);
     Work work;
-    work.problem.push_back({"y' =", read.shown()});
+    work.problem.push_back({"f(x, y)", read.shown()});
     for (std::size_t i = 0; i < letters.size(); ++i)
         work.problem.push_back({read.letter(letters[i]), num::doubleText(values[i])});
     work.problem.push_back({"x0", TextX0.text()});
