@@ -120,6 +120,30 @@ frmCURVE::frmCURVE(forms::App& app) : Form(app, "frmCURVE") {
     setCancelCloses(true);
     setCopyText([this] { return TextCOEF.text(); });
     TextCOEF.setAccessibleName("coefficients, highest power first");
+    setKeyAction(forms::Key::Working, [this] { forms::showWorking(*this, workingPage()); });
+}
+
+forms::WorkingPage frmCURVE::workingPage() const {
+    forms::WorkingPage page;
+    if (steps_.empty()) return page;
+    std::string xs, ys;
+    for (std::size_t i = 0; i < input_.x.size(); ++i) {
+        xs += (i ? ", " : "") + num::doubleText(input_.x[i]);
+        ys += (i ? ", " : "") + num::doubleText(input_.y[i]);
+    }
+    page.problem = {{"x", xs}, {"y", ys}, {"Order", std::to_string(input_.order)}};
+    page.answer =
+        "Coefficients, highest power first: " + TextCOEF.text() + ". " + LabelSTATS.text();
+    page.steps = steps_;
+    forms::WorkingPage::Picture pic;
+    pic.title = "Residuals";
+    pic.xTitle = "x";
+    pic.yTitle = "y - p(x)";
+    pic.legend = false;
+    for (const forms::PlotSeries& s : PlotRES.series())
+        pic.series.push_back(s);
+    page.picture = std::move(pic);
+    return page;
 }
 
 void frmCURVE::say(const std::string& message) {
@@ -172,6 +196,7 @@ void frmCURVE::Form_Load() {
     PlotRES.addSeries({"zero", forms::PlotSeries::Style::Line, 0x00808080, {a, b}, {0, 0}});
 
     steps_ = residualTable(in.x, in.y, fit_);
+    input_ = in;
     TextCOEF.setText(coefficientLine(fit_.powers, fit_.powersDigits));
     // Where the shift to powers of x amplifies the fit's own error into shown digits, the
     // centred form is the one to trust.

@@ -4,9 +4,11 @@
 // the residuals; or says plainly why it cannot.
 #include <utility>
 
+#include "fit/lsqfile.h"
 #include "fit/polyfit.h"
 #include "forms/app.h"
 #include "forms/plot.h"
+#include "forms/working.h"
 
 namespace curve {
 
@@ -32,11 +34,15 @@ class frmCURVE : public forms::Form {
     // The points with their fitted values and residuals, for the Working window; empty when
     // nothing was fitted.
     const common::StepTable& steps() const override { return steps_; }
+    // F2's page: the points and the order read, the coefficients and statistics as shown, the
+    // residual table, and the residuals against x. No steps when nothing was fitted.
+    forms::WorkingPage workingPage() const;
 
   private:
     void say(const std::string& message);
     PolyFit fit_;
     common::StepTable steps_;
+    FitInput input_;
 };
 
 // Colours of the drawing, as &H00BBGGRR.
