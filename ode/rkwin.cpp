@@ -314,7 +314,7 @@ forms::WorkingPage frmRKSTEP::workingPage() const {
     }
     pic.series.push_back(std::move(y));
     if (!w.half.empty()) {
-        forms::PlotSeries half{"y(x), h/2", forms::PlotSeries::Style::Line, kHalfColor, {}, {}};
+        forms::PlotSeries half{"y(x), h/2", forms::PlotSeries::Style::Points, kHalfColor, {}, {}};
         for (const Row& r : w.half) {
             half.xs.push_back(r.x);
             half.ys.push_back(r.y);

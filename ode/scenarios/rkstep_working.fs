@@ -33,7 +33,7 @@ say -- Error (h/2): the open window follows, with the run at h/2 in the picture
 activate frmRKSTEP
 click cmdERR
 show frmWORKING.PlotWORK Series
-> PlotWORK (plot): Series=["y(x)" line &H00C00000& n=5 pieces=1 (0, 1)..(1, 2.71820993920132), "y(x), h/2" line &H00008000& n=9 pieces=1 (0, 1)..(1, 2.71827684441673)]
+> PlotWORK (plot): Series=["y(x)" line &H00C00000& n=5 pieces=1 (0, 1)..(1, 2.71820993920132), "y(x), h/2" points &H00008000& n=9 (0, 1)..(1, 2.71827684441673)]
 answer rk4.pdf
 activate frmWORKING
 click cmdPDF
