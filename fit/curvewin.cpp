@@ -120,6 +120,39 @@ frmCURVE::frmCURVE(forms::App& app) : Form(app, "frmCURVE") {
     setCancelCloses(true);
     setCopyText([this] { return TextCOEF.text(); });
     TextCOEF.setAccessibleName("coefficients, highest power first");
+    setKeyAction(forms::Key::Working, [this] { forms::showWorking(*this, workingPage()); });
+}
+
+forms::WorkingPage frmCURVE::workingPage() const {
+    forms::WorkingPage page;
+    const common::StepTable& table = steps();
+    if (table.empty()) return page;
+    // The points as read, the first of many only: every point is in the table.
+    constexpr std::size_t kShown = 20;
+    const auto& data = PlotFIT.series().front();
+    std::string xs, ys;
+    for (std::size_t i = 0; i < data.xs.size() && i < kShown; ++i) {
+        xs += (i ? ", " : "") + num::doubleText(data.xs[i]);
+        ys += (i ? ", " : "") + num::doubleText(data.ys[i]);
+    }
+    if (data.xs.size() > kShown) {
+        const std::string more = ", ... (" + std::to_string(data.xs.size()) + " points)";
+        xs += more;
+        ys += more;
+    }
+    page.problem = {{"x", xs}, {"y", ys}, {"Order", std::to_string(order_)}};
+    page.answer =
+        "Coefficients, highest power first: " + TextCOEF.text() + ". " + LabelSTATS.text();
+    page.steps = table;
+    forms::WorkingPage::Picture pic;
+    pic.title = "Residuals";
+    pic.xTitle = "x";
+    pic.yTitle = "y - p(x)";
+    pic.legend = false;
+    for (const forms::PlotSeries& s : PlotRES.series())
+        pic.series.push_back(s);
+    page.picture = std::move(pic);
+    return page;
 }
 
 void frmCURVE::say(const std::string& message) {
@@ -134,6 +167,7 @@ void frmCURVE::Form_Load() {
         return;
     }
     fit_ = fitPolynomial(in.x, in.y, in.order);
+    order_ = in.order;
     // The points are drawn whatever the fit says. Each copy of a million is 8 MB: y is handed
     // over, and x once the residuals' plot has it too.
     PlotFIT.addSeries(

@@ -4,9 +4,11 @@
 // the residuals; or says plainly why it cannot.
 #include <utility>
 
+#include "fit/lsqfile.h"
 #include "fit/polyfit.h"
 #include "forms/app.h"
 #include "forms/plot.h"
+#include "forms/working.h"
 
 namespace curve {
 
@@ -33,12 +35,16 @@ class frmCURVE : public forms::Form {
     // nothing was fitted. Made when first asked for, from the points the plot holds: a million
     // points would otherwise cost their texts at every start.
     const common::StepTable& steps() const override;
+    // F2's page: the points and the order read, the coefficients and statistics as shown, the
+    // residual table, and the residuals against x. No steps when nothing was fitted.
+    forms::WorkingPage workingPage() const;
 
   private:
     void say(const std::string& message);
     PolyFit fit_;
     mutable common::StepTable steps_;
     mutable bool stepsMade_ = false;
+    int order_ = 0; // the order read
 };
 
 // Colours of the drawing, as &H00BBGGRR.

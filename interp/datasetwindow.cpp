@@ -1,5 +1,6 @@
 #include "interp/datasetwindow.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/numrules.h"
@@ -18,6 +19,19 @@ constexpr double kDesignWidth = 5085;
 constexpr int kMaxPoints = 15;
 
 const char* const kFieldTitle = "Type Mismatch Error";
+
+constexpr common::ColorRef kUsedColor = 0x000000C0;  // dark red
+constexpr common::ColorRef kOtherColor = 0x00808080; // grey
+constexpr common::ColorRef kCurveColor = 0x00C00000; // dark blue
+constexpr common::ColorRef kAskedColor = 0x00008000; // dark green
+constexpr int kSamples = 400;
+
+std::string joined(const std::vector<std::string>& texts) {
+    std::string s;
+    for (const std::string& t : texts)
+        s += (s.empty() ? "" : ", ") + t;
+    return s;
+}
 
 } // namespace
 
@@ -75,6 +89,7 @@ frmDataSet::frmDataSet(forms::App& app, std::string name, const std::string& cap
     grid.orderFor = forms::pointRowsOrder;
     grid.fileName = "points.csv";
     declareGrid(std::move(grid));
+    setKeyAction(forms::Key::Working, [this] { showWorkingWindow(); });
 }
 
 void frmDataSet::Form_Load() {
@@ -147,7 +162,11 @@ void frmDataSet::answerFollowsData() {
     answer_->inputs(Text1)
         .shownIn(Label4, forms::Answer::Off::Hide)
         .shownIn(Label5, forms::Answer::Off::Hide)
-        .onDrop([this] { steps_ = {}; });
+        .onDrop([this] {
+            steps_ = {};
+            shown_.reset();
+            forms::dropWorking(app());
+        });
 }
 
 void frmDataSet::cmdFIND_Click() {
@@ -191,8 +210,76 @@ void frmDataSet::cmdFIND_Click() {
         app().MsgBox(out.refusal->text, out.refusal->style, out.refusal->title);
         return;
     }
+    Shown kept;
+    std::vector<std::string> xs, ys;
+    for (int i = 1; i <= n; ++i) {
+        xs.push_back(Text1[i].text());
+        ys.push_back(Text1[n + i].text());
+    }
+    kept.typed = {{"x", joined(xs)}, {"y", joined(ys)}, {"Interpolate at x", xText}};
+    kept.data = std::move(data);
+    kept.x = num::textValue(xText);
+    kept.first = out.first;
+    kept.last = out.last;
     showResult(out.shown);
     steps_ = std::move(out.steps);
+    shown_ = std::move(kept);
+    // An open Working window follows the new value.
+    forms::refreshWorking(*this, workingPage());
+}
+
+forms::WorkingPage frmDataSet::workingPage() const {
+    forms::WorkingPage page;
+    if (!shown_ || steps_.empty()) return page;
+    const Shown& s = *shown_;
+    page.problem = s.typed;
+    page.answer = Label5.text();
+    page.steps = steps_;
+
+    forms::WorkingPage::Picture pic;
+    pic.title = caption();
+    pic.xTitle = "x";
+    pic.yTitle = "y";
+    const auto& X = s.data.x;
+    const auto& Y = s.data.y;
+    forms::PlotSeries used{
+        "points of the series", forms::PlotSeries::Style::Points, kUsedColor, {}, {}};
+    forms::PlotSeries other{"other points", forms::PlotSeries::Style::Points, kOtherColor, {}, {}};
+    std::vector<double> px, py;
+    for (std::size_t i = 0; i < X.size(); ++i) {
+        const bool in = static_cast<int>(i) >= s.first && static_cast<int>(i) <= s.last;
+        (in ? used : other).xs.push_back(X[i]);
+        (in ? used : other).ys.push_back(Y[i]);
+        if (in) {
+            px.push_back(X[i]);
+            py.push_back(Y[i]);
+        }
+    }
+    // The polynomial over every point and the asked x.
+    double lo = s.x, hi = s.x;
+    for (double v : X) {
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+    forms::PlotSeries curve{"p(x)", forms::PlotSeries::Style::Line, kCurveColor, {}, {}};
+    for (int i = 0; i <= kSamples; ++i)
+        curve.xs.push_back(lo + (hi - lo) * i / kSamples);
+    curve.ys = polynomialThrough(px, py, curve.xs);
+    forms::PlotSeries asked{"asked x",
+                            forms::PlotSeries::Style::Points,
+                            kAskedColor,
+                            {s.x},
+                            {num::textValue(Label5.text())}};
+    pic.series.push_back(std::move(curve));
+    pic.series.push_back(std::move(used));
+    if (!other.xs.empty()) pic.series.push_back(std::move(other));
+    pic.series.push_back(std::move(asked));
+    page.picture = std::move(pic);
+    return page;
+}
+
+void frmDataSet::showWorkingWindow() {
+    forms::showWorking(*this, workingPage());
 }
 
 double frmDataSet::storeValue(double value) const {
@@ -210,6 +297,7 @@ void frmDataSet::showResult(const std::string& text) {
     Label5.setVisible(true);
     cmdEXIT.setVisible(true);
     cmdEXIT.move(cmdFIND.left() + 200 + cmdFIND.width(), cmdFIND.top());
+    resultShown();
 }
 
 void frmDataSet::cmdEXIT_Click() {
@@ -224,7 +312,21 @@ frmLAGRANGE::frmLAGRANGE(forms::App& app)
     : frmDataSet(app, "frmLAGRANGE", "Lagrange Interpolation", LAGRANGE) {}
 frmTAILDIFF::frmTAILDIFF(forms::App& app)
     : frmDataSet(app, "frmTAILDIFF", "Newton's Backward Interpolation", TAILDIFF) {
+    cmdWORKING.setText("Working");
+    cmdWORKING.setToolTip("The difference table, a picture of the polynomial and Save as PDF (F2)");
+    cmdWORKING.setVisible(false);
+    cmdWORKING.events.Click = [this] { showWorkingWindow(); };
     answerFollowsData();
+    answer()->actedOnBy(cmdWORKING);
+}
+
+// Beside Exit, the window widened to hold it.
+void frmTAILDIFF::resultShown() {
+    cmdWORKING.setGeometry(cmdEXIT.left() + cmdEXIT.width() + 200, cmdEXIT.top(), 975, 375);
+    cmdWORKING.setVisible(true);
+    cmdWORKING.setEnabled(true);
+    const double right = cmdWORKING.left() + cmdWORKING.width() + 240;
+    if (width() < right) setWidth(right);
 }
 
 void startSTEPDIFF(forms::App& app) {

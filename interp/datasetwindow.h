@@ -7,8 +7,12 @@
 #include "forms/answer.h"
 #include "forms/app.h"
 #include "forms/controlset.h"
+#include "forms/working.h"
 #include "interp/method.h"
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace interp {
 
@@ -38,12 +42,21 @@ class frmDataSet : public forms::Form {
     // The working behind the value on show (the method's table), for the Working window: kept
     // with that value, so it goes where the value goes (TAILDIFF's with a changed box).
     const common::StepTable& steps() const override { return steps_; }
+    // The Working window's page for that value: the points and x as typed, the value, the
+    // table, and the picture of the points, the polynomial and the asked x. No steps before a
+    // value.
+    forms::WorkingPage workingPage() const;
+    // F2: the Working window for the value on show.
+    void showWorkingWindow();
 
   protected:
     // TAILDIFF, a newer program, takes its result off the screen once a box it came from
     // changes, and at the start of every Find; STEPDIFF, DIVIDED and LAGRANGE keep the last
     // result on show, as their shared window was defined to.
     void answerFollowsData();
+    // The value has been put on show and the window sized around it.
+    virtual void resultShown() {}
+    forms::Answer* answer() { return answer_.get(); }
 
   private:
     // A value read from a box, as the method's table stores it.
@@ -53,6 +66,14 @@ class frmDataSet : public forms::Form {
     Method method_;
     int n_ = 0;
     common::StepTable steps_;
+    // What the value on show came from, as the Working window tells it.
+    struct Shown {
+        std::vector<std::pair<std::string, std::string>> typed;
+        DataSet data;
+        double x = 0;
+        int first = 0, last = -1;
+    };
+    std::optional<Shown> shown_;
     std::unique_ptr<forms::Answer> answer_;
 };
 
@@ -71,6 +92,12 @@ class frmLAGRANGE : public frmDataSet {
 class frmTAILDIFF : public frmDataSet {
   public:
     explicit frmTAILDIFF(forms::App& app);
+
+    // The newer program's own way to the Working window, beside Exit once there is a value.
+    forms::Button cmdWORKING{*this, "cmdWORKING"};
+
+  private:
+    void resultShown() override;
 };
 
 void startSTEPDIFF(forms::App& app);

@@ -46,7 +46,7 @@ Outcome dividedFind(const DataSet& data, double x) {
         const float term = num::toSingle(double{p} * d[k + 2][s]);
         y = num::toSingle(double{y} + double{term});
     }
-    Outcome out = shown(num::singleText(y));
+    Outcome out = shown(num::singleText(y), s, n - 1);
     std::vector<std::string> xs, names{"y"};
     for (float v : X)
         xs.push_back(num::singleText(v));

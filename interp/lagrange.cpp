@@ -31,7 +31,7 @@ Outcome lagrangeFind(const DataSet& data, double x) {
     }
     steps.note = "Each term y\xE1\xB5\xA2\xC2\xB7L\xE1\xB5\xA2(x) at x = " +
                  num::singleText(static_cast<float>(x)) + "; the last sum is the value.";
-    Outcome out = shown(num::singleText(y));
+    Outcome out = shown(num::singleText(y), 0, static_cast<int>(n) - 1);
     out.steps = std::move(steps);
     return out;
 }

@@ -1,5 +1,6 @@
 #include "interp/method.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "common/numrules.h"
@@ -56,13 +57,31 @@ std::vector<std::string> orderNames(int n, const std::string& symbol) {
     return names;
 }
 
+std::vector<double> polynomialThrough(const std::vector<double>& px, const std::vector<double>& py,
+                                      const std::vector<double>& at) {
+    std::vector<double> out;
+    out.reserve(at.size());
+    const std::size_t n = std::min(px.size(), py.size());
+    for (double x : at) {
+        double sum = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            double L = py[i];
+            for (std::size_t j = 0; j < n; ++j)
+                if (j != i) L *= (x - px[j]) / (px[i] - px[j]);
+            sum += L;
+        }
+        out.push_back(sum);
+    }
+    return out;
+}
+
 Outcome run(const Method& method, const DataSet& data, double x) {
     if (method.store)
         for (const auto* column : {&data.x, &data.y})
             for (double v : *column)
                 method.store(v);
     if (method.checkData)
-        if (auto r = method.checkData(data)) return {std::move(r), "", {}};
+        if (auto r = method.checkData(data)) return {std::move(r), "", {}, 0, -1};
     return method.find(data, x);
 }
 

@@ -27,11 +27,13 @@ struct Refusal {
 };
 
 // Either a refusal or the text the window shows as the interpolated value, with the working
-// behind it (empty for a refusal).
+// behind it (empty for a refusal) and the points, first to last (indices from 0), that the
+// polynomial giving the value passes through: the series' rows, for the picture of the working.
 struct Outcome {
     std::optional<Refusal> refusal;
     std::string shown;
     common::StepTable steps;
+    int first = 0, last = -1;
 };
 
 // A difference table of n points: the columns "i", "x", one per order (names[0] is "y"), and
@@ -64,11 +66,18 @@ double storeSingle(double value);
 Outcome run(const Method& method, const DataSet& data, double x);
 
 inline Outcome refused(std::string text) {
-    return {Refusal{std::move(text), "Range Error", 64}, "", {}};
+    return {Refusal{std::move(text), "Range Error", 64}, "", {}, 0, -1};
 }
-inline Outcome shown(std::string text) {
-    return {std::nullopt, std::move(text), {}};
+// A value from the polynomial through the points first to last.
+inline Outcome shown(std::string text, int first, int last) {
+    return {std::nullopt, std::move(text), {}, first, last};
 }
+
+// The polynomial through the points (px[i], py[i]) at each x of `at`, in Double (Lagrange's
+// form: at most 15 points). The picture of the working draws it; the answers come from the
+// methods' own series.
+std::vector<double> polynomialThrough(const std::vector<double>& px, const std::vector<double>& py,
+                                      const std::vector<double>& at);
 
 // Shared by the divided-difference and Lagrange methods, which divide by differences of x.
 extern const char* const kEqualXMessage;

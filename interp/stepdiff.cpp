@@ -73,7 +73,7 @@ Outcome stepdiffFind(const DataSet& data, double x) {
     if (n == 1) {
         if (x < X[0]) return refused(kOutOfRangeMessage);
         if (x > X[0]) return refused(kStartNeighbourhoodMessage);
-        return shown(num::doubleText(data.y[0]));
+        return shown(num::doubleText(data.y[0]), 0, 0);
     }
 
     // The step is held as a Single, here and in the phase below.
@@ -105,7 +105,7 @@ Outcome stepdiffFind(const DataSet& data, double x) {
         const auto f = static_cast<double>(Factorial(static_cast<std::int16_t>(k + 1)));
         y = num::checked(y + num::divide(num::checked(p * d[k + 2][s]), f));
     }
-    Outcome out = shown(num::doubleText(y));
+    Outcome out = shown(num::doubleText(y), s, n - 1);
     std::vector<std::string> xs;
     for (double v : X)
         xs.push_back(num::doubleText(v));

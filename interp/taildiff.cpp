@@ -18,7 +18,7 @@ Outcome taildiffFind(const DataSet& data, double x) {
     if (n == 1) {
         if (x > X[0]) return refused(kOutOfRangeMessage);
         if (x < X[0]) return refused(kEndNeighbourhoodMessage);
-        return shown(num::doubleText(data.y[0]));
+        return shown(num::doubleText(data.y[0]), 0, 0);
     }
 
     // The step is held as a Single, as in the forward method.
@@ -48,7 +48,7 @@ Outcome taildiffFind(const DataSet& data, double x) {
         const auto f = static_cast<double>(Factorial(static_cast<std::int16_t>(k + 1)));
         y = num::checked(y + num::divide(num::checked(p * d[k + 2][s]), f));
     }
-    Outcome out = shown(num::doubleText(y));
+    Outcome out = shown(num::doubleText(y), 0, s);
     std::vector<std::string> xs;
     for (double v : X)
         xs.push_back(num::doubleText(v));

@@ -4,6 +4,7 @@
 #include "expr/staged.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <span>
@@ -22,12 +23,13 @@ class Table {
         rows_.reserve(static_cast<std::size_t>(std::min<long long>(n + 1, 3 * kEdgeRows + 2)));
     }
     // Steps come one after the other from 0, so counters stand in for divisions.
-    void add(long long step, double x, double y) {
+    void add(const Row& row) {
+        const long long step = row.step;
         if (step < kEdgeRows || step == nextStrided_) {
-            rows_.push_back({step, x, y});
+            rows_.push_back(row);
             if (step >= nextStrided_) nextStrided_ = (step / stride_ + 1) * stride_;
         }
-        ring_[ringAt_] = {step, x, y};
+        ring_[ringAt_] = row;
         if (++ringAt_ == static_cast<std::size_t>(kEdgeRows)) ringAt_ = 0;
         last_ = step;
     }
@@ -35,12 +37,12 @@ class Table {
     // in ys: the rows add kept, written only where they are kept (the ring holds only the last
     // kEdgeRows of them), so the steps' loop stores one y per step and nothing else.
     void addRun(long long first, long long count, const double* xs, std::size_t xStride,
-                const double* ys) {
+                const double* ys, const std::array<double, 4>* ks) {
         if (count <= 0) return;
         const long long last = first + count - 1;
         auto row = [&](long long step) {
             const auto j = static_cast<std::size_t>(step - first);
-            return Row{step, xs[j * xStride], ys[j]};
+            return Row{step, xs[j * xStride], ys[j], ks[j][0], ks[j][1], ks[j][2], ks[j][3]};
         };
         // Kept rows: the first kEdgeRows, then every multiple of the stride.
         long long s = first;
@@ -163,7 +165,7 @@ Run solve(const expr::Program& f, double x0, double y0, double xEnd, long long n
     const double span = xEnd - x0;
     const double count = static_cast<double>(n);
     double x = x0, y = y0;
-    table->add(0, x, y);
+    table->add({0, x, y, 0, 0, 0, 0});
     // The stages of a step share their x (k2 and k3 the midpoint, k4 the next step's k1), so
     // the part of f that reads x alone runs over blocks of these x ahead of the steps.
     expr::Staged staged(f);
@@ -171,6 +173,8 @@ Run solve(const expr::Program& f, double x0, double y0, double xEnd, long long n
     std::vector<double> xs(expr::Staged::blockSize);
     constexpr long long kPerBlock = (expr::Staged::blockSize - 1) / 2;
     std::vector<double> ys(static_cast<std::size_t>(kPerBlock));
+    // Each kept step's stages, for the Working window's table.
+    std::vector<std::array<double, 4>> ks(static_cast<std::size_t>(kPerBlock));
     // One slope; false when f is undefined there (a value that is not finite is a fault too).
     auto slope = [&](std::size_t column, double px, double py, double& k)
         __attribute__((always_inline)) {
@@ -224,6 +228,7 @@ Run solve(const expr::Program& f, double x0, double y0, double xEnd, long long n
                 x = next;
                 y = ny;
                 ys[static_cast<std::size_t>(j)] = y;
+                ks[static_cast<std::size_t>(j)] = {k1, k2, k3, k4};
                 run.steps = first + j;
             }
         };
@@ -262,7 +267,7 @@ Run solve(const expr::Program& f, double x0, double y0, double xEnd, long long n
             steps(slope);
         }
         // The block's good steps, also where one failed.
-        table->addRun(first, run.steps - first + 1, &xs[2], 2, ys.data());
+        table->addRun(first, run.steps - first + 1, &xs[2], 2, ys.data(), ks.data());
     }
     // A slope's point outside the Double range is the solution leaving it too.
     if (run.kind == Run::Undefined && !std::isfinite(run.faultY)) run.kind = Run::Overflow;

@@ -18,6 +18,8 @@ inline constexpr long long kEdgeRows = 1000;
 struct Row {
     long long step; // 0 for the start
     double x, y;
+    // The stages of the step that reached this row, from the run itself (0 on the start row).
+    double k1 = 0, k2 = 0, k3 = 0, k4 = 0;
 };
 
 struct Run {

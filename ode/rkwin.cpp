@@ -14,6 +14,7 @@ namespace {
 
 const expr::Dialect kDialect = expr::typedDialect("xy");
 constexpr common::ColorRef kStopColor = 0x000000C0; // dark red
+constexpr common::ColorRef kHalfColor = 0x00008000; // dark green
 
 // A box's number by the number rules; on failure the message has been shown.
 bool boxValue(forms::App& app, const std::string& text, const std::string& what, double& v) {
@@ -82,7 +83,11 @@ frmRKSTEP::frmRKSTEP(forms::App& app) : Form(app, "frmRKSTEP") {
     TableXY.setGeometry(5880, 1680, 3600, 5280);
     TableXY.setColumns({"step", "x", "y"});
     TableXY.setToolTip("Ctrl+C copies the table as tab-separated text");
-    LabelROWS.setGeometry(120, 7110, 5640, 255);
+    cmdWORKING.setGeometry(120, 7020, 1095, 375);
+    cmdWORKING.setText("Working");
+    cmdWORKING.setToolTip("The stages k1 to k4 of each step, the picture and Save as PDF (F2)");
+    cmdWORKING.setEnabled(false);
+    LabelROWS.setGeometry(1335, 7110, 4425, 255);
     cmdRESET.setGeometry(5880, 7020, 1095, 375);
     cmdRESET.setText("Reset View");
     cmdPNG.setGeometry(7020, 7020, 1095, 375);
@@ -99,7 +104,13 @@ frmRKSTEP::frmRKSTEP(forms::App& app) : Form(app, "frmRKSTEP") {
     for (forms::Control* c : {&Textfx, &TextX0, &TextY0, &TextXEND, &TextH, &TextN})
         answer_.input(*c);
     answer_.shownIn(LabelRESULT).shownIn(PlotY).shownIn(TableXY).shownIn(LabelROWS);
-    answer_.actedOnBy(cmdERR).onDrop([this] { solved_.reset(); });
+    answer_.actedOnBy(cmdERR).actedOnBy(cmdWORKING).onDrop([this] {
+        solved_.reset();
+        work_.reset();
+        forms::dropWorking(this->app());
+    });
+    setKeyAction(forms::Key::Working, [this] { cmdWORKING_Click(); });
+    cmdWORKING.events.Click = [this] { cmdWORKING_Click(); };
 
     cmdSOLVE.events.Click = [this] { cmdSOLVE_Click(); };
     cmdERR.events.Click = [this] { cmdERR_Click(); };
@@ -196,7 +207,7 @@ void frmRKSTEP::cmdSOLVE_Click() {
     expr::CompileResult f = expr::compile(text, kDialect, values);
     if (!f.ok) return; // the trial compile above saw the same form
 
-    const Run run = solve(f.program, x0, y0, xEnd, n);
+    Run run = solve(f.program, x0, y0, xEnd, n);
 
     std::vector<std::vector<std::string>> rows;
     std::vector<double> xs, ys;
@@ -219,30 +230,100 @@ void frmRKSTEP::cmdSOLVE_Click() {
                           : "");
 
     const double h = (xEnd - x0) / static_cast<double>(n);
-    if (run.kind != Run::Done) {
+    Work work;
+    work.problem.push_back({"f(x, y)", read.shown()});
+    for (std::size_t i = 0; i < letters.size(); ++i)
+        work.problem.push_back({read.letter(letters[i]), num::doubleText(values[i])});
+    work.problem.push_back({"x0", TextX0.text()});
+    work.problem.push_back({"y0", TextY0.text()});
+    work.problem.push_back({"End x", TextXEND.text()});
+    work.problem.push_back(
+        {"Steps", num::counted(n, "step", "steps") + " of h = " + num::doubleText(h)});
+    work.title = "y' = " + read.shown();
+    const bool done = run.kind == Run::Done;
+    const std::string stopped = done ? std::string() : stopText(run);
+    work.run = std::move(run);
+    work_ = std::move(work);
+    cmdWORKING.setEnabled(true);
+    if (!done) {
         LabelRESULT.setForeColor(kStopColor);
-        LabelRESULT.setText(stopText(run));
+        LabelRESULT.setText(stopped);
+        forms::refreshWorking(*this, workingPage());
         return;
     }
-    const std::string answer = "y(" + num::doubleText(xEnd) + ") = " + num::doubleText(run.y) +
-                               " (" + num::counted(n, "step", "steps") +
-                               " of h = " + num::doubleText(h) + ")";
+    const std::string answer =
+        "y(" + num::doubleText(xEnd) + ") = " + num::doubleText(work_->run.y) + " (" +
+        num::counted(n, "step", "steps") + " of h = " + num::doubleText(h) + ")";
     LabelRESULT.setForeColor(common::sys::WindowText);
     LabelRESULT.setText(answer);
-    solved_ = Solved{std::move(f.program), x0, y0, xEnd, n, run.y, answer};
+    solved_ = Solved{std::move(f.program), x0, y0, xEnd, n, work_->run.y, answer};
     cmdERR.setEnabled(2 * n <= kMaxSteps);
+    forms::refreshWorking(*this, workingPage());
 }
 
 void frmRKSTEP::cmdERR_Click() {
     if (!solved_) return;
     const Solved& s = *solved_;
     const Run half = solve(s.f, s.x0, s.y0, s.xEnd, 2 * s.n);
-    if (half.kind != Run::Done) {
+    if (work_) work_->half = half.rows;
+    if (half.kind != Run::Done)
         LabelRESULT.setText(s.answer + ". The run with h/2 stops: " + stopText(half));
-        return;
+    else
+        LabelRESULT.setText(s.answer + "; with h/2, y = " + num::doubleText(half.y) +
+                            ": estimated error " +
+                            num::roughText(std::fabs(richardson(s.y, half.y))));
+    forms::refreshWorking(*this, workingPage());
+}
+
+void frmRKSTEP::cmdWORKING_Click() {
+    forms::showWorking(*this, workingPage());
+}
+
+forms::WorkingPage frmRKSTEP::workingPage() const {
+    forms::WorkingPage page;
+    if (!work_) return page;
+    const Work& w = *work_;
+    page.problem = w.problem;
+    page.answer = LabelRESULT.text();
+    page.steps.columns = {"step", "x", "y", "k1", "k2", "k3", "k4"};
+    for (const Row& r : w.run.rows) {
+        if (r.step == 0) {
+            page.steps.rows.push_back(
+                {"0", num::doubleText(r.x), num::doubleText(r.y), "", "", "", ""});
+            continue;
+        }
+        page.steps.rows.push_back({std::to_string(r.step), num::doubleText(r.x),
+                                   num::doubleText(r.y), num::doubleText(r.k1),
+                                   num::doubleText(r.k2), num::doubleText(r.k3),
+                                   num::doubleText(r.k4)});
     }
-    LabelRESULT.setText(s.answer + "; with h/2, y = " + num::doubleText(half.y) +
-                        ": estimated error " + num::roughText(std::fabs(richardson(s.y, half.y))));
+    page.steps.note = "Each row: the stages of the step that reached it, y = y(prev) + h/6 (k1 + "
+                      "2 k2 + 2 k3 + k4).";
+    if (w.run.stride > 1)
+        page.steps.note += " The run kept the first and last " + std::to_string(kEdgeRows) +
+                           " steps and one step in " + std::to_string(w.run.stride) + " between.";
+
+    forms::WorkingPage::Picture pic;
+    pic.title = w.title;
+    pic.xTitle = "x";
+    pic.yTitle = "y";
+    forms::PlotSeries y{"y(x)", forms::PlotSeries::Style::Line, kCurveColor, {}, {}};
+    for (const Row& r : w.run.rows) {
+        y.xs.push_back(r.x);
+        y.ys.push_back(r.y);
+    }
+    pic.series.push_back(std::move(y));
+    if (!w.half.empty()) {
+        forms::PlotSeries half{"y(x), h/2", forms::PlotSeries::Style::Points, kHalfColor, {}, {}};
+        for (const Row& r : w.half) {
+            half.xs.push_back(r.x);
+            half.ys.push_back(r.y);
+        }
+        pic.series.push_back(std::move(half));
+    }
+    pic.legend = !w.half.empty();
+    page.picture = std::move(pic);
+    return page;
 }
 
 void frmRKSTEP::cmdHELP_Click() {

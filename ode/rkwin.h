@@ -6,8 +6,12 @@
 #include "forms/app.h"
 #include "forms/plot.h"
 #include "forms/table.h"
+#include "forms/working.h"
+#include "ode/rk4.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace ode {
 
@@ -38,11 +42,18 @@ class frmRKSTEP : public forms::Form {
     forms::Button cmdRESET{*this, "cmdRESET"};
     forms::Button cmdPNG{*this, "cmdPNG"};
     forms::Button cmdSVG{*this, "cmdSVG"};
+    forms::Button cmdWORKING{*this, "cmdWORKING"};
 
     void cmdSOLVE_Click();
     void cmdERR_Click();
     void cmdHELP_Click();
     void cmdEXPORT_Click(forms::ImageFormat format);
+    void cmdWORKING_Click();
+
+    // The Working window's page for the run on show: the problem as typed, the answer, the
+    // stages of every kept step, the solution and, after Error (h/2), the run at h/2. No steps
+    // before a run.
+    forms::WorkingPage workingPage() const;
 
   private:
     // The problem last solved to its end, for the run at h/2.
@@ -54,6 +65,14 @@ class frmRKSTEP : public forms::Form {
         std::string answer;
     };
     std::optional<Solved> solved_;
+    // The run on show (finished or stopped), as the Working window tells it.
+    struct Work {
+        std::vector<std::pair<std::string, std::string>> problem;
+        std::string title;
+        Run run;
+        std::vector<Row> half; // the run at h/2, once Error (h/2) has run
+    };
+    std::optional<Work> work_;
     // The answer, the table, the plot and Error (h/2) belong to the problem in the boxes.
     forms::Answer answer_{*this};
 };

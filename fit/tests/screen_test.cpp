@@ -7,6 +7,7 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTest>
@@ -18,11 +19,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/numrules.h"
 #include "fit/curvewin.h"
 #include "forms/qt/dialogs.h"
 #include "forms/qt/plot/chartview.h"
 #include "forms/qt/plot/plotwidget.h"
 #include "forms/qt/testing.h"
+#include "forms/working.h"
 #include "grapher/grapherwin.h"
 
 namespace {
@@ -106,6 +109,43 @@ TEST_F(InFolder, CurveDrawsTheFitInRedAlongTheLineAndExports) {
 
 // Export goes through the file dialog, which starts in the user's Pictures folder; the message
 // names the full path; the SVG keeps the curve inside the plot area after a zoom.
+// F2 in CURVE: the Working window with each point's fitted value and residual and the picture
+// of the residuals; its PDF's text (read back by poppler's pdftotext) holds the points and the
+// coefficients.
+TEST_F(InFolder, F2ShowsTheResidualsAndPdfHoldsTheirText) {
+    std::ofstream("lsqpoly.txt", std::ios::binary)
+        << "4\r\n0\r\n1\r\n1\r\n2\r\n2\r\n2\r\n3\r\n5\r\n1\r\n";
+    forms::App& app = t.open("CURVE", &curve::startCURVE);
+    QWidget* main = t.widget(*app.findForm("frmCURVE"));
+    main->activateWindow();
+    QTest::keyClick(main, Qt::Key_F2);
+    t.settle(100);
+    forms::frmWORKING* w = forms::workingWindow(app);
+    ASSERT_TRUE(w && w->visible());
+    ASSERT_EQ(w->TableWORK.rowCount(), 4u);
+    ASSERT_FALSE(w->PlotWORK.series().empty());
+    // The picture says what the table says: the residuals against x.
+    const forms::PlotSeries& res = w->PlotWORK.series()[0];
+    ASSERT_EQ(res.ys.size(), 4u);
+    const double want[] = {0.3, 0.1, -1.1, 0.7};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(res.xs[i], static_cast<double>(i));
+        EXPECT_NEAR(res.ys[i], want[i], 1e-12);
+        EXPECT_EQ(w->TableWORK.row(i)[4], num::doubleText(res.ys[i]));
+    }
+    const std::string pdf = (dir_ / "curve.pdf").string();
+    t.files = {pdf};
+    t.click(w->cmdPDF);
+    t.settle(50);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    QProcess p;
+    p.start("/usr/bin/pdftotext", {QString::fromStdString(pdf), "-"});
+    ASSERT_TRUE(p.waitForFinished(30000) && p.exitCode() == 0);
+    const std::string text = p.readAllStandardOutput().toStdString();
+    for (const char* want : {"CURVE", "0, 1, 2, 3", "1, 2, 2, 5", "residual", "-1.1", "1.2 0.7"})
+        EXPECT_NE(text.find(want), std::string::npos) << "the PDF's text lacks " << want;
+}
+
 TEST_F(InFolder, ExportAsksForAFileAndTheSvgIsClippedToThePlotArea) {
     std::ofstream("lsqpoly.txt", std::ios::binary)
         << "4\r\n0\r\n1\r\n1\r\n2\r\n2\r\n5\r\n3\r\n10\r\n2\r\n";

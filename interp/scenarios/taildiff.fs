@@ -34,7 +34,7 @@ say -- near the end, at the end, one step over it, at x(n - 1 - m), halfway befo
 type Text1(9) 3.6
 click cmdFIND
 show frmTAILDIFF Width Height
-> frmTAILDIFF: Width=6060 Height=3390
+> frmTAILDIFF: Width=7165 Height=3390
 show Label5 Text
 > Label5 (label): Text="46.656"
 show cmdEXIT Left Top Visible

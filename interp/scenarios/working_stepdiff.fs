@@ -23,3 +23,15 @@ steps
 >   | 2 | 2 | 8 | 19 | 18 |  | yes
 >   | 3 | 3 | 27 | 37 |  |  | 
 >   | 4 | 4 | 64 |  |  |  | 
+say -- F2: the Working window beside the window, with the table and the picture of the points, the polynomial and the asked x
+> -- F2: the Working window beside the window, with the table and the picture of the points, the polynomial and the asked x
+press F2
+> window frmWORKING shown "Working — Newton's Forward Interpolation"
+show frmWORKING Caption
+> frmWORKING: Caption="Working — Newton's Forward Interpolation"
+show LabelNOTE Text
+> LabelNOTE (label): Text="The forward differences; the series starts at row 2, the nearest x, with u = -0.5."
+show TableWORK Columns Rows
+> TableWORK (table): Columns=["i","x","y","Δy","Δ²y","Δ³y","used"] Rows=4 | 1 1 1 7 12 6  | 2 2 8 19 18  yes | 3 3 27 37    | 4 4 64    
+show PlotWORK Titles Series
+> PlotWORK (plot): Titles="Newton's Forward Interpolation" "x" "y" Series=["p(x)" line &H00C00000& n=401 pieces=1 (1, 7)..(4, 64), "points of the series" points &H000000C0& n=3 (2, 8)..(4, 64), "other points" points &H00808080& n=1 (1, 1)..(1, 1), "asked x" points &H00008000& n=1 (1.5, 5.25)..(1.5, 5.25)]

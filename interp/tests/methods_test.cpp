@@ -463,3 +463,42 @@ TEST(Working, EachMethodShowsTheTableItUsed) {
     EXPECT_TRUE(stepdiffFind(cubes, 100).steps.empty());
     EXPECT_TRUE(lagrangeFind({{1, 1}, {2, 3}}, 0).steps.empty());
 }
+
+// The picture's polynomial is the one the value came from: through the points the outcome names,
+// it passes through the value shown at the asked x (to the Single digits of the Single methods).
+TEST(Working, ThePolynomialOfThePictureGivesTheValueShown) {
+    const DataSet squares{{0, 0.5, 1, 1.5, 2}, {1, 0.2, -0.3, 4, 2}};
+    struct Case {
+        const char* label;
+        Outcome (*find)(const DataSet&, double);
+        double x;
+        int first, last;
+    };
+    const Case cases[] = {
+        {"forward, near the start", &stepdiffFind, 0.3, 1, 4},
+        {"forward, first row", &stepdiffFind, 0.1, 0, 4},
+        {"backward, near the end", &taildiffFind, 1.7, 0, 3},
+        {"backward, last row", &taildiffFind, 1.9, 0, 4},
+        {"divided, middle", &dividedFind, 1.2, 2, 4},
+        {"divided, start", &dividedFind, 0.1, 0, 4},
+        {"lagrange", &lagrangeFind, 1.3, 0, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const Outcome out = c.find(squares, c.x);
+        ASSERT_FALSE(out.refusal);
+        EXPECT_EQ(out.first, c.first);
+        EXPECT_EQ(out.last, c.last);
+        const std::vector<double> px(squares.x.begin() + out.first,
+                                     squares.x.begin() + out.last + 1);
+        const std::vector<double> py(squares.y.begin() + out.first,
+                                     squares.y.begin() + out.last + 1);
+        const double shown = std::stod(out.shown);
+        EXPECT_NEAR(polynomialThrough(px, py, {c.x})[0], shown, 1e-5 * (1 + std::fabs(shown)));
+    }
+    // One point: the constant through it.
+    const Outcome one = stepdiffFind({{2}, {7}}, 2);
+    EXPECT_EQ(one.first, 0);
+    EXPECT_EQ(one.last, 0);
+    EXPECT_EQ(polynomialThrough({2}, {7}, {0, 5}), (std::vector<double>{7, 7}));
+}

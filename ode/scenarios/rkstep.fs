@@ -3,7 +3,7 @@
 open RKSTEP
 > window frmRKSTEP shown "RK4 Method"
 controls
-> frmRKSTEP controls: Labelfx Textfx LabelX0 TextX0 LabelY0 TextY0 LabelXEND TextXEND LabelH TextH LabelN TextN cmdSOLVE cmdERR cmdHELP LabelRESULT PlotY TableXY LabelROWS cmdRESET cmdPNG cmdSVG
+> frmRKSTEP controls: Labelfx Textfx LabelX0 TextX0 LabelY0 TextY0 LabelXEND TextXEND LabelH TextH LabelN TextN cmdSOLVE cmdERR cmdHELP LabelRESULT PlotY TableXY LabelROWS cmdRESET cmdPNG cmdSVG cmdWORKING
 show cmdERR Enabled
 > cmdERR (button): Enabled=False
 

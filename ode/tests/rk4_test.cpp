@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <span>
 
 namespace {
 
@@ -226,3 +227,46 @@ TEST(Rk4, OneOperationOfYRunsAsTheGeneralRoad) {
     EXPECT_EQ(pole.rows.back().step, pole.steps);
     EXPECT_EQ(pole.rows[pole.rows.size() - 1000].step, pole.steps - 999);
 }
+
+namespace {
+
+// The stages kept with the rows are the run's own: from each kept row to the next kept step,
+// k1 is f at the row, the later stages at the method's points, and their weighted sum gives the
+// next row's y bit for bit; a thinned run keeps them on its strided and last rows too.
+TEST(Rk4, KeptRowsCarryTheStagesOfTheirStep) {
+    struct Case {
+        const char* f;
+        double x0, y0, xEnd;
+        long long n;
+    } cases[] = {
+        {"-2x*y", 0, 1, 2, 10}, {"x+y^2", 0, 0, 1, 7}, {"sin(x)*y", 0, 1, 3, 5000}, // thinned
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.f);
+        expr::Program f = program(c.f);
+        const ode::Run r = ode::solve(f, c.x0, c.y0, c.xEnd, c.n);
+        ASSERT_EQ(r.kind, ode::Run::Done);
+        EXPECT_EQ(r.rows.front().k1, 0);
+        std::size_t checked = 0;
+        for (std::size_t i = 1; i < r.rows.size(); ++i) {
+            const ode::Row& a = r.rows[i - 1];
+            const ode::Row& b = r.rows[i];
+            if (b.step != a.step + 1) continue;
+            const double h = b.x - a.x;
+            const double mid = a.x + h / 2;
+            auto at = [&](double x, double y) {
+                const double v[2] = {x, y};
+                return f.evaluate(std::span<const double>(v, 2)).value;
+            };
+            EXPECT_NEAR(b.k1, at(a.x, a.y), 1e-12 * (1 + std::fabs(b.k1)));
+            EXPECT_NEAR(b.k2, at(mid, a.y + h / 2 * b.k1), 1e-12 * (1 + std::fabs(b.k2)));
+            EXPECT_NEAR(b.k3, at(mid, a.y + h / 2 * b.k2), 1e-12 * (1 + std::fabs(b.k3)));
+            EXPECT_NEAR(b.k4, at(b.x, a.y + h * b.k3), 1e-12 * (1 + std::fabs(b.k4)));
+            EXPECT_EQ(b.y, a.y + h / 6 * (b.k1 + 2 * b.k2 + 2 * b.k3 + b.k4)) << "step " << b.step;
+            ++checked;
+        }
+        EXPECT_GT(checked, 0u);
+    }
+}
+
+} // namespace
