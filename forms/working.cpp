@@ -56,6 +56,17 @@ common::StepTable thinnedSteps(const common::StepTable& steps) {
     return out;
 }
 
+void setIterationSteps(WorkingPage& page, std::vector<std::string> columns,
+                       const std::vector<common::IterStep>& work, double tolerance,
+                       const std::string& step) {
+    page.steps.columns = std::move(columns);
+    page.steps.rows = common::workingRows(work);
+    std::vector<double> changes;
+    for (std::size_t k = 1; k < work.size(); ++k)
+        changes.push_back(work[k].change);
+    page.picture = changePicture(changes, tolerance, step);
+}
+
 WorkingPage::Picture changePicture(const std::vector<double>& changes, double tolerance,
                                    const std::string& sweep) {
     WorkingPage::Picture p;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/iterlog.h"
 #include "common/steptable.h"
 #include "forms/form.h"
 #include "forms/plot.h"
@@ -43,6 +44,13 @@ common::StepTable thinnedSteps(const common::StepTable& steps);
 // log10 of it against the sweep, beside the tolerance's line; a change of 0 is left out.
 WorkingPage::Picture changePicture(const std::vector<double>& changes, double tolerance,
                                    const std::string& sweep);
+
+// An iteration's page (ITERSOL's sweeps, FIXPOINT's iterations): its steps as the window's own
+// table shows them (`columns`, common::workingRows) and the change of each step on a log scale
+// beside the tolerance.
+void setIterationSteps(WorkingPage& page, std::vector<std::string> columns,
+                       const std::vector<common::IterStep>& work, double tolerance,
+                       const std::string& step);
 
 class frmWORKING : public Form {
   public:

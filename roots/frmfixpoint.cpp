@@ -264,12 +264,7 @@ void frmFIXPOINT::cmdFIND_Click() {
     working_.problem.push_back({"Maximum iterations", TextMAX.text()});
     working_.problem.push_back({"Updates", ComboUPDATE.text()});
     working_.answer = said;
-    working_.steps.columns = TableWORK.columns();
-    working_.steps.rows = common::workingRows(r.work);
-    std::vector<double> changes;
-    for (std::size_t k = 1; k < r.work.size(); ++k)
-        changes.push_back(r.work[k].change);
-    working_.picture = forms::changePicture(changes, *tol, "iteration");
+    forms::setIterationSteps(working_, TableWORK.columns(), r.work, *tol, "iteration");
     cmdWORKING.setEnabled(true);
 }
 

@@ -328,12 +328,7 @@ void frmITERSOL::cmdFIND_Click() {
     working_.problem.push_back({"Tolerance", TextTOL.text()});
     working_.problem.push_back({"Maximum sweeps", TextMAX.text()});
     working_.answer = said;
-    working_.steps.columns = TableWORK.columns();
-    working_.steps.rows = common::workingRows(r.work);
-    std::vector<double> changes;
-    for (std::size_t k = 1; k < r.work.size(); ++k)
-        changes.push_back(r.work[k].change);
-    working_.picture = forms::changePicture(changes, *tol, "sweep");
+    forms::setIterationSteps(working_, TableWORK.columns(), r.work, *tol, "sweep");
     cmdWORKING.setEnabled(true);
 
     if (r.outcome == Outcome::Diverged)
