@@ -93,7 +93,7 @@ std::vector<std::string> splitCells(const std::string& line) {
 
 std::string stepsBytes(const StepTable& table) {
     // The sentence on the thinning is kept whole; a long note of the method's own is cut.
-    const StepTable t = thinned({table.columns, table.rows, ""}, kMaxStepRows);
+    const StepTable t = thinned({table.columns, table.rows, ""});
     const std::size_t room = kMaxStepNoteBytes - std::min(kMaxStepNoteBytes, t.note.size() + 1);
     std::string note = stepText(table.note, room);
     if (!t.note.empty()) note += (note.empty() ? "" : " ") + t.note;

@@ -64,10 +64,11 @@ std::string shownField(const Field& field);
 
 // The steps file: a first line "#" and the note, a line of the column names, then one line per
 // row, the cells separated by TABs; Latin-1 and CR LF as the exchange files are. The writer thins
-// the rows to kMaxStepRows and the columns to kMaxStepColumns, and cuts every text to
-// kMaxStepCellBytes, the note to kMaxStepNoteBytes (a TAB or line end inside one
+// the rows by the suite's rule (common::thinned, which the Working window shows them by too, so
+// the window shows the file's rows as they are), keeps kMaxStepColumns columns, and cuts every
+// text to kMaxStepCellBytes, the note to kMaxStepNoteBytes (a TAB or line end inside one
 // becomes a blank), so the file stays below kMaxStepsBytes whatever the method's step count.
-inline constexpr std::size_t kMaxStepRows = 200;
+inline constexpr std::size_t kMaxStepRows = kThinnedPast;
 inline constexpr std::size_t kMaxStepColumns = 8;
 inline constexpr std::size_t kMaxStepCellBytes = 64;
 inline constexpr std::size_t kMaxStepNoteBytes = 256;

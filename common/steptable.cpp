@@ -1,34 +1,26 @@
 #include "common/steptable.h"
 
-#include <algorithm>
+#include <string>
 
 namespace common {
 
-namespace {
-std::string ordinal(std::size_t k) {
-    const std::size_t tens = k % 100, units = k % 10;
-    const char* suffix = (tens >= 11 && tens <= 13) ? "th"
-                         : units == 1               ? "st"
-                         : units == 2               ? "nd"
-                         : units == 3               ? "rd"
-                                                    : "th";
-    return std::to_string(k) + suffix;
-}
-} // namespace
+static_assert(3 * kThinnedEdge <= kThinnedPast, "a thinned table is shorter than the limit");
 
-StepTable thinned(const StepTable& table, std::size_t limit) {
-    limit = std::max<std::size_t>(limit, 2);
-    const std::size_t count = table.rows.size();
-    if (count <= limit) return table;
-    // Rows 0, k, 2k, ... below the last, and the last: ceil((count - 1) / k) + 1 <= limit.
-    const std::size_t k = (count - 1 + (limit - 2)) / (limit - 1);
+StepTable thinned(const StepTable& table) {
+    const std::size_t n = table.rows.size();
+    if (n <= kThinnedPast) return table;
     StepTable out;
     out.columns = table.columns;
-    for (std::size_t i = 0; i + 1 < count; i += k)
-        out.rows.push_back(table.rows[i]);
-    out.rows.push_back(table.rows.back());
-    const std::string said = "Every " + ordinal(k) + " of " + std::to_string(count) +
-                             " rows shown, with the first and the last.";
+    const std::size_t middle = n - 2 * kThinnedEdge;
+    // About kThinnedEdge more rows from the middle, evenly spaced.
+    const std::size_t k = (middle + kThinnedEdge - 1) / kThinnedEdge;
+    for (std::size_t i = 0; i < n; ++i)
+        if (i < kThinnedEdge || i >= n - kThinnedEdge || (i - kThinnedEdge) % k == 0)
+            out.rows.push_back(table.rows[i]);
+    const std::string said = "The table shows the first and last " + std::to_string(kThinnedEdge) +
+                             " steps and one step in " + std::to_string(k) + " between (" +
+                             std::to_string(out.rows.size()) + " of " + std::to_string(n) +
+                             " rows).";
     out.note = table.note.empty() ? said : table.note + " " + said;
     return out;
 }

@@ -18,8 +18,14 @@ struct StepTable {
     bool empty() const { return rows.empty(); }
 };
 
-// At most `limit` rows of many (limit at least 2): the first, every k-th between and the last,
-// with a sentence added to the note that says which. A table within the limit comes back as it is.
-StepTable thinned(const StepTable& table, std::size_t limit);
+// The suite's one rule for many steps, the way RKSTEP's table is thinned: a table of more than
+// kThinnedPast rows keeps its first and last kThinnedEdge rows and every k-th between, about
+// kThinnedEdge more (so at most 3 kThinnedEdge rows), with a sentence added to the note that says
+// so ("The table shows the first and last 50 steps and one step in 19 between (148 of 1001
+// rows)."). A table within the limit comes back as it is. The Working window shows its steps so,
+// and the engines write their steps files so (common/exchange.h).
+inline constexpr std::size_t kThinnedPast = 200;
+inline constexpr std::size_t kThinnedEdge = 50;
+StepTable thinned(const StepTable& table);
 
 } // namespace common

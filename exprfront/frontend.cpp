@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "common/failure.h"
+#include "common/numrules.h"
+#include "expr/exchange.h"
 #include "exprfront/checker.h"
 #include "exprfront/typed.h"
 #include "forms/helpwindow.h"
@@ -22,6 +24,14 @@ std::string fitForBox(const std::string& utf8) {
         if (chars++ == kShownCharacters) return utf8.substr(0, i) + "\xE2\x80\xA6";
     }
     return utf8;
+}
+
+// "a = 2, b = 0.5": the constants as answered, for the Working window's page.
+std::string constantsText(const std::vector<std::pair<std::string, std::string>>& constants) {
+    std::string s;
+    for (const auto& [name, value] : constants)
+        s += (s.empty() ? "" : ", ") + name + " = " + value;
+    return s;
 }
 } // namespace
 
@@ -51,6 +61,23 @@ FrontEnd::FrontEnd(forms::App& app, std::string name, const FrontEndDesign& desi
     // Enter in the expression box presses Next (Show Result once it stands in Next's place).
     setDefaultButtons({&cmdNEXT, &cmdRES});
     Textfx.setAccessibleName("f(x)");
+
+    // The Working window: F2 in every front end; a button of its own, left of Next, in the
+    // newer programs' windows (cmdRES, which would stand there, is never shown in theirs).
+    if (design.workingButton) {
+        cmdWORKING.emplace(*this, "cmdWORKING");
+        cmdWORKING->setText("Working");
+        cmdWORKING->setGeometry(4185, 720, 1095, 375);
+        cmdWORKING->setToolTip("The steps, a picture of the method and Save as PDF (F2)");
+        cmdWORKING->setEnabled(false);
+        cmdWORKING->events.Click = [this] { cmdWORKING_Click(); };
+        answer_.actedOnBy(*cmdWORKING);
+    }
+    answer_.input(Textfx).onDrop([this] {
+        working_ = {};
+        forms::dropWorking(this->app());
+    });
+    setKeyAction(forms::Key::Working, [this] { cmdWORKING_Click(); });
 }
 
 void FrontEnd::enterEntryState() {
@@ -69,6 +96,11 @@ void FrontEnd::enterAwaitingState() {
 }
 
 void FrontEnd::cmdNEXT_Click() {
+    // A new request: the last answer's working goes before anything is read.
+    answer_.drop();
+    typed_ = Textfx.text();
+    problem_ = {{"f(x)", typed_}};
+    sent_.clear();
     if (design_.dialect) {
         computeInDialect();
         return;
@@ -78,7 +110,6 @@ void FrontEnd::cmdNEXT_Click() {
         app().MsgBox(v.message, kRejectStyle, std::string(kRejectTitle));
         return;
     }
-    steps_ = {};
     if (design_.compute) {
         computeHere(v);
         return;
@@ -95,10 +126,17 @@ void FrontEnd::cmdNEXT_Click() {
     cmdNEXT.setVisible(false);
 
     std::vector<std::string> lines{v.normalized};
-    for (const std::string& c : constantsToAsk(v.reduced))
+    std::vector<std::pair<std::string, std::string>> constants;
+    for (const std::string& c : constantsToAsk(v.reduced)) {
         lines.push_back(trimBlanks(app().InputBox(constantPrompt(c), std::string(kConstantTitle))));
-    for (const Prompt& p : design_.prompts)
+        constants.emplace_back(c, lines.back());
+    }
+    if (!constants.empty()) problem_.push_back({"Constants", constantsText(constants)});
+    for (const Prompt& p : design_.prompts) {
         lines.push_back(trimBlanks(app().InputBox(p.text, p.title)));
+        problem_.push_back({p.title, lines.back()});
+    }
+    sent_ = lines;
 
     // Back in the entry state before anything that can fail, so that a failure (a missing
     // engine, an unwritable folder) leaves Next in place for a retry.
@@ -132,7 +170,17 @@ void FrontEnd::computeHere(const Verdict& v) {
         if (!usable(p.what, a)) return;
         answers.prompts.push_back(std::move(a));
     }
-    design_.compute(app(), answers);
+    if (!answers.constants.empty())
+        problem_.push_back({"Constants", constantsText(answers.constants)});
+    for (std::size_t i = 0; i < design_.prompts.size(); ++i)
+        problem_.push_back({design_.prompts[i].title, answers.prompts[i]});
+    // f as an engine would read it from these answers, for the picture.
+    sent_ = {v.normalized};
+    for (const auto& c : answers.constants)
+        sent_.push_back(c.second);
+    sent_.insert(sent_.end(), answers.prompts.begin(), answers.prompts.end());
+    const auto sent = sentProblem();
+    showComputed(design_.compute(app(), answers), sent ? &sent->first : nullptr);
 }
 
 void FrontEnd::computeInDialect() {
@@ -148,7 +196,52 @@ void FrontEnd::computeInDialect() {
         if (a.empty() || (design_.checkAnswer && !design_.checkAnswer(app(), p.what, a))) return;
         answers.prompts.push_back(std::move(a));
     }
-    design_.compute(app(), answers);
+    std::vector<std::pair<std::string, std::string>> given;
+    for (const auto& [letter, value] : constants)
+        given.emplace_back(letter, num::doubleText(value));
+    if (!given.empty()) problem_.push_back({"Constants", constantsText(given)});
+    for (std::size_t i = 0; i < design_.prompts.size(); ++i)
+        problem_.push_back({design_.prompts[i].title, answers.prompts[i]});
+    showComputed(design_.compute(app(), answers), &*answers.function);
+}
+
+void FrontEnd::showComputed(const std::optional<Computed>& c, const expr::Program* f) {
+    if (!c) return;
+    keepWorking(c->answer, c->steps, f, c->numbers);
+    app().MsgBox(c->answer, c->style, "Result");
+}
+
+std::optional<std::pair<expr::Program, std::vector<double>>> FrontEnd::sentProblem() const {
+    if (sent_.empty()) return std::nullopt;
+    // The lines as the file carries them (Latin-1), read as the engine reads them.
+    const std::vector<std::string> lines = expr::splitLines(common::exchange::linesBytes(sent_));
+    const std::string name = exchangeFile().empty() ? "the answers" : exchangeFile();
+    expr::FunctionInput f = expr::readFunction(lines, design_.order, name);
+    if (!f.ok) return std::nullopt;
+    std::vector<double> numbers;
+    for (std::size_t i = 0; i < design_.prompts.size(); ++i) {
+        const expr::NumberLine n =
+            expr::readNumber(lines, f.next + i, design_.prompts[i].title, name);
+        if (!n.ok) return std::nullopt;
+        numbers.push_back(n.value);
+    }
+    return std::pair{std::move(f.program), std::move(numbers)};
+}
+
+void FrontEnd::keepWorking(const std::string& answer, common::StepTable steps,
+                           const expr::Program* f, const std::vector<double>& numbers) {
+    working_ = {};
+    if (steps.empty()) return;
+    working_.problem = problem_;
+    working_.answer = answer;
+    working_.steps = std::move(steps);
+    if (design_.picture && f)
+        working_.picture = design_.picture(Worked{*f, typed_, numbers, working_.steps});
+    if (cmdWORKING) cmdWORKING->setEnabled(true);
+}
+
+void FrontEnd::cmdWORKING_Click() {
+    forms::showWorking(*this, working_);
 }
 
 void FrontEnd::cmdRES_Click() {
@@ -193,11 +286,17 @@ void FrontEnd::cmdRES_Click() {
         endRequest();
         return;
     }
-    takeSteps();
+    common::StepTable steps = takeSteps();
     deleteExchangeFile();
     services.deleteFile(resultFile());
     services.releaseRequest(exchangeFile());
-    app().MsgBox(fitForBox(answer), 0, "Result");
+    const std::string shown = fitForBox(answer);
+    if (!steps.empty()) {
+        const auto sent = sentProblem();
+        keepWorking(shown, std::move(steps), sent ? &sent->first : nullptr,
+                    sent ? sent->second : std::vector<double>{});
+    }
+    app().MsgBox(shown, 0, "Result");
     enterEntryState();
 }
 
@@ -214,19 +313,21 @@ void FrontEnd::deleteExchangeFile() {
     if (services.fileExists(exchangeFile())) services.deleteFile(exchangeFile());
 }
 
-void FrontEnd::takeSteps() {
-    if (stepsFile().empty()) return;
+common::StepTable FrontEnd::takeSteps() {
+    common::StepTable steps;
+    if (stepsFile().empty()) return steps;
     auto& services = app().services();
-    if (!services.fileExists(stepsFile())) return;
+    if (!services.fileExists(stepsFile())) return steps;
     // The steps only show the working: a file that cannot be read leaves the table empty, and
     // the answer is shown all the same.
     try {
         const std::string bytes =
             services.readSmallFile(stepsFile(), common::exchange::kMaxStepsBytes);
-        if (auto table = common::exchange::readSteps(bytes)) steps_ = std::move(*table);
+        if (auto table = common::exchange::readSteps(bytes)) steps = std::move(*table);
     } catch (const common::RuntimeFailure&) {
     }
     deleteStepsFile();
+    return steps;
 }
 
 void FrontEnd::deleteStepsFile() {

@@ -14,7 +14,9 @@ namespace forms {
 class App;
 
 struct PlotSeries {
-    enum class Style { Points, Line };
+    // Area: each piece is a closed polygon (its last point joined back to its first), shaded in
+    // a light tint of the colour and outlined in it; a rule's panels, the area under a curve.
+    enum class Style { Points, Line, Area };
     std::string name;
     Style style = Style::Line;
     ColorRef color = 0x00FF0000; // blue, as &H00BBGGRR

@@ -1,5 +1,6 @@
 #include "forms/working.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +18,7 @@ namespace {
 constexpr double kMargin = 120;
 // Of the table and the plot: narrow enough to stand beside a program's window on 1366 pixels.
 constexpr double kWidth = 6360;
+constexpr double kNoteHeight = 255;
 constexpr double kTableHeight = 3600;
 constexpr double kPlotHeight = 3840;
 constexpr double kButtonHeight = 375;
@@ -28,6 +30,29 @@ std::string dateText(const platform::Date& d) {
     return buf;
 }
 
+// The lines a text takes wrapped at its blanks into `width` twips (a word wider than the line
+// takes a line of its own), with a little room for the view's own measure of the words.
+int wrappedLines(TextMeasure& m, const Font& font, const std::string& text, double width) {
+    const double room = width * 0.95;
+    int lines = 1;
+    std::string line;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t to = text.find(' ', from);
+        if (to == std::string::npos) to = text.size();
+        const std::string word = text.substr(from, to - from);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && m.textWidth(font, longer) > room) {
+            ++lines;
+            line = word;
+        } else {
+            line = longer;
+        }
+        from = to + 1;
+    }
+    return lines;
+}
+
 std::string fileStem(const std::string& program) {
     std::string s;
     for (char c : program)
@@ -36,25 +61,6 @@ std::string fileStem(const std::string& program) {
 }
 
 } // namespace
-
-common::StepTable thinnedSteps(const common::StepTable& steps) {
-    const std::size_t n = steps.rows.size();
-    if (n <= kWorkingMaxRows) return steps;
-    common::StepTable out;
-    out.columns = steps.columns;
-    const std::size_t middle = n - 2 * kWorkingEdgeRows;
-    // About kWorkingEdgeRows more rows from the middle, evenly spaced.
-    const std::size_t k = (middle + kWorkingEdgeRows - 1) / kWorkingEdgeRows;
-    for (std::size_t i = 0; i < n; ++i)
-        if (i < kWorkingEdgeRows || i >= n - kWorkingEdgeRows || (i - kWorkingEdgeRows) % k == 0)
-            out.rows.push_back(steps.rows[i]);
-    const std::string said = "The table shows the first and last " +
-                             std::to_string(kWorkingEdgeRows) + " steps and one step in " +
-                             std::to_string(k) + " between (" + std::to_string(out.rows.size()) +
-                             " of " + std::to_string(n) + " rows).";
-    out.note = steps.note.empty() ? said : steps.note + " " + said;
-    return out;
-}
 
 void setIterationSteps(WorkingPage& page, std::vector<std::string> columns,
                        const std::vector<common::IterStep>& work, double tolerance,
@@ -122,7 +128,6 @@ frmWORKING::frmWORKING(App& app) : Form(app, "frmWORKING") {
     setKeepsProgram(false);
     setCancelCloses(true);
 
-    LabelNOTE.setGeometry(kMargin, 120, kWidth, 255);
     LabelNOTE.setWordWrap(true);
     TableWORK.setAccessibleName("steps");
     TableWORK.setToolTip("Ctrl+C copies the table as tab-separated text; Ctrl+S saves it as CSV");
@@ -150,7 +155,12 @@ frmWORKING::frmWORKING(App& app) : Form(app, "frmWORKING") {
 }
 
 void frmWORKING::layout(bool picture) {
-    double y = 420;
+    // The note over the table: one line's room at least, more where its text wraps.
+    const double lines = wrappedLines(app().measure(), LabelNOTE.font(), LabelNOTE.text(), kWidth);
+    const double noteHeight =
+        std::max(kNoteHeight, lines * app().measure().lineHeight(LabelNOTE.font()));
+    LabelNOTE.setGeometry(kMargin, 120, kWidth, noteHeight);
+    double y = 120 + noteHeight + 45;
     TableWORK.setGeometry(kMargin, y, kWidth, kTableHeight);
     y += kTableHeight + 120;
     PlotWORK.setVisible(picture);
@@ -173,7 +183,8 @@ void frmWORKING::setPage(const Form& owner, WorkingPage page) {
     ownerCaption_ = owner.caption();
     setCaption("Working — " + ownerCaption_);
     page_ = std::move(page);
-    const common::StepTable shown = thinnedSteps(page_.steps);
+    // Many steps by the suite's one rule (common/steptable.h), as the engines' files hold them.
+    const common::StepTable shown = common::thinned(page_.steps);
     LabelNOTE.setText(shown.note);
     TableWORK.clearRows();
     TableWORK.setColumns(shown.columns);
@@ -240,7 +251,7 @@ void frmWORKING::cmdPDF_Click() {
         doc.facts.push_back(fact);
     doc.facts.push_back({"Answer", page_.answer});
     doc.facts.push_back({"Date", dateText(app().services().today())});
-    doc.table = thinnedSteps(page_.steps);
+    doc.table = common::thinned(page_.steps);
     if (page_.picture) doc.picture = &PlotWORK;
     std::string bytes;
     if (!app().RenderPdf(doc, bytes)) {

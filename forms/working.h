@@ -1,9 +1,9 @@
 #pragma once
 // The Working window, frmWORKING: how a program reached its answer. The steps in TableWORK (one
-// row each, thinned when they are many), a picture of the method in PlotWORK where it has one,
-// and Save as PDF, a page with the program, the problem as typed, the answer, the steps and the
-// picture. One window per program, made when first opened (the program's first frame does not
-// pay for it), beside the program's window; an answer dropped drops it too.
+// row each, thinned by common::thinned when they are many), a picture of the method in PlotWORK
+// where it has one, and Save as PDF, a page with the program, the problem as typed, the answer,
+// the steps and the picture. One window per program, made when first opened (the program's first
+// frame does not pay for it), beside the program's window; an answer dropped drops it too.
 #include <optional>
 #include <string>
 #include <utility>
@@ -31,14 +31,6 @@ struct WorkingPage {
     };
     std::optional<Picture> picture;
 };
-
-// Steps past which the table is thinned, and the rows kept at each end then.
-inline constexpr std::size_t kWorkingMaxRows = 200;
-inline constexpr std::size_t kWorkingEdgeRows = 50;
-
-// The steps as the window shows them: all of them up to kWorkingMaxRows, else the first and last
-// kWorkingEdgeRows and every k-th between, about as many again, said in the note.
-common::StepTable thinnedSteps(const common::StepTable& steps);
 
 // The picture of an iteration: each sweep's change (changes[k-1] for sweep k) on a log scale,
 // log10 of it against the sweep, beside the tolerance's line; a change of 0 is left out.

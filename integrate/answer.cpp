@@ -3,6 +3,7 @@
 #include "common/numrules.h"
 #include "expr/exchange.h"
 
+#include <cctype>
 #include <cmath>
 
 namespace integrate {
@@ -107,6 +108,8 @@ common::StepTable nestedSteps(const Outcome& o, Rule rule, long long n) {
              " on n intervals and on every second and fourth "
              "point; for a smooth f the observed rate is near " +
              std::to_string(ruleOrder(rule)) + ".";
+    // A sentence: "Trapezoidal rule on ...".
+    t.note[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(t.note[0])));
     if (s.levels > 0 && s.leftOut > 0)
         t.note += " Over the first " + std::to_string(s.counts[0]) + " of the " +
                   std::to_string(s.counts[0] + s.leftOut) + " intervals.";

@@ -5,6 +5,7 @@
 #include "common/typednum.h"
 #include "expr/typedtext.h"
 #include "integrate/answer.h"
+#include "integrate/picture.h"
 #include "integrate/rules.h"
 
 #include <cmath>
@@ -47,7 +48,8 @@ bool checkAnswer(forms::App& app, const std::string& what, const std::string& an
     return true;
 }
 
-void compute(forms::App& app, const exprfront::Answers& a, Rule rule) {
+std::optional<exprfront::Computed> compute(forms::App& app, const exprfront::Answers& a,
+                                           Rule rule) {
     // Every answer passed checkAnswer: each is a finite number.
     double lower = 0, upper = 0, count = 0;
     numberValue(a.prompts.at(0), lower);
@@ -55,15 +57,19 @@ void compute(forms::App& app, const exprfront::Answers& a, Rule rule) {
     numberValue(a.prompts.at(2), count);
     if (std::string why = countRefusal(rule, count); !why.empty()) {
         app.MsgBox(why, 48, "Value Range Error");
-        return;
+        return std::nullopt;
     }
     if (!std::isfinite(upper - lower)) {
         app.MsgBox("The limits are too far apart for Double arithmetic.", 48, "Value Range Error");
-        return;
+        return std::nullopt;
     }
     const long long n = static_cast<long long>(count);
     const Outcome o = integrate(*a.function, lower, upper, n, rule);
-    app.MsgBox(resultText(o, rule, n), o.kind == Outcome::Value ? 0 : 48, "Result");
+    // The nested sums behind the estimate are the working: a failure has none.
+    return exprfront::Computed{resultText(o, rule, n),
+                               o.kind == Outcome::Value ? 0 : 48,
+                               {lower, upper, count},
+                               nestedSteps(o, rule, n)};
 }
 
 const std::vector<exprfront::Prompt>& prompts() {
@@ -87,8 +93,12 @@ const exprfront::FrontEndDesign& trapezoid() {
         [](forms::App& app) { app.form<frmAREATRAPHELP>().show(); },
         nullptr,
         &checkAnswer,
-        [](forms::App& app, const exprfront::Answers& a) { compute(app, a, Rule::Trapezoid); },
+        [](forms::App& app, const exprfront::Answers& a) {
+            return compute(app, a, Rule::Trapezoid);
+        },
         expr::typedDialect(),
+        [](const exprfront::Worked& w) { return panelsPicture(w, Rule::Trapezoid); },
+        true,
     };
     return d;
 }
@@ -102,8 +112,12 @@ const exprfront::FrontEndDesign& threeEighths() {
         [](forms::App& app) { app.form<frmAREA38HELP>().show(); },
         nullptr,
         &checkAnswer,
-        [](forms::App& app, const exprfront::Answers& a) { compute(app, a, Rule::Simpson38); },
+        [](forms::App& app, const exprfront::Answers& a) {
+            return compute(app, a, Rule::Simpson38);
+        },
         expr::typedDialect(),
+        [](const exprfront::Worked& w) { return panelsPicture(w, Rule::Simpson38); },
+        true,
     };
     return d;
 }

@@ -1,5 +1,7 @@
 #include "integrate/frmareathird.h"
 
+#include "integrate/picture.h"
+
 namespace exprfront {
 
 namespace {
@@ -16,6 +18,11 @@ const FrontEndDesign& design() {
         },
         common::exchange::kSimpson,
         [](forms::App& app) { app.form<frmAREATHIRDHELP>().show(); },
+        nullptr,
+        nullptr,
+        nullptr,
+        std::nullopt,
+        [](const Worked& w) { return integrate::panelsPicture(w, integrate::Rule::Simpson13); },
     };
     return d;
 }

@@ -1,11 +1,14 @@
 // Every answer belongs to what is on screen: in each of the newer programs that shows its result
-// in its window, a change to any input (the function, a box, a grid cell, a list, a constant's
+// in its window (and in the expression front ends, whose Working window outlives the answer's
+// message box), a change to any input (the function, a box, a grid cell, a list, a constant's
 // answer, Reorder Rows), and any request that is refused or cancelled, leaves nothing of the
 // earlier answer: its lines, its tables, its plot and the buttons that act on it are gone.
 // One row per program and input: the problem solved, the change, what must be gone. Played
 // headlessly through the scenario player.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -92,6 +95,24 @@ const Lines kTaildiffSolved{"type Text1(0) 3", "click cmdINPUT",   "type Text1(1
 const std::vector<Gone> kTaildiffGone{
     {"show Label4 Visible", "Label4 (label): Visible=False"},
     {"show Label5 Visible", "Label5 (label): Visible=False"},
+};
+
+// --- the expression front ends: their answer is a message box, their working outlives it ---
+
+const Lines kAreatrapSolved{"type Textfx x^2", "answer 0",      "answer 3",
+                            "answer 6",        "click cmdNEXT", "click cmdWORKING"};
+const Lines kArea38Solved{"type Textfx x^2", "answer 0",      "answer 3",
+                          "answer 6",        "click cmdNEXT", "click cmdWORKING"};
+const Lines kBisectionSolved{"type Textfx x-a", "answer 3",      "answer 0",     "answer 8",
+                             "click cmdNEXT",   "engine BISECT", "click cmdRES", "press F2"};
+const Lines kAreathirdSolved{"type Textfx x^2", "answer 0",        "answer 3",     "answer 6",
+                             "click cmdNEXT",   "engine AREACORE", "click cmdRES", "press F2"};
+const std::vector<Gone> kWorkingGone{
+    {"show frmWORKING Visible", "frmWORKING: Visible=False"},
+    {"show cmdWORKING Enabled", "cmdWORKING (button): Enabled=False"},
+};
+const std::vector<Gone> kWorkingWindowGone{
+    {"show frmWORKING Visible", "frmWORKING: Visible=False"},
 };
 
 const Row kRows[] = {
@@ -200,6 +221,26 @@ const Row kRows[] = {
 
     {"TAILDIFF", "the x to interpolate at", kTaildiffSolved, {"type Text1(7) 2.75"}, kTaildiffGone},
     {"TAILDIFF", "a y value", kTaildiffSolved, {"type Text1(6) 26"}, kTaildiffGone},
+
+    {"AREATRAP", "f(x)", kAreatrapSolved, {"type Textfx x^3"}, kWorkingGone},
+    {"AREATRAP",
+     "the same f(x), a limit refused",
+     kAreatrapSolved,
+     {"answer many", "click cmdNEXT"},
+     kWorkingGone},
+    {"AREATRAP",
+     "the same f(x), the count cancelled",
+     kAreatrapSolved,
+     {"answer 0", "answer 3", "answer cancel", "click cmdNEXT"},
+     kWorkingGone},
+    {"AREA38", "f(x)", kArea38Solved, {"type Textfx x^3"}, kWorkingGone},
+    {"BISECTION", "f(x)", kBisectionSolved, {"type Textfx x-b"}, kWorkingWindowGone},
+    {"BISECTION",
+     "the same f(x), sent again",
+     kBisectionSolved,
+     {"answer 3", "answer 0", "answer 8", "click cmdNEXT"},
+     kWorkingWindowGone},
+    {"AREATHIRD", "f(x)", kAreathirdSolved, {"type Textfx x^3"}, kWorkingWindowGone},
 };
 
 // The row as a failure names it.
@@ -213,7 +254,25 @@ Lines joined(const Lines& a, const Lines& b) {
     return out;
 }
 
-class Answers : public testing::TestWithParam<Row> {};
+// Each row in a folder of its own: the engines' rows write their exchange files there, and the
+// rows run side by side.
+class Answers : public testing::TestWithParam<Row> {
+  protected:
+    void SetUp() override {
+        previous_ = std::filesystem::current_path();
+        char tmpl[] = "/tmp/answers-XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        folder_ = tmpl;
+        std::filesystem::current_path(folder_);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(folder_);
+    }
+
+  private:
+    std::filesystem::path previous_, folder_;
+};
 
 TEST_P(Answers, NoAnswerOutlivesItsInput) {
     const Row& row = GetParam();

@@ -13,44 +13,56 @@ common::StepTable numbered(std::size_t count) {
     return t;
 }
 
-TEST(StepTableThinning, KeepsTheFirstTheLastAndEveryKth) {
+TEST(StepTableThinning, KeepsTheFirstAndLastFiftyAndEveryKthBetween) {
     struct Case {
-        std::size_t count, limit;
-        std::vector<std::string> kept; // the k of each row kept
-        const char* note;
+        std::size_t count;
+        std::size_t k;    // the stride between the edges; 0 for a table kept whole
+        std::size_t kept; // rows kept
     };
-    const Case cases[] = {
-        {0, 5, {}, ""},
-        {5, 5, {"1", "2", "3", "4", "5"}, ""},
-        {6, 5, {"1", "3", "5", "6"}, "Every 2nd of 6 rows shown, with the first and the last."},
-        {10, 4, {"1", "4", "7", "10"}, "Every 3rd of 10 rows shown, with the first and the last."},
-        {11, 2, {"1", "11"}, "Every 10th of 11 rows shown, with the first and the last."},
-        {1001, 200, {}, "Every 6th of 1001 rows shown, with the first and the last."},
-    };
+    const Case cases[] = {{0, 0, 0},       {5, 0, 5},       {200, 0, 200},      {201, 3, 134},
+                          {1001, 19, 148}, {1100, 20, 150}, {100000, 1998, 150}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.count << " rows, limit " << c.limit);
-        const common::StepTable t = common::thinned(numbered(c.count), c.limit);
+        SCOPED_TRACE(testing::Message() << c.count << " rows");
+        const common::StepTable t = common::thinned(numbered(c.count));
         EXPECT_EQ(t.columns, (std::vector<std::string>{"k", "x"}));
-        EXPECT_EQ(t.note, c.note);
-        EXPECT_LE(t.rows.size(), c.limit);
-        if (c.count > 0) {
-            EXPECT_EQ(t.rows.front()[0], "1");
-            EXPECT_EQ(t.rows.back()[0], std::to_string(c.count));
+        ASSERT_EQ(t.rows.size(), c.kept);
+        EXPECT_LE(t.rows.size(), common::kThinnedPast);
+        if (c.k == 0) {
+            EXPECT_EQ(t.note, "");
+            continue;
         }
-        if (!c.kept.empty()) {
-            std::vector<std::string> ks;
-            for (const auto& r : t.rows)
-                ks.push_back(r[0]);
-            EXPECT_EQ(ks, c.kept);
-        }
+        EXPECT_EQ(t.note, "The table shows the first and last 50 steps and one step in " +
+                              std::to_string(c.k) + " between (" + std::to_string(c.kept) + " of " +
+                              std::to_string(c.count) + " rows).");
+        // The first and last fifty, and between them rows 51, 51 + k, 51 + 2k, ...
+        std::vector<std::string> want;
+        for (std::size_t i = 0; i < c.count; ++i)
+            if (i < 50 || i >= c.count - 50 || (i - 50) % c.k == 0)
+                want.push_back(std::to_string(i + 1));
+        std::vector<std::string> ks;
+        for (const auto& r : t.rows)
+            ks.push_back(r[0]);
+        EXPECT_EQ(ks, want);
+        EXPECT_EQ(t.rows.front()[0], "1");
+        EXPECT_EQ(t.rows.back()[0], std::to_string(c.count));
     }
 }
 
 TEST(StepTableThinning, AMethodsNoteKeepsItsPlace) {
-    common::StepTable t = numbered(3);
+    common::StepTable t = numbered(300);
     t.note = "Simpson's rule.";
-    EXPECT_EQ(common::thinned(t, 2).note,
-              "Simpson's rule. Every 2nd of 3 rows shown, with the first and the last.");
+    EXPECT_EQ(common::thinned(t).note,
+              "Simpson's rule. The table shows the first and last 50 steps and one step in 4 "
+              "between (150 of 300 rows).");
+}
+
+// The engines' files and the Working window thin by the same rule: a file's rows are shown as
+// they are, with the file's note.
+TEST(StepTableThinning, AThinnedTableIsNotThinnedAgain) {
+    const common::StepTable once = common::thinned(numbered(1100));
+    const common::StepTable twice = common::thinned(once);
+    EXPECT_EQ(twice.rows, once.rows);
+    EXPECT_EQ(twice.note, once.note);
 }
 
 TEST(StepsFile, ReadsBackAsWritten) {
@@ -85,7 +97,7 @@ TEST(StepsFile, StaysSmallWhateverTheStepCount) {
     EXPECT_LE(back->rows.size(), kMaxStepRows);
     EXPECT_EQ(back->rows.back()[0], std::string(kMaxStepCellBytes, '7'));  // the last row, cut
     EXPECT_EQ(back->rows.front()[0], std::string(kMaxStepCellBytes, ' ')); // a TAB is a blank
-    EXPECT_NE(back->note.find("Every"), std::string::npos);
+    EXPECT_NE(back->note.find("one step in"), std::string::npos);
 }
 
 TEST(StepsFile, RefusesWhatIsNoStepsFile) {

@@ -5,7 +5,7 @@ open AREA38
 show frmAREA38 Caption ClientWidth ClientHeight
 > frmAREA38: Caption="Simpson's 3/8 Rule" ClientWidth=6615 ClientHeight=1695
 controls
-> frmAREA38 controls: Labelfx Textfx cmdNEXT cmdHELP cmdRES
+> frmAREA38 controls: Labelfx Textfx cmdNEXT cmdHELP cmdRES cmdWORKING
 
 # Ordinary numbers and pi, in f(x) and in the limits: sin(x) over [0, pi].
 type Textfx 10*sin(x)/pi

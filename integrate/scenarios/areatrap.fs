@@ -5,7 +5,7 @@ open AREATRAP
 show frmAREATRAP Caption ClientWidth ClientHeight
 > frmAREATRAP: Caption="Trapezoidal Rule" ClientWidth=6615 ClientHeight=1695
 controls
-> frmAREATRAP controls: Labelfx Textfx cmdNEXT cmdHELP cmdRES
+> frmAREATRAP controls: Labelfx Textfx cmdNEXT cmdHELP cmdRES cmdWORKING
 show cmdNEXT Text Left Top Visible
 > cmdNEXT (button): Text="Next" Left=5400 Top=720 Visible=True
 show cmdRES Visible

@@ -845,7 +845,7 @@ TEST(Answer, TheWorkingIsTheNestedSums) {
         {"x^4", 8, Rule::Simpson13, {"2", "4", "8"}, "near 4."},
         {"x^4", 6, Rule::Simpson13, {"2", "4"}, "Over the first 4 of the 6 intervals."},
         {"x^4", 2, Rule::Simpson13, {"2"}, "Too few intervals"},
-        {"x^2", 12, Rule::Trapezoid, {"3", "6", "12"}, "trapezoidal rule on n"},
+        {"x^2", 12, Rule::Trapezoid, {"3", "6", "12"}, "Trapezoidal rule on n"},
         {"x^5", 12, Rule::Simpson38, {"3", "6", "12"}, "near 4."},
     };
     for (const Case& c : cases) {

@@ -87,3 +87,72 @@ click cmdNEXT
 > start "Support\BISECT.exe" 2
 steps frmBISECTION
 > frmBISECTION steps: none
+
+# The Working window: F2 before an answer says there is none; after Show Result it opens beside
+# the window with the engine's halvings and the picture of f over the first bracket, each
+# midpoint on f and the brackets one under another, shrinking onto the root; Save as PDF; an
+# edit of f(x) closes it. BISECTION's own window keeps its controls: F2 alone opens it.
+open BISECTION
+> window frmBISECTION shown "Bisection Method"
+press F2
+> msgbox 64 "Working" "There is no working to show yet: the Working window shows how an answer was reached."
+controls
+> frmBISECTION controls: Labelfx Textfx cmdNEXT cmdHELP cmdRES
+type Textfx x-a
+answer 3
+answer 0
+answer 8
+click cmdNEXT
+> inputbox "Give Input" "Enter the value of 'a'. You should input an integer or fraction number, otherwise you will get an error." -> "3"
+> inputbox "Left Bracket" "Enter the Left Bracketing Value. Write only integer or fraction number." -> "0"
+> inputbox "Right Bracket" "Enter the Right Bracketing Value. Write only integer or fraction number." -> "8"
+> write "BISEC.txt"
+>   | x-a
+>   | 3
+>   | 0
+>   | 8
+> start "Support\BISECT.exe" 2
+engine BISECT
+> engine BISECT done
+click cmdRES
+> delete "BISECsteps.txt"
+> delete "BISEC.txt"
+> delete "BISECres.txt"
+> msgbox 0 "Result" "Root = 3 (f(root) = 0, 3 iterations)"
+press F2
+> window frmWORKING shown "Working — Bisection Method"
+show frmWORKING Caption Left Top Width Height
+> frmWORKING: Caption="Working — Bisection Method" Left=8640 Top=2520 Width=6720 Height=9000
+show TableWORK Columns Rows
+> TableWORK (table): Columns=["k","a","b","midpoint","f(midpoint)","bracket width"] Rows=3 | 1 0 8 4 1 8 | 2 0 4 2 -1 4 | 3 2 4 3 0 2
+show PlotWORK Titles Series View
+> PlotWORK (plot): Titles="f(x) = x-a and the brackets of halvings 1 to 3" "x" "f(x)" Series=["f(x)" line &H00C00000& n=601 pieces=1 (0, -3)..(8, 5), "brackets" line &H00008000& n=27 pieces=9 (0, -4.568)..(NaN, NaN), "midpoints" points &H000000C0& n=3 (4, 1)..(3, 0), "last midpoint" points &H00008000& n=1 (3, 0)..(3, 0)] View=x -0.16..8.16 y -8.79968..5.4544 (auto)
+show PlotWORK Points:brackets
+> PlotWORK (plot): Points:brackets=[(0, -4.568) (0, -3.23168) (NaN, NaN) (0, -3.89984) (8, -3.89984) (NaN, NaN) (8, -4.568) (8, -3.23168) (NaN, NaN) (0, -6.7952) (0, -5.45888) (NaN, NaN) (0, -6.12704) (4, -6.12704) (NaN, NaN) (4, -6.7952) (4, -5.45888) (NaN, NaN) (2, -9.0224) (2, -7.68608) (NaN, NaN) (2, -8.35424) (4, -8.35424) (NaN, NaN) (4, -9.0224) (4, -7.68608) (NaN, NaN)]
+show PlotWORK Points:midpoints
+> PlotWORK (plot): Points:midpoints=[(4, 1) (2, -1) (3, 0)]
+answer bisection.pdf
+click cmdPDF
+> filedialog save "Save as PDF" -> "bisection.pdf"
+> pdf "Working — Bisection Method"
+>   | Working — Bisection Method
+>   | Program: BISECTION (Bisection Method)
+>   | f(x): x-a
+>   | Constants: a = 3
+>   | Left Bracket: 0
+>   | Right Bracket: 8
+>   | Answer: Root = 3 (f(root) = 0, 3 iterations)
+>   | Date: 2026-12-24
+>   | k	a	b	midpoint	f(midpoint)	bracket width
+>   | 1	0	8	4	1	8
+>   | 2	0	4	2	-1	4
+>   | 3	2	4	3	0	2
+>   | picture "f(x) = x-a and the brackets of halvings 1 to 3": "f(x)", "brackets", "midpoints", "last midpoint"
+> msgbox 64 "Save as PDF" "The working was saved to "bisection.pdf"."
+activate frmBISECTION
+type Textfx x-b
+> window frmWORKING hidden
+show frmWORKING Visible
+> frmWORKING: Visible=False
+press F2
+> msgbox 64 "Working" "There is no working to show yet: the Working window shows how an answer was reached."

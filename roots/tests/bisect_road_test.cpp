@@ -66,6 +66,39 @@ TEST_F(WithEngines, BisectionKeepsTheEnginesSteps) {
     EXPECT_FALSE(fs::exists(folder_ / "BISECsteps.txt"));
 }
 
+// The Working window's page: the problem as given, the answer as shown, the engine's halvings,
+// and a picture of f that the window compiled itself from the text and constants it sent, so
+// a*x-b is 2x - 3 there too (the values swapped would put f(0) at -2).
+TEST_F(WithEngines, BisectionsWorkingDrawsTheFunctionTheEngineSolved) {
+    forms::WorkingPage page;
+    auto boxes = run<frmBISECTION>("A*x - B", {" 2", "3 ", "0", "2"}, "BISECres.txt",
+                                   [&](frmBISECTION& form) { page = form.working(); });
+    EXPECT_TRUE(showsOnly(boxes, "0 Result: Root = 1.5 ")) << ::testing::PrintToString(boxes);
+    using Fact = std::pair<std::string, std::string>;
+    EXPECT_EQ(page.problem, (std::vector<Fact>{{"f(x)", "A*x - B"},
+                                               {"Constants", "a = 2, b = 3"},
+                                               {"Left Bracket", "0"},
+                                               {"Right Bracket", "2"}}));
+    EXPECT_EQ(page.answer.substr(0, 11), "Root = 1.5 ");
+    ASSERT_FALSE(page.steps.empty());
+    ASSERT_TRUE(page.picture);
+    const auto& series = page.picture->series;
+    ASSERT_EQ(series.size(), 4u);
+    EXPECT_EQ(series[0].name, "f(x)");
+    EXPECT_EQ(series[0].xs.front(), 0);
+    EXPECT_EQ(series[0].ys.front(), -3);
+    EXPECT_EQ(series[0].xs.back(), 2);
+    EXPECT_EQ(series[0].ys.back(), 1);
+    // The first bracket at the top of the ladder, each next one half as wide; the midpoints on f.
+    EXPECT_EQ(series[1].name, "brackets");
+    EXPECT_EQ(series[1].xs[3], 0);
+    EXPECT_EQ(series[1].xs[4], 2);
+    EXPECT_EQ(series[2].name, "midpoints");
+    EXPECT_EQ(series[2].xs.size(), page.steps.rows.size());
+    EXPECT_EQ(series[2].xs.back(), 1.5);
+    EXPECT_EQ(series[2].ys.back(), 0);
+}
+
 // The steps only show the working: a steps file that is garbled, a folder or a link leaves the
 // table empty and the answer is shown as ever.
 TEST_F(WithEngines, AnUnreadableStepsFileLeavesTheTableEmpty) {

@@ -114,9 +114,11 @@ std::string prop(const forms::Control& c, const std::string& p) {
             std::string s;
             for (const auto& se : plot->series()) {
                 s += (s.empty() ? "" : ", ") + q(se.name) +
-                     (se.style == forms::PlotSeries::Style::Line ? " line " : " points ") +
+                     (se.style == forms::PlotSeries::Style::Line   ? " line "
+                      : se.style == forms::PlotSeries::Style::Area ? " area "
+                                                                   : " points ") +
                      hex(se.color) + " n=" + std::to_string(se.xs.size());
-                if (se.style == forms::PlotSeries::Style::Line)
+                if (se.style != forms::PlotSeries::Style::Points)
                     s += " pieces=" + std::to_string(forms::lineSegments(se).size());
                 if (!se.xs.empty())
                     s += " (" + num(se.xs.front()) + ", " + num(se.ys.front()) + ")..(" +

@@ -1,6 +1,7 @@
 #include "forms/qt/plot/chartview.h"
 
 #include <QApplication>
+#include <QAreaSeries>
 #include <QBuffer>
 #include <QCategoryAxis>
 #include <QChart>
@@ -48,6 +49,14 @@ void ChartView::showEvent(QShowEvent* e) {
 
 namespace {
 
+// The fill of an area series: its colour, light enough that the curves and points drawn over
+// it and the grid behind it stay plain.
+QColor areaTint(const QColor& c) {
+    QColor tint = c;
+    tint.setAlpha(64);
+    return tint;
+}
+
 // Qt Charts takes an axis whose span is below about 1E-12, or a tiny fraction of its values, for
 // empty and draws none of it. Such a view is drawn shifted to its centre and stretched to a unit
 // span; the tick labels still give the data's values.
@@ -86,18 +95,26 @@ void ChartView::rebuild() {
     // each for its legend entry.
     for (const auto& s : plot_.series()) {
         const QColor colour = toQColor(s.color, QApplication::palette());
-        QXYSeries* entry = nullptr;
+        QAbstractSeries* entry = nullptr;
         if (s.style == PlotSeries::Style::Points) {
             auto* sc = new QScatterSeries();
             sc->setBorderColor(colour);
             sc->setMarkerSize(kMarker);
+            sc->setColor(colour);
             entry = sc;
+        } else if (s.style == PlotSeries::Style::Area) {
+            auto* area = new QAreaSeries(new QLineSeries());
+            area->upperSeries()->setParent(area);
+            area->setPen(QPen(colour, 1));
+            area->setBrush(areaTint(colour));
+            entry = area;
         } else {
-            entry = new QLineSeries();
-            entry->setPen(QPen(colour, 2));
+            auto* line = new QLineSeries();
+            line->setPen(QPen(colour, 2));
+            line->setColor(colour);
+            entry = line;
         }
         entry->setName(QString::fromStdString(s.name));
-        entry->setColor(colour);
         chart->addSeries(entry);
         entry->attachAxis(ax);
         entry->attachAxis(ay);
@@ -274,6 +291,19 @@ void ChartView::paintSeries(QPainter* painter, const QRectF& area, bool vector) 
     const QRectF inner(0, 0, area.width(), area.height());
     for (std::size_t i = 0; i < all.size() && i < series.size(); ++i) {
         const QColor colour = toQColor(series[i].color, QApplication::palette());
+        if (series[i].style == PlotSeries::Style::Area) {
+            painter->setPen(QPen(colour, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+            painter->setBrush(areaTint(colour));
+            for (const QPolygonF& poly : all[i].lines) {
+                if (poly.size() < 3) continue;
+                // Cut to the plot area for vector outputs, whose readers may ignore a clip path.
+                if (vector)
+                    painter->drawPolygon(poly.intersected(QPolygonF(inner)));
+                else
+                    painter->drawPolygon(poly);
+            }
+            continue;
+        }
         if (series[i].style == PlotSeries::Style::Line) {
             painter->setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             painter->setBrush(Qt::NoBrush);
