@@ -53,6 +53,22 @@ int wrappedLines(TextMeasure& m, const Font& font, const std::string& text, doub
     return lines;
 }
 
+// The width a table's columns need: each its widest text and a cell's padding, and the frame
+// with its scroll bar, so the numbers stand whole and no column hides behind the others.
+double tableWidth(TextMeasure& m, const Font& font, const common::StepTable& t) {
+    constexpr double kCellPadding = 180, kFrame = 420;
+    std::vector<double> widths(t.columns.size(), 0);
+    for (std::size_t c = 0; c < t.columns.size(); ++c)
+        widths[c] = m.textWidth(font, t.columns[c]);
+    for (const auto& row : t.rows)
+        for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c)
+            widths[c] = std::max(widths[c], m.textWidth(font, row[c]));
+    double sum = kFrame;
+    for (double w : widths)
+        sum += w + kCellPadding;
+    return sum;
+}
+
 std::string fileStem(const std::string& program) {
     std::string s;
     for (char c : program)
@@ -156,19 +172,19 @@ frmWORKING::frmWORKING(App& app) : Form(app, "frmWORKING") {
 
 void frmWORKING::layout(bool picture) {
     // The note over the table: one line's room at least, more where its text wraps.
-    const double lines = wrappedLines(app().measure(), LabelNOTE.font(), LabelNOTE.text(), kWidth);
+    const double lines = wrappedLines(app().measure(), LabelNOTE.font(), LabelNOTE.text(), width_);
     const double noteHeight =
         std::max(kNoteHeight, lines * app().measure().lineHeight(LabelNOTE.font()));
-    LabelNOTE.setGeometry(kMargin, 120, kWidth, noteHeight);
+    LabelNOTE.setGeometry(kMargin, 120, width_, noteHeight);
     double y = 120 + noteHeight + 45;
-    TableWORK.setGeometry(kMargin, y, kWidth, kTableHeight);
+    TableWORK.setGeometry(kMargin, y, width_, kTableHeight);
     y += kTableHeight + 120;
     PlotWORK.setVisible(picture);
     cmdPNG.setVisible(picture);
     cmdSVG.setVisible(picture);
     cmdRESET.setVisible(picture);
     if (picture) {
-        PlotWORK.setGeometry(kMargin, y, kWidth, kPlotHeight);
+        PlotWORK.setGeometry(kMargin, y, width_, kPlotHeight);
         y += kPlotHeight + 120;
     }
     double x = kMargin;
@@ -176,7 +192,7 @@ void frmWORKING::layout(bool picture) {
         b->setGeometry(x, y, kButtonWidth, kButtonHeight);
         if (b == &cmdPDF || picture) x += kButtonWidth + 120;
     }
-    setClientSize(kWidth + 2 * kMargin, y + kButtonHeight + 120);
+    setClientSize(width_ + 2 * kMargin, y + kButtonHeight + 120);
 }
 
 void frmWORKING::setPage(const Form& owner, WorkingPage page) {
@@ -189,6 +205,9 @@ void frmWORKING::setPage(const Form& owner, WorkingPage page) {
     TableWORK.clearRows();
     TableWORK.setColumns(shown.columns);
     TableWORK.setRows(shown.rows);
+    // As wide as the table's columns need, from the usual width up to what the screen holds.
+    width_ = std::clamp(tableWidth(app().measure(), TableWORK.font(), shown), kWidth,
+                        std::max(kWidth, app().screenWidth() - 2 * kMargin - 600));
     PlotWORK.clearSeries();
     if (page_.picture) {
         const WorkingPage::Picture& p = *page_.picture;

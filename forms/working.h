@@ -70,6 +70,7 @@ class frmWORKING : public Form {
 
     WorkingPage page_;
     std::string ownerCaption_;
+    double width_ = 6360; // of the table and the plot, in twips
 };
 
 // F2 or the Working button of `owner`: the window for `page`, beside `owner` and in front; a

@@ -19,7 +19,7 @@ show LabelRESULT Text
 press F2
 > window frmWORKING shown "Working — Newton's Method"
 show frmWORKING Caption Left Top Width Height
-> frmWORKING: Caption="Working — Newton's Method" Left=8640 Top=2010 Width=6720 Height=9000
+> frmWORKING: Caption="Working — Newton's Method" Left=6885 Top=2010 Width=8475 Height=9000
 show LabelNOTE Text
 > LabelNOTE (label): Text="The steps to the root x = 1.4142135623731."
 show TableWORK Columns Rows
