@@ -62,33 +62,33 @@ forms::PlotView homeView(double a, double b, std::vector<double> ys) {
 frmTANGENT::frmTANGENT(forms::App& app) : Form(app, "frmTANGENT") {
     setCaption("Newton's Method");
     setBorderStyle(forms::BorderStyle::FixedSingle);
-    setClientSize(6615, 7095);
+    setClientSize(9615, 7095);
     setStartPosition(forms::StartPosition::CenterScreen);
 
     Labelfx.setText(" Enter f(x) ");
     Labelfx.setFont({"Times New Roman", 12, false, false});
     Labelfx.setGeometry(120, 240, 975, 285);
-    Textfx.setGeometry(1200, 240, 5295, 285);
+    Textfx.setGeometry(1200, 240, 8295, 285);
     Textfx.setAccessibleName("f(x)");
     Textfx.setToolTip("To know the rules of writing the function press HELP button");
     cmdFIND.setText("Find Roots");
-    cmdFIND.setGeometry(5400, 720, 1095, 375);
+    cmdFIND.setGeometry(8400, 720, 1095, 375);
     cmdHELP.setText("Help");
-    cmdHELP.setGeometry(5400, 1200, 1095, 375);
-    LabelRESULT.setGeometry(120, 720, 5175, 855);
+    cmdHELP.setGeometry(8400, 1200, 1095, 375);
+    LabelRESULT.setGeometry(120, 720, 8175, 855);
     LabelRESULT.setWordWrap(true);
-    TableROOTS.setGeometry(120, 1680, 6375, 1935);
+    TableROOTS.setGeometry(120, 1680, 9375, 1935);
     TableROOTS.setColumns({"Root", "f(root)", "Iterations", "Multiplicity"});
     TableROOTS.setToolTip("Select a root to see its working below");
     TableROOTS.setAccessibleName("roots");
     LabelWORK.setText("Working");
     LabelWORK.setFont({"Times New Roman", 12, false, false});
     LabelWORK.setGeometry(120, 3720, 2415, 285);
-    TableWORK.setGeometry(120, 4080, 6375, 2895);
+    TableWORK.setGeometry(120, 4080, 9375, 2895);
     TableWORK.setColumns({"k", "x", "f(x)", "f'(x)", "step", "method"});
     TableWORK.setAccessibleName("working of the selected root");
     cmdWORKING.setText("Working");
-    cmdWORKING.setGeometry(5400, 3660, 1095, 375);
+    cmdWORKING.setGeometry(8400, 3660, 1095, 375);
     cmdWORKING.setToolTip("The steps, a picture of the method and Save as PDF (F2)");
     cmdWORKING.setEnabled(false);
 

@@ -5,9 +5,9 @@ open TANGENT
 click cmdHELP
 > window frmNOTATION shown "Writing a function - Help"
 show frmTANGENT Left Top Width Height
-> frmTANGENT: Left=4312.5 Top=2010 Width=6735 Height=7500
+> frmTANGENT: Left=2812.5 Top=2010 Width=9735 Height=7500
 show frmNOTATION Left Top Width Height
-> frmNOTATION: Left=4312.5 Top=8475 Width=8370 Height=3045
+> frmNOTATION: Left=2812.5 Top=8475 Width=8370 Height=3045
 open BISECTION
 > window frmBISECTION shown "Bisection Method"
 click cmdHELP

@@ -3,15 +3,15 @@
 open TANGENT
 > window frmTANGENT shown "Newton's Method"
 show frmTANGENT
-> frmTANGENT: Caption="Newton's Method" Left=4312.5 Top=2010 Width=6735 Height=7500 BackColor=&H8000000F& Visible=True
+> frmTANGENT: Caption="Newton's Method" Left=2812.5 Top=2010 Width=9735 Height=7500 BackColor=&H8000000F& Visible=True
 controls
 > frmTANGENT controls: Labelfx Textfx cmdFIND cmdHELP LabelRESULT TableROOTS LabelWORK TableWORK cmdWORKING
 show Textfx Left Top Width Height ToolTip
-> Textfx (textbox): Left=1200 Top=240 Width=5295 Height=285 ToolTip="To know the rules of writing the function press HELP button"
+> Textfx (textbox): Left=1200 Top=240 Width=8295 Height=285 ToolTip="To know the rules of writing the function press HELP button"
 show cmdFIND Left Top Width Height Text
-> cmdFIND (button): Left=5400 Top=720 Width=1095 Height=375 Text="Find Roots"
+> cmdFIND (button): Left=8400 Top=720 Width=1095 Height=375 Text="Find Roots"
 show TableROOTS
-> TableROOTS (table): Left=120 Top=1680 Width=6375 Height=1935 Visible=True Columns=["Root","f(root)","Iterations","Multiplicity"] Rows=0
+> TableROOTS (table): Left=120 Top=1680 Width=9375 Height=1935 Visible=True Columns=["Root","f(root)","Iterations","Multiplicity"] Rows=0
 say -- three simple roots
 > -- three simple roots
 type Textfx x^3-6x^2+11x-6

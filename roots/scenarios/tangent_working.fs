@@ -7,7 +7,7 @@ open TANGENT
 press F2
 > msgbox 64 "Working" "There is no working to show yet: the Working window shows how an answer was reached."
 show cmdWORKING Left Top Width Height Text Enabled
-> cmdWORKING (button): Left=5400 Top=3660 Width=1095 Height=375 Text="Working" Enabled=False
+> cmdWORKING (button): Left=8400 Top=3660 Width=1095 Height=375 Text="Working" Enabled=False
 type Textfx x^2-2
 answer 0
 answer 3
