@@ -2,7 +2,7 @@
 // The window of ITERSOL, "Gauss-Seidel": the number of equations, the grid of real coefficient
 // boxes built for it, the starting vector, tolerance and sweep limit, and Find, which says
 // whether the matrix is diagonally dominant (offering a row order that is), iterates and shows
-// the answer and each sweep. Binds controls only: the method lives in linsys/itersolver.h.
+// the answer and each sweep. Binds controls only: the method lives in linear/double/itersolver.h.
 #include <cstdint>
 #include <optional>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // The window of the determinant program: the order, the grid of entry boxes, the Find button
 // that shows the value in a message box, and Exit. Binds the controls to the elimination in
-// linsys/determinant.h; computes nothing itself.
+// linear/single/determinant.h; computes nothing itself.
 #include "forms/app.h"
 #include "forms/controlset.h"
 #include "forms/working.h"
