@@ -142,8 +142,8 @@ TEST_F(InFolder, F2ShowsTheResidualsAndPdfHoldsTheirText) {
     p.start("/usr/bin/pdftotext", {QString::fromStdString(pdf), "-"});
     ASSERT_TRUE(p.waitForFinished(30000) && p.exitCode() == 0);
     const std::string text = p.readAllStandardOutput().toStdString();
-    for (const char* want : {"CURVE", "0, 1, 2, 3", "1, 2, 2, 5", "residual", "-1.1", "1.2 0.7"})
-        EXPECT_NE(text.find(want), std::string::npos) << "the PDF's text lacks " << want;
+    for (const char* said : {"CURVE", "0, 1, 2, 3", "1, 2, 2, 5", "residual", "-1.1", "1.2 0.7"})
+        EXPECT_NE(text.find(said), std::string::npos) << "the PDF's text lacks " << said;
 }
 
 TEST_F(InFolder, ExportAsksForAFileAndTheSvgIsClippedToThePlotArea) {

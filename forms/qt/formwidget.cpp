@@ -128,10 +128,10 @@ void FormWidget::applySize() {
         form_.borderStyle() != BorderStyle::ToolWindow && !form_.caption().empty()) {
         QFont title = QApplication::font();
         title.setBold(true);
-        const int bar = QFontMetrics(title).height() + 8;
+        const int titleBar = QFontMetrics(title).height() + 8;
         const int needed =
             QFontMetrics(title).horizontalAdvance(QString::fromStdString(form_.caption())) +
-            4 * bar + 16;
+            4 * titleBar + 16;
         w = std::max(w, needed);
     }
     if (h > maxH) h = maxH, w += bar;
