@@ -6,6 +6,7 @@
 // frame of its window, one process per round) against numpy reading and fitting it. Wall time,
 // medians.
 //   fit_bench [ROUNDS [N [ORDER [PLOT_BENCH]]]]    (21 rounds, 10^6 points, order 10)
+#include "bench/cubic_file.h"
 #include "fit/lsqfile.h"
 #include "fit/polyfit.h"
 
@@ -29,22 +30,6 @@
 extern char** environ;
 
 namespace {
-
-// A cubic with noise, as a measured series would look (the same points as bench/plot_bench).
-void writeFile(const std::string& path, long n, int order) {
-    std::mt19937_64 rng(1);
-    std::uniform_real_distribution<double> ux(-10, 10);
-    std::normal_distribution<double> noise(0, 20);
-    std::ofstream f(path, std::ios::binary);
-    f << n << "\r\n";
-    char buf[64];
-    for (long i = 0; i < n; ++i) {
-        const double x = ux(rng), y = 0.5 * x * x * x - 2 * x + noise(rng);
-        std::snprintf(buf, sizeof buf, "%.12g\r\n%.12g\r\n", x, y);
-        f << buf;
-    }
-    f << order << "\r\n";
-}
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -139,7 +124,7 @@ int main(int argc, char** argv) {
     char tmpl[] = "/tmp/fit-bench-XXXXXX";
     if (!::mkdtemp(tmpl)) return 1;
     const std::string file = std::string(tmpl) + "/lsqpoly.txt";
-    writeFile(file, n, order);
+    bench::writeCubicFile(file, n, order);
     const std::string before = loadAverage();
 
     Child peer({"/usr/bin/python3", FIT_PEER_SCRIPT, file, std::to_string(order)});

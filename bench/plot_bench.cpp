@@ -18,6 +18,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/cubic_file.h"
 #include "common/exchange.h"
 #include "fit/curvewin.h"
 #include "forms/qt/backend.h"
@@ -35,22 +36,6 @@ double peakRssMb() {
     while (std::getline(f, line))
         if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
     return 0;
-}
-
-// A cubic with noise, as a measured series would look.
-void writeFile(const std::string& path, long n, int order) {
-    std::mt19937_64 rng(1);
-    std::uniform_real_distribution<double> ux(-10, 10);
-    std::normal_distribution<double> noise(0, 20);
-    std::ofstream f(path, std::ios::binary);
-    f << n << "\r\n";
-    char buf[64];
-    for (long i = 0; i < n; ++i) {
-        const double x = ux(rng), y = 0.5 * x * x * x - 2 * x + noise(rng);
-        std::snprintf(buf, sizeof buf, "%.12g\r\n%.12g\r\n", x, y);
-        f << buf;
-    }
-    f << order << "\r\n";
 }
 
 std::vector<forms::qt::PlotWidget*> plotWidgets(forms::Form& form) {
@@ -77,7 +62,7 @@ int main(int argc, char** argv) {
     if (!::mkdtemp(tmpl)) return 1;
     std::filesystem::current_path(tmpl);
     const std::string exchange(common::exchange::kCurveFit.exchange);
-    if (which == "curve" && given.empty()) writeFile(exchange, n, order);
+    if (which == "curve" && given.empty()) bench::writeCubicFile(exchange, n, order);
     if (which == "curve" && !given.empty()) std::filesystem::copy_file(given, exchange);
 
     QApplication qapp(argc, argv);

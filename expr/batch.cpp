@@ -3,6 +3,7 @@
 // compiled for the processor's vector width (batch_kernels.h). Faults are found by letting
 // non-finite values poison a check sum: the result's, and those of values that a division could
 // turn finite again; no per-value branch is needed.
+#include "common/cpulevel.h"
 #include "expr/batch_table.h"
 #include "expr/program.h"
 
@@ -128,37 +129,16 @@ Workspace& Workspace::operator=(Workspace&&) noexcept = default;
 
 namespace {
 
-// The kernels are built for the x86-64-v3 and -v4 levels. GCC names the levels; clang (the fuzz
-// build) knows only features, so there a level is the features it adds that this code uses (every
-// processor with AVX2 and FMA also has the level's F16C and MOVBE, which clang cannot ask for).
-#if defined(__clang__)
-bool supportsV3() {
-    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") &&
-           __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
-}
-bool supportsV4() {
-    return supportsV3() && __builtin_cpu_supports("avx512f") &&
-           __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512cd") &&
-           __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vl");
-}
-#else
-bool supportsV3() {
-    return __builtin_cpu_supports("x86-64-v3");
-}
-bool supportsV4() {
-    return __builtin_cpu_supports("x86-64-v4");
-}
-#endif
-
 struct Dispatch {
     VectorWidth best = VectorWidth::Sse2;
     VectorWidth current = VectorWidth::Sse2;
     const BatchTable* table = nullptr;
     Dispatch() {
-        __builtin_cpu_init();
-        if (supportsV4())
+        // The kernels are built for the x86-64-v3 and -v4 levels.
+        const common::CpuLevel level = common::cpuLevel();
+        if (level == common::CpuLevel::V4)
             best = VectorWidth::Avx512;
-        else if (supportsV3())
+        else if (level == common::CpuLevel::V3)
             best = VectorWidth::Avx2;
         use(best);
     }

@@ -1,37 +1,19 @@
 #include "fit/ddpasses.h"
 
+#include "common/cpulevel.h"
+
 namespace curve::ddpasses {
 
-namespace {
-
-// The levels as GCC names them; clang (the fuzz build) knows only the features, so there a level
-// is the features these passes use.
-#if defined(__clang__)
-bool supportsV3() {
-    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-}
-bool supportsV4() {
-    return supportsV3() && __builtin_cpu_supports("avx512f") &&
-           __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vl") &&
-           __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512cd");
-}
-#else
-bool supportsV3() {
-    return __builtin_cpu_supports("x86-64-v3");
-}
-bool supportsV4() {
-    return __builtin_cpu_supports("x86-64-v4");
-}
-#endif
-
-} // namespace
-
 Width widest() {
-    static const Width w = [] {
-        __builtin_cpu_init();
-        return supportsV4() ? Width::Avx512 : supportsV3() ? Width::Avx2 : Width::Sse2;
-    }();
-    return w;
+    switch (common::cpuLevel()) {
+    case common::CpuLevel::V4:
+        return Width::Avx512;
+    case common::CpuLevel::V3:
+        return Width::Avx2;
+    case common::CpuLevel::Baseline:
+        break;
+    }
+    return Width::Sse2;
 }
 
 const Passes& passes(Width w) {

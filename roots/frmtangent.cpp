@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/numrules.h"
+#include "exprfront/picture.h"
 #include "exprfront/typed.h"
 
 namespace roots {
@@ -36,26 +37,8 @@ std::string blurText(const Root& r) {
            num::doubleText(lo) + ", " + num::doubleText(hi) + "]";
 }
 
-constexpr common::ColorRef kCurveColor = 0x00C00000;   // dark blue
 constexpr common::ColorRef kRootColor = 0x000000C0;    // dark red
 constexpr common::ColorRef kTangentColor = 0x00008000; // green
-constexpr int kSamples = 600;
-
-// A y range that shows f's shape about its roots: the spread of most samples, 0 included, so a
-// pole's huge values do not flatten the rest.
-forms::PlotView homeView(double a, double b, std::vector<double> ys) {
-    std::erase_if(ys, [](double y) { return !std::isfinite(y); });
-    double lo = 0, hi = 0;
-    if (!ys.empty()) {
-        std::sort(ys.begin(), ys.end());
-        const std::size_t n = ys.size();
-        lo = std::min(lo, ys[n / 50]);
-        hi = std::max(hi, ys[n - 1 - n / 50]);
-    }
-    if (!(hi > lo)) lo -= 1, hi += 1;
-    const double pad = (hi - lo) * 0.08;
-    return {a, b, lo - pad, hi + pad};
-}
 
 } // namespace
 
@@ -225,14 +208,10 @@ forms::WorkingPage frmTANGENT::workingPage() const {
     pic.title = "f(x) = " + p.typed;
     pic.xTitle = "x";
     pic.yTitle = "f(x)";
-    forms::PlotSeries curve{"f(x)", forms::PlotSeries::Style::Line, kCurveColor, {}, {}};
+    // f and its y range as the front ends' pictures draw them: the spread of most samples, 0
+    // included, so a pole's huge values do not flatten the rest.
+    forms::PlotSeries curve = exprfront::curveOf(p.f, p.a, p.b);
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (int i = 0; i <= kSamples; ++i) {
-        const double x = p.a + (p.b - p.a) * i / kSamples;
-        const expr::Checked v = p.f.evaluate(x);
-        curve.xs.push_back(x);
-        curve.ys.push_back(v.fault == expr::Fault::None ? v.value : nan);
-    }
     forms::PlotSeries roots{"roots", forms::PlotSeries::Style::Points, kRootColor, {}, {}};
     for (const Root& r : search_.roots) {
         roots.xs.push_back(r.x);
@@ -252,7 +231,7 @@ forms::WorkingPage frmTANGENT::workingPage() const {
             tangents.ys.insert(tangents.ys.end(),
                                {s.fx, s.fx + (next - s.x) * s.dfx / std::max(s.m, 1), nan});
         }
-    pic.home = homeView(p.a, p.b, curve.ys);
+    pic.home = exprfront::spreadView(p.a, p.b, curve.ys);
     pic.series = {std::move(curve), std::move(roots), std::move(tangents), std::move(iterates)};
     page.picture = std::move(pic);
     return page;

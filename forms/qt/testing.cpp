@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
@@ -151,6 +152,15 @@ void ScreenTest::pressTab(const Form& f) const {
     if (!w) w = widget(f);
     QTest::keyClick(w, Qt::Key_Tab);
     settle(10);
+}
+
+std::string runTool(const QString& program, const QStringList& args, const QString& folder) {
+    QProcess p;
+    if (!folder.isEmpty()) p.setWorkingDirectory(folder);
+    p.start(program, args);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    return p.readAllStandardOutput().toStdString();
 }
 
 } // namespace forms::qt

@@ -3,6 +3,7 @@
 // offscreen platform unless a display is set), with the recording fake platform and recording
 // dialogs, so a test can click, type, read pixels and read the transcript.
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -65,5 +66,9 @@ class ScreenTest {
     std::unique_ptr<QtBackend> backend_;
     std::unique_ptr<App> app_;
 };
+
+// A tool of the test machine (poppler's pdftotext, a built engine) by its absolute path, without a
+// shell, in `folder` when one is given: its standard output, or "" when it fails.
+std::string runTool(const QString& program, const QStringList& args, const QString& folder = {});
 
 } // namespace forms::qt

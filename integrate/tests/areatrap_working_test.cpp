@@ -3,7 +3,6 @@
 // Save as PDF writes a file a PDF reader opens, whose text (read back by poppler's pdftotext)
 // holds the function and the answer, and which carries the picture; an edit of f(x) closes it.
 #include <QApplication>
-#include <QProcess>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
@@ -21,15 +20,6 @@
 using forms::qt::ScreenTest;
 
 namespace {
-
-// A poppler tool by its absolute path, without a shell: its standard output, or "" on failure.
-std::string run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return {};
-    return p.readAllStandardOutput().toStdString();
-}
 
 class AreaTrapWorking : public ::testing::Test {
   protected:
@@ -92,13 +82,15 @@ TEST_F(AreaTrapWorking, TheButtonOpensTheSumsAndPanelsBesideTheWindowAndPdfHolds
     t.click(w->cmdPDF);
     t.settle(50);
     ASSERT_TRUE(std::filesystem::exists(pdf)) << "no PDF written";
-    const std::string text = run("/usr/bin/pdftotext", {QString::fromStdString(pdf), "-"});
+    const std::string text =
+        forms::qt::runTool("/usr/bin/pdftotext", {QString::fromStdString(pdf), "-"});
     ASSERT_FALSE(text.empty()) << "pdftotext could not read the file";
     for (const char* want :
          {"Working — Trapezoidal Rule", "AREATRAP", "x^2", "Number Of Interval",
           "Integral = 9.125 (n = 6, estimated error 0.25)", "observed rate", "2.75", "2026-12-24"})
         EXPECT_NE(text.find(want), std::string::npos) << "the PDF's text lacks " << want;
-    const std::string images = run("/usr/bin/pdfimages", {"-list", QString::fromStdString(pdf)});
+    const std::string images =
+        forms::qt::runTool("/usr/bin/pdfimages", {"-list", QString::fromStdString(pdf)});
     EXPECT_NE(images.find("image"), std::string::npos) << images;
 
     // An edit of f(x) drops the answer: the window empties and closes, the button is disabled.

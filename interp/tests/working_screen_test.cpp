@@ -3,7 +3,6 @@
 // Save as PDF writes a file whose text (read back by poppler's pdftotext) holds the points, the
 // value and the table; a changed box in TAILDIFF closes it.
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
@@ -18,15 +17,6 @@
 #include "interp/datasetwindow.h"
 
 namespace {
-
-// A poppler tool by its absolute path, without a shell: its standard output, or "" on failure.
-std::string run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return {};
-    return p.readAllStandardOutput().toStdString();
-}
 
 // The PDF lays a label and its text out apart: `value` comes after `label`.
 bool saysAfter(const std::string& text, const std::string& label, const std::string& value) {
@@ -75,7 +65,7 @@ class InterpWorking : public ::testing::Test {
         t.click(w.cmdPDF);
         t.settle(50);
         EXPECT_TRUE(std::filesystem::exists(pdf)) << "no PDF written";
-        return run("/usr/bin/pdftotext", {QString::fromStdString(pdf), "-"});
+        return forms::qt::runTool("/usr/bin/pdftotext", {QString::fromStdString(pdf), "-"});
     }
     forms::qt::ScreenTest t;
 };

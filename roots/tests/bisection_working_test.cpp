@@ -3,7 +3,6 @@
 // f and its shrinking brackets; Save as PDF writes a file a PDF reader opens, whose text (read
 // back by poppler's pdftotext) holds the function, its constant, the brackets and the answer.
 #include <QApplication>
-#include <QProcess>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
@@ -21,17 +20,6 @@ using forms::qt::ScreenTest;
 
 namespace {
 
-// A program by its absolute path in `folder`, without a shell: its standard output, or "" on
-// failure.
-std::string run(const QString& program, const QStringList& args, const QString& folder = {}) {
-    QProcess p;
-    if (!folder.isEmpty()) p.setWorkingDirectory(folder);
-    p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return {};
-    return p.readAllStandardOutput().toStdString();
-}
-
 class BisectionWorking : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { forms::qt::registerPlotWidget(&forms::qt::makeChartView); }
@@ -46,7 +34,7 @@ TEST_F(BisectionWorking, F2OpensTheHalvingsAndBracketsAndPdfHoldsTheirText) {
     t.click(ctl("cmdNEXT"));
     t.settle(20);
     // The engine the program started (the recording platform only notes the start).
-    run(BISECT_PATH, {}, QString::fromStdString(t.folder()));
+    forms::qt::runTool(BISECT_PATH, {}, QString::fromStdString(t.folder()));
     ASSERT_TRUE(std::filesystem::exists(t.folder() + "/BISECres.txt")) << "the engine gave nothing";
     t.click(ctl("cmdRES"));
     t.settle(20);
@@ -77,13 +65,15 @@ TEST_F(BisectionWorking, F2OpensTheHalvingsAndBracketsAndPdfHoldsTheirText) {
     t.click(w->cmdPDF);
     t.settle(50);
     ASSERT_TRUE(std::filesystem::exists(pdf)) << "no PDF written";
-    const std::string text = run("/usr/bin/pdftotext", {QString::fromStdString(pdf), "-"});
+    const std::string text =
+        forms::qt::runTool("/usr/bin/pdftotext", {QString::fromStdString(pdf), "-"});
     ASSERT_FALSE(text.empty()) << "pdftotext could not read the file";
     for (const char* want :
          {"Working — Bisection Method", "BISECTION", "x^2-a", "Constants", "Left Bracket",
           "Root = 1.4142135623731", "bracket width", "2026-12-24"})
         EXPECT_NE(text.find(want), std::string::npos) << "the PDF's text lacks " << want;
-    const std::string images = run("/usr/bin/pdfimages", {"-list", QString::fromStdString(pdf)});
+    const std::string images =
+        forms::qt::runTool("/usr/bin/pdfimages", {"-list", QString::fromStdString(pdf)});
     EXPECT_NE(images.find("image"), std::string::npos) << images;
 
     // An edit of f(x) drops the working: the window empties and closes.

@@ -4,7 +4,6 @@
 // which carries the picture; a changed f(x) closes the window.
 #include <QApplication>
 #include <QClipboard>
-#include <QProcess>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
@@ -21,15 +20,6 @@
 using forms::qt::ScreenTest;
 
 namespace {
-
-// A poppler tool by its absolute path, without a shell: its standard output, or "" on failure.
-std::string run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return {};
-    return p.readAllStandardOutput().toStdString();
-}
 
 class TangentWorking : public ::testing::Test {
   protected:
@@ -79,14 +69,16 @@ TEST_F(TangentWorking, F2OpensTheStepsAndPictureBesideTheWindowAndPdfHoldsTheirT
     ASSERT_TRUE(std::filesystem::exists(pdf)) << "no PDF written";
     EXPECT_EQ(t.transcript.back(),
               "msgbox 64 \"Save as PDF\" \"The working was saved to \"" + pdf + "\".\"");
-    const std::string text = run("/usr/bin/pdftotext", {QString::fromStdString(pdf), "-"});
+    const std::string text =
+        forms::qt::runTool("/usr/bin/pdftotext", {QString::fromStdString(pdf), "-"});
     ASSERT_FALSE(text.empty()) << "pdftotext could not read the file";
     for (const char* want :
          {"Working — Newton's Method", "TANGENT", "x^2-2", "[-2, 2]", "2 roots of f(x) in [-2, 2].",
           "-1.4142135623731", "Newton", "2026-12-24"})
         EXPECT_NE(text.find(want), std::string::npos) << "the PDF's text lacks " << want;
     // The picture is in the file as an image, beside the text.
-    const std::string images = run("/usr/bin/pdfimages", {"-list", QString::fromStdString(pdf)});
+    const std::string images =
+        forms::qt::runTool("/usr/bin/pdfimages", {"-list", QString::fromStdString(pdf)});
     EXPECT_NE(images.find("image"), std::string::npos) << images;
 
     // A changed f(x) drops the answer: the Working window empties and closes.

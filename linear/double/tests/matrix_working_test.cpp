@@ -3,7 +3,6 @@
 // file whose text (read back by poppler's pdftotext) holds the operands, the answer and the
 // steps; a changed entry closes the window.
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
@@ -20,15 +19,6 @@
 using forms::qt::ScreenTest;
 
 namespace {
-
-// A poppler tool by its absolute path, without a shell: its standard output, or "" on failure.
-std::string run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return {};
-    return p.readAllStandardOutput().toStdString();
-}
 
 class MatrixWorking : public ::testing::Test {
   protected:
@@ -67,7 +57,7 @@ class MatrixWorking : public ::testing::Test {
         t.click(w->cmdPDF);
         t.settle(50);
         EXPECT_TRUE(std::filesystem::exists(pdf)) << "no PDF written";
-        return run("/usr/bin/pdftotext", {QString::fromStdString(pdf), "-"});
+        return forms::qt::runTool("/usr/bin/pdftotext", {QString::fromStdString(pdf), "-"});
     }
     std::string program_;
     ScreenTest t;

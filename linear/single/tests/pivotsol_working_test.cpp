@@ -2,7 +2,6 @@
 // the screen with the elimination's steps; Save as PDF writes a file whose text (read back by
 // poppler's pdftotext) holds the equations as typed, the solution and the steps.
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
@@ -18,14 +17,6 @@
 using forms::qt::ScreenTest;
 
 namespace {
-
-std::string run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return {};
-    return p.readAllStandardOutput().toStdString();
-}
 
 TEST(PivotsolWorking, F2OpensTheEliminationAndThePdfHoldsItsText) {
     ScreenTest t;
@@ -60,7 +51,8 @@ TEST(PivotsolWorking, F2OpensTheEliminationAndThePdfHoldsItsText) {
     t.click(w->cmdPDF);
     t.settle(50);
     ASSERT_TRUE(std::filesystem::exists(pdf)) << "no PDF written";
-    const std::string text = run("/usr/bin/pdftotext", {QString::fromStdString(pdf), "-"});
+    const std::string text =
+        forms::qt::runTool("/usr/bin/pdftotext", {QString::fromStdString(pdf), "-"});
     ASSERT_FALSE(text.empty()) << "pdftotext could not read the file";
     for (const char* want :
          {"Working — Gauss Elimination", "PIVOTSOL", "(1 + i0)·x1 + (0 + i1)·x2 = 2 + i3",
