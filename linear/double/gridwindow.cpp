@@ -393,7 +393,7 @@ void frmMatrix::cmdFIND_Click() {
         showResult(r.inverse);
         lastA_ = A;
         lastInverse_ = r.inverse;
-        LabelDET.setText("The determinant is = " + r.determinantText);
+        LabelDET.setText("The determinant is = " + r.determinantText());
         LabelDET.setVisible(true);
         const std::string warning = conditionWarning(r.scaledCondition);
         LabelWARN.setText(warning);

@@ -1,6 +1,9 @@
 # The matrix group: the methods as plain functions, one shared grid window, three programs.
 add_library(matrix_methods STATIC matrixops.cpp matrixsteps.cpp)
 target_link_libraries(matrix_methods PUBLIC common)
+# An inverse is the same bit for bit with a recorder and without, and for every order the loops
+# are compiled for: no product and sum may be fused in one place and not in another.
+set_source_files_properties(matrixops.cpp PROPERTIES COMPILE_OPTIONS -ffp-contract=off)
 
 suite_gtest(matrix_tests tests/matrixops_test.cpp tests/matrixsteps_test.cpp LIBS matrix_methods)
 

@@ -1,7 +1,10 @@
 #include "linear/double/matrixops.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <utility>
@@ -52,13 +55,18 @@ long double norm1Wide(const Matrix& A) {
     return best;
 }
 
+// 2^e from its bits, for e within the normal Double exponents.
+double normalPower(int e) {
+    return std::bit_cast<double>(static_cast<std::uint64_t>(e + 1023) << 52);
+}
+
 // x times 2^e exactly as ldexp rounds it: while 2^e is a normal Double the product is that one
 // correctly rounded multiplication, and far cheaper than the library call per entry.
 struct PowerOfTwo {
     explicit PowerOfTwo(int exponent)
         : e(exponent), normal(exponent >= std::numeric_limits<double>::min_exponent - 1 &&
                               exponent <= std::numeric_limits<double>::max_exponent - 1),
-          factor(normal ? std::ldexp(1.0, exponent) : 0) {}
+          factor(normal ? normalPower(exponent) : 0) {}
     double operator()(double x) const { return normal ? x * factor : std::ldexp(x, e); }
     int e;
     bool normal;
@@ -73,7 +81,7 @@ double saturated(long double v) {
 }
 
 // A determinant as the suite shows numbers; one beyond the Double range in the same E form.
-std::string determinantText(long double det) {
+std::string wideText(long double det) {
     const long double mag = std::fabs(det);
     if (mag == 0 || (mag <= static_cast<long double>(std::numeric_limits<double>::max()) &&
                      mag >= static_cast<long double>(std::numeric_limits<double>::min())))
@@ -92,6 +100,124 @@ std::string determinantText(long double det) {
     while (digits.size() > 2 && digits[0] == '0')
         digits.erase(0, 1);
     return mant + "E" + sign + digits;
+}
+
+// Gauss-Jordan in place: the inverse's columns take the places of W's eliminated ones, so each
+// step works on n columns rather than on W's n - k and the n of the identity beside it, whose
+// entries are zeros until their column is reached. Step k leaves in column k the column col[k]
+// of W's inverse, col[k] being the row of the identity now at place k. pivots gets the pivots
+// in order, exchanges counts the row exchanges. False for a column with no non-zero pivot left.
+// A recorder sees W and X as they stand beside each other: the columns eliminated so far are
+// exact unit columns (each entry less itself times the pivot's 1), the identity's columns not
+// yet reached hold its rows where the exchanges took them.
+// N, when not 0, is the order known when compiling: the loops over a row are then unrolled and
+// the pivot row stays in registers.
+template <bool kRecord, int N = 0>
+bool eliminate(Matrix& M, double* pivots, int& exchanges, int* col, InverseRecorder* recorder) {
+    const int n = N ? N : M.rows;
+    std::array<int, kMaxOrder> at{}; // the identity's row now at place r
+    for (int r = 0; r < n; ++r)
+        at[static_cast<std::size_t>(r)] = r;
+    for (int k = 0; k < n; ++k) {
+        const auto uk = static_cast<std::size_t>(k);
+        int p = k;
+        for (int i = k + 1; i < n; ++i)
+            if (std::fabs(M(i, k)) > std::fabs(M(p, k))) p = i;
+        if (M(p, k) == 0) return false;
+        if (p != k) {
+            for (int j = 0; j < n; ++j)
+                std::swap(M(k, j), M(p, j));
+            std::swap(at[uk], at[static_cast<std::size_t>(p)]);
+            ++exchanges;
+            if constexpr (kRecord) recorder->exchanged(k, p);
+        }
+        col[uk] = at[uk];
+        const double pivot = M(k, k);
+        pivots[k] = pivot;
+        if constexpr (kRecord) recorder->pivoted(k, pivot);
+        M(k, k) = 1; // the identity's entry, now in the inverse's column
+        // The pivot row apart from the matrix: the compiler then knows no row it updates is it.
+        std::array<double, kMaxOrder> row;
+        for (int j = 0; j < n; ++j)
+            row[static_cast<std::size_t>(j)] = M(k, j) /= pivot;
+        for (int i = 0; i < n; ++i) {
+            if (i == k) continue;
+            double* __restrict target = &M(i, 0);
+            const double f = target[k];
+            target[k] = 0;
+            if (f == 0) continue;
+            if constexpr (kRecord) recorder->eliminated(i, k, f);
+            for (int j = 0; j < n; ++j)
+                target[j] -= f * row[static_cast<std::size_t>(j)];
+        }
+        if constexpr (kRecord) {
+            Matrix W(n, n), X(n, n);
+            for (int i = 0; i < n; ++i) {
+                for (int j = 0; j < n; ++j) {
+                    if (j > k) {
+                        W(i, j) = M(i, j);
+                    } else {
+                        W(i, j) = i == j ? 1 : 0;
+                        X(i, col[static_cast<std::size_t>(j)]) = M(i, j);
+                    }
+                }
+                if (i > k) X(i, at[static_cast<std::size_t>(i)]) = 1;
+            }
+            recorder->stepDone(k, W, X);
+        }
+    }
+    return true;
+}
+
+// The two condition numbers of invert, ||A||1 ||A^-1||1 and ||B||1 ||B^-1||1.
+struct Conditions {
+    long double condition = 0;
+    long double scaled = 0;
+};
+
+// Both in the extended type, whose range holds them however far the inverse runs past the
+// Double range and however small A's entries are: X is the inverse of A with row i times
+// 2^-shift[i], before the scales are taken back. B = D_r A D_c: each row of A divided by its
+// largest magnitude (no row is zero: every pivot was not), then each column of that by its
+// own, so B^-1 = D_c^-1 A^-1 D_r^-1 and B^-1(i, j) = colMax(i) A^-1(i, j) rowMax(j).
+Conditions wideConditions(const Matrix& A, const Matrix& X, const int* shift) {
+    const int n = A.rows;
+    const auto un = static_cast<std::size_t>(n);
+    std::vector<long double> power(un), rowMax(un, 0), colMax(un, 0), rowInverse(un);
+    for (std::size_t j = 0; j < un; ++j)
+        power[j] = std::ldexp(1.0L, -shift[j]);
+    for (int i = 0; i < n; ++i) {
+        long double big = 0;
+        for (int j = 0; j < n; ++j)
+            big = std::max(big, std::fabs(static_cast<long double>(A(i, j))));
+        rowMax[static_cast<std::size_t>(i)] = big;
+        rowInverse[static_cast<std::size_t>(i)] = 1 / big;
+    }
+    std::vector<long double> sumA(un, 0), sumX(un, 0), sumXScaled(un, 0);
+    for (int i = 0; i < n; ++i) {
+        const long double r = rowInverse[static_cast<std::size_t>(i)];
+        for (int j = 0; j < n; ++j) {
+            const long double a = std::fabs(static_cast<long double>(A(i, j))) * r;
+            colMax[static_cast<std::size_t>(j)] = std::max(colMax[static_cast<std::size_t>(j)], a);
+            sumA[static_cast<std::size_t>(j)] += a;
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        const long double c = colMax[static_cast<std::size_t>(i)];
+        for (int j = 0; j < n; ++j) {
+            const long double x = std::fabs(static_cast<long double>(X(i, j)));
+            sumX[static_cast<std::size_t>(j)] += x;
+            sumXScaled[static_cast<std::size_t>(j)] += x * c;
+        }
+    }
+    // ||A^-1||1 (A^-1(i, j) = X(i, j) 2^-shift(j)), ||B||1 and ||B^-1||1.
+    long double normInverse = 0, normB = 0, normBInverse = 0;
+    for (std::size_t j = 0; j < un; ++j) {
+        normInverse = std::max(normInverse, sumX[j] * power[j]);
+        normB = std::max(normB, sumA[j] / colMax[j]);
+        normBInverse = std::max(normBInverse, sumXScaled[j] * power[j] * rowMax[j]);
+    }
+    return {norm1Wide(A) * normInverse, normB * normBInverse};
 }
 
 } // namespace
@@ -147,130 +273,141 @@ double norm1(const Matrix& A) {
     return num::checked(static_cast<double>(norm1Wide(A)));
 }
 
-Inverse invert(const Matrix& A, InverseRecorder* recorder) {
-    const int n = A.rows;
-    if (n < 1 || n > kMaxOrder || A.cols != n)
-        common::fail(common::FailureCode::SubscriptOutOfRange);
+namespace {
+
+// invert for an order known when compiling (N), or for A's (N = 0): see eliminate.
+template <int N> Inverse invertOrder(const Matrix& A, InverseRecorder* recorder) {
+    const int n = N ? N : A.rows;
+    const auto un = static_cast<std::size_t>(n);
     Matrix W = A;
     // Each row scaled by a power of two to a largest entry below 1 (exact): no elimination step
     // then runs past the Double range for entries near its ends, and rows of very different
     // size pivot on their own scale. The inverse and the determinant take the scales back.
-    std::vector<int> shift(static_cast<std::size_t>(n), 0);
+    // The same pass gathers A's column sums and its rows' equilibration (each row over its
+    // largest magnitude) for the condition numbers.
+    constexpr std::size_t kSize = N ? N : kMaxOrder;
+    std::array<int, kSize> shift{};
+    std::array<double, kSize> top{}; // row i of W's largest magnitude, in [0.5, 1)
+    std::array<double, kSize> sumA{}, colTop{}, sumB{};
     for (int i = 0; i < n; ++i) {
         double big = 0;
         for (int j = 0; j < n; ++j)
             big = std::max(big, std::fabs(W(i, j)));
-        if (big == 0) continue;
+        if (big == 0) continue; // a zero row: no pivot for it below
         std::frexp(big, &shift[static_cast<std::size_t>(i)]);
         const PowerOfTwo scale(-shift[static_cast<std::size_t>(i)]);
-        for (int j = 0; j < n; ++j)
+        const double t = scale(big), r = 1 / t;
+        top[static_cast<std::size_t>(i)] = t;
+        for (int j = 0; j < n; ++j) {
+            const auto uj = static_cast<std::size_t>(j);
+            sumA[uj] += std::fabs(A(i, j));
             W(i, j) = scale(W(i, j));
+            const double b = std::fabs(W(i, j)) * r;
+            colTop[uj] = std::max(colTop[uj], b);
+            sumB[uj] += b;
+        }
     }
-    if (recorder) recorder->scaled(shift, W);
-    Matrix X = Matrix::identity(n);
-    long double det = 1;
+    if (recorder) recorder->scaled(std::vector<int>(shift.begin(), shift.begin() + n), W);
+    std::array<double, kSize> pivots;
+    int exchanges = 0;
+    std::array<int, kSize> col;
     Inverse result;
-    for (int k = 0; k < n; ++k) {
-        int p = k;
-        for (int i = k + 1; i < n; ++i)
-            if (std::fabs(W(i, k)) > std::fabs(W(p, k))) p = i;
-        if (W(p, k) == 0) {
-            result.status = InverseStatus::Singular;
-            result.determinant = 0;
-            result.determinantText = "0";
-            return result;
-        }
-        if (p != k) {
-            for (int j = 0; j < n; ++j) {
-                std::swap(W(k, j), W(p, j));
-                std::swap(X(k, j), X(p, j));
-            }
-            det = -det;
-            if (recorder) recorder->exchanged(k, p);
-        }
-        const double pivot = W(k, k);
-        det *= pivot;
-        if (recorder) recorder->pivoted(k, pivot);
-        for (int j = k; j < n; ++j)
-            W(k, j) /= pivot;
-        for (int j = 0; j < n; ++j)
-            X(k, j) /= pivot;
-        for (int i = 0; i < n; ++i) {
-            const double f = W(i, k);
-            if (i == k || f == 0) continue;
-            if (recorder) recorder->eliminated(i, k, f);
-            for (int j = k; j < n; ++j)
-                W(i, j) -= f * W(k, j);
-            for (int j = 0; j < n; ++j)
-                X(i, j) -= f * X(k, j);
-        }
-        if (recorder) recorder->stepDone(k, W, X);
+    // Without a recorder the loops see no call that could touch W, and keep its rows in
+    // registers.
+    if (!(recorder ? eliminate<true, N>(W, pivots.data(), exchanges, col.data(), recorder)
+                   : eliminate<false, N>(W, pivots.data(), exchanges, col.data(), nullptr))) {
+        result.status = InverseStatus::Singular;
+        result.determinant = 0;
+        result.wideDeterminant = 0;
+        return result;
     }
-    // X is now the inverse of W = R A, R the rows' powers of two: A^-1 = X R. The condition
-    // numbers come from it in the extended type, whose range holds them however far the
-    // inverse itself runs past the Double range. One pass over A and X, no division or ldexp
-    // per entry: the cost stays beside the elimination's.
-    const auto un = static_cast<std::size_t>(n);
-    std::vector<long double> power(un), rowMax(un, 0), colMax(un, 0);
-    for (std::size_t j = 0; j < un; ++j)
-        power[j] = std::ldexp(1.0L, -shift[j]);
-    // The equilibrated B = D_r A D_c: each row of A divided by its largest magnitude (no row is
-    // zero: every pivot was not), then each column of that by its own. B^-1 = D_c^-1 A^-1 D_r^-1,
-    // so B^-1(i, j) = colMax(i) A^-1(i, j) rowMax(j).
-    std::vector<long double> rowInverse(un);
-    for (int i = 0; i < n; ++i) {
-        long double big = 0;
-        for (int j = 0; j < n; ++j)
-            big = std::max(big, std::fabs(static_cast<long double>(A(i, j))));
-        rowMax[static_cast<std::size_t>(i)] = big;
-        rowInverse[static_cast<std::size_t>(i)] = 1 / big;
-    }
-    std::vector<long double> sumA(un, 0), sumX(un, 0), sumXScaled(un, 0);
-    for (int i = 0; i < n; ++i) {
-        const long double r = rowInverse[static_cast<std::size_t>(i)];
-        for (int j = 0; j < n; ++j) {
-            const long double a = std::fabs(static_cast<long double>(A(i, j))) * r;
-            colMax[static_cast<std::size_t>(j)] = std::max(colMax[static_cast<std::size_t>(j)], a);
-            sumA[static_cast<std::size_t>(j)] += a;
-        }
-    }
-    for (int i = 0; i < n; ++i) {
-        const long double c = colMax[static_cast<std::size_t>(i)];
-        for (int j = 0; j < n; ++j) {
-            const long double x = std::fabs(static_cast<long double>(X(i, j)));
-            sumX[static_cast<std::size_t>(j)] += x;
-            sumXScaled[static_cast<std::size_t>(j)] += x * c;
-        }
-    }
-    // ||A^-1||1 (A^-1(i, j) = X(i, j) 2^-shift(j)), ||B||1 and ||B^-1||1.
-    long double normInverse = 0, normB = 0, normBInverse = 0;
-    for (std::size_t j = 0; j < un; ++j) {
-        normInverse = std::max(normInverse, sumX[j] * power[j]);
-        normB = std::max(normB, sumA[j] / colMax[j]);
-        normBInverse = std::max(normBInverse, sumXScaled[j] * power[j] * rowMax[j]);
-    }
-    const long double scaled = normB * normBInverse;
-
+    // Column k of W is now column col[k] of X, the inverse of R A (R the rows' powers of two),
+    // and A^-1 = X R. The equilibrated B = D_r A D_c has B^-1(i, j) = colTop(i) X(i, j) top(j)
+    // (see wideConditions). One pass over W puts each column in its place with its scale taken
+    // back and gives both inverses' column sums (by W's columns).
+    // The determinant: the pivots' product in the extended type, then the rows' scales.
+    long double det = exchanges % 2 ? -1 : 1;
     int totalShift = 0;
-    for (int j = 0; j < n; ++j) {
-        const int sj = shift[static_cast<std::size_t>(j)];
-        totalShift += sj;
-        const PowerOfTwo scale(-sj);
+    for (std::size_t k = 0; k < un; ++k) {
+        det *= pivots[k];
+        totalShift += shift[k];
+    }
+    bool normal = true;
+    std::array<double, kSize> factor{}, sumX{}, sumXB{};
+    for (std::size_t k = 0; k < un; ++k) {
+        const PowerOfTwo scale(-shift[static_cast<std::size_t>(col[k])]);
+        normal = normal && scale.normal;
+        factor[k] = scale.factor;
+    }
+    Matrix X(n, n);
+    for (int i = 0; i < n; ++i) {
+        const double c = colTop[static_cast<std::size_t>(i)];
+        const double* from = &W(i, 0);
+        double* to = &X(i, 0);
+        for (std::size_t k = 0; k < un; ++k) {
+            const double ax = std::fabs(from[k]);
+            sumX[k] += ax;
+            sumXB[k] += ax * c;
+        }
+        if (normal) {
+            for (std::size_t k = 0; k < un; ++k)
+                to[col[k]] = from[k] * factor[k];
+        } else {
+            for (std::size_t k = 0; k < un; ++k)
+                to[col[k]] = PowerOfTwo(-shift[static_cast<std::size_t>(col[k])])(from[k]);
+        }
+    }
+    // Every entry within the Double range: so when each column's sum times its scale is (a NaN
+    // leaves its column's sum a NaN); past that, entry by entry.
+    bool finite = normal;
+    for (std::size_t k = 0; k < un; ++k)
+        finite = finite && sumX[k] * factor[k] <= std::numeric_limits<double>::max();
+    if (!finite)
+        finite = std::all_of(X.a.begin(), X.a.end(), [](double v) { return std::isfinite(v); });
+    // In Double while every sum is finite and no column of the row-equilibrated A is so small
+    // that its entries lost digits below the normal range; ||A^-1||1 too while its column sums
+    // times their scales are normal Doubles (a product by a power of two is then exact).
+    // Otherwise again in the extended type.
+    bool inDouble = normal;
+    for (std::size_t j = 0; j < un; ++j)
+        inDouble = inDouble && std::isfinite(sumA[j] + sumX[j] + sumXB[j]) && colTop[j] >= 0x1p-969;
+    double normInverse = 0;
+    if (inDouble) {
+        for (std::size_t k = 0; k < un; ++k)
+            normInverse = std::max(normInverse, sumX[k] * factor[k]);
+        inDouble = normInverse <= std::numeric_limits<double>::max() &&
+                   normInverse >= std::numeric_limits<double>::min();
+    }
+    Conditions cond;
+    if (inDouble) {
+        double normA = 0, normB = 0, normBInverse = 0;
+        for (std::size_t k = 0; k < un; ++k) {
+            normA = std::max(normA, sumA[k]);
+            normB = std::max(normB, sumB[k] / colTop[k]);
+            normBInverse = std::max(normBInverse, sumXB[k] * top[static_cast<std::size_t>(col[k])]);
+        }
+        cond.condition = static_cast<long double>(normA) * normInverse;
+        cond.scaled = static_cast<long double>(normB) * normBInverse;
+    } else {
+        Matrix unscaled(n, n);
         for (int i = 0; i < n; ++i)
-            X(i, j) = scale(X(i, j));
+            for (int k = 0; k < n; ++k)
+                unscaled(i, col[static_cast<std::size_t>(k)]) = W(i, k);
+        cond = wideConditions(A, unscaled, shift.data());
     }
     det = std::ldexp(det, totalShift);
-    result.determinantText = determinantText(det);
+    result.wideDeterminant = det;
     result.determinant = saturated(det);
-    result.condition = saturated(norm1Wide(A) * normInverse);
+    result.condition = saturated(cond.condition);
     // A NaN (an inverse of W that ran past the range) counts as beyond every bound.
+    const long double scaled = cond.scaled;
     result.scaledCondition =
         scaled <= kSingularCondition ? static_cast<double>(scaled) : saturated(scaled);
     if (!(scaled <= kSingularCondition)) {
         result.status = InverseStatus::SingularToPrecision;
         return result;
     }
-    if (!std::all_of(X.a.begin(), X.a.end(), [](double v) { return std::isfinite(v); })) {
+    if (!finite) {
         // Trustworthy, but not to be held in Double: the matrix has tiny entries beside others.
         result.status = InverseStatus::BeyondRange;
         return result;
@@ -278,6 +415,27 @@ Inverse invert(const Matrix& A, InverseRecorder* recorder) {
     result.status = InverseStatus::Inverted;
     result.inverse = std::move(X);
     return result;
+}
+
+// invert without a recorder, compiled once for each order.
+template <int... N> Inverse invertByOrder(std::integer_sequence<int, N...>, const Matrix& A) {
+    Inverse r;
+    ((A.rows == N + 1 && (r = invertOrder<N + 1>(A, nullptr), true)) || ...);
+    return r;
+}
+
+} // namespace
+
+Inverse invert(const Matrix& A, InverseRecorder* recorder) {
+    const int n = A.rows;
+    if (n < 1 || n > kMaxOrder || A.cols != n)
+        common::fail(common::FailureCode::SubscriptOutOfRange);
+    return recorder ? invertOrder<0>(A, recorder)
+                    : invertByOrder(std::make_integer_sequence<int, kMaxOrder>(), A);
+}
+
+std::string Inverse::determinantText() const {
+    return wideText(wideDeterminant);
 }
 
 double residual(const Matrix& A, const Matrix& X) {

@@ -48,9 +48,11 @@ struct Inverse {
     InverseStatus status = InverseStatus::Singular;
     Matrix inverse; // when inverted
     double determinant = 0;
+    // The pivots' signed and scaled product, in the extended type: held beyond the Double range.
+    long double wideDeterminant = 0;
     // The determinant's value as text: double text, or, for one beyond the Double range, its
-    // decimal form from the pivots' scaled product.
-    std::string determinantText;
+    // decimal form from wideDeterminant. Made when asked: the elimination does not wait for it.
+    std::string determinantText() const;
     // ||A||1 * ||inverse||1, the 1-norm condition number of A as typed (infinite beyond the
     // Double range). Scaling a row or a column of A changes it at will: [[1E200, 2], [1, 1E-200]]
     // has 1E+400 and an inverse exact in Double.

@@ -205,6 +205,10 @@ TEST(Inverses, ConditionNumbers) {
         {"rows of very different size", M({{1e200, 2}, {1, 1e-200}}), HUGE_VAL, 8},
         {"the same with its columns scaled", M({{1e100, 2e100}, {1e-100, 1e-100}}), 6e200, 8},
         {"a diagonal of every scale", M({{1e300, 0, 0}, {0, 1, 0}, {0, 0, 1e-300}}), HUGE_VAL, 1},
+        // ||A||1 = 3a and ||A^-1||1 = 3/a, past the Double range; scaled, the rows are (1 1)
+        // (0.5 1): 2 * 4.
+        {"inverse column sums beyond the Double range",
+         M({{1.5e-308, 1.5e-308}, {1.5e-308, 3e-308}}), 9, 8},
     };
     for (const auto& c : cases) {
         const Inverse r = invert(c.A);
@@ -274,6 +278,10 @@ TEST(Inverses, ExactCases) {
          M({{-1e-100, 2e100}, {1e-100, -1e100}}), "-1"},
         {"the same with its rows scaled", M({{1e50, 2e-150}, {1e150, 1e-50}}),
          M({{-1e-50, 2e-150}, {1e150, -1e50}}), "-1"},
+        // Each entry of the inverse is a Double, the sum of a column's magnitudes is not.
+        {"an inverse whose column sums pass the Double range",
+         M({{1.5e-308, 1.5e-308}, {1.5e-308, 3e-308}}),
+         M({{2 / 1.5e-308, -1 / 1.5e-308}, {-1 / 1.5e-308, 1 / 1.5e-308}}), "2.25E-616"},
     };
     for (const auto& c : cases) {
         const Inverse r = invert(c.A);
@@ -281,7 +289,7 @@ TEST(Inverses, ExactCases) {
         for (std::size_t k = 0; k < c.inverse.a.size(); ++k)
             EXPECT_NEAR(r.inverse.a[k], c.inverse.a[k], 1e-15 * std::fabs(c.inverse.a[k]))
                 << c.label << " entry " << k;
-        EXPECT_EQ(r.determinantText, c.determinant) << c.label;
+        EXPECT_EQ(r.determinantText(), c.determinant) << c.label;
         EXPECT_LE(residual(c.A, r.inverse), 1e-15) << c.label;
     }
 }
@@ -329,7 +337,7 @@ TEST(Inverses, SingularAndSingularThroughRounding) {
         const Inverse r = invert(c.A);
         EXPECT_EQ(r.status, c.status) << c.label;
         if (c.status == InverseStatus::Singular) {
-            EXPECT_EQ(r.determinantText, "0") << c.label;
+            EXPECT_EQ(r.determinantText(), "0") << c.label;
         }
     }
 }

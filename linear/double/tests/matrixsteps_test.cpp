@@ -71,7 +71,7 @@ TEST(InverseRecorder, LeavesEveryResultBitIdentical) {
         EXPECT_EQ(plain.status, watched.status);
         EXPECT_TRUE(sameBits(plain.inverse, watched.inverse));
         EXPECT_TRUE(sameBits(plain.determinant, watched.determinant));
-        EXPECT_EQ(plain.determinantText, watched.determinantText);
+        EXPECT_EQ(plain.determinantText(), watched.determinantText());
         EXPECT_TRUE(sameBits(plain.condition, watched.condition));
         EXPECT_TRUE(sameBits(plain.scaledCondition, watched.scaledCondition));
     }
