@@ -255,17 +255,20 @@ void Program::prepareDualSteps() {
             if ((rowOf(Op::name).hidesU && !std::isfinite(u.v)) ||                                 \
                 (rowOf(Op::name).hidesW && !std::isfinite(w.v)))                                   \
                 goto fault;                                                                        \
-            acc = rule(Op::name, u, w, s->k, kink);                                                \
+            const Dual out = rule(Op::name, u, w, s->k, kink);                                     \
+            value = out.v;                                                                         \
+            slope = out.d;                                                                         \
             then                                                                                   \
         }                                                                                          \
     }
 #define EXPR_DUAL_STORE                                                                            \
-    r[s->dst] = acc;                                                                               \
+    r[s->dst].v = value;                                                                           \
+    r[s->dst].d = slope;                                                                           \
     ++s;                                                                                           \
     EXPR_NEXT;
 #define EXPR_DUAL_GIVE                                                                             \
-    if (!std::isfinite(acc.v)) goto fault;                                                         \
-    return {acc.v, acc.d, Fault::None, kink};
+    if (!std::isfinite(value)) goto fault;                                                         \
+    return {value, slope, Fault::None, kink};
 #define EXPR_DUAL_DROP                                                                             \
     ++s;                                                                                           \
     EXPR_NEXT;
@@ -275,8 +278,9 @@ void Program::prepareDualSteps() {
     EXPR_DUAL_HANDLER(name, form##D, (index) + 2, U, W, EXPR_DUAL_DROP)
 #define EXPR_DUAL_RUN(unused, name, ...)                                                           \
     EXPR_DUAL_FROM(name, R, static_cast<int>(Op::name) * kForms, r[s->a], r[s->b])                 \
-    EXPR_DUAL_FROM(name, U, static_cast<int>(Op::name) * kForms + 3, acc, r[s->b])                 \
-    EXPR_DUAL_FROM(name, W, static_cast<int>(Op::name) * kForms + 6, r[s->a], acc)
+    EXPR_DUAL_FROM(name, U, static_cast<int>(Op::name) * kForms + 3, (Dual{value, slope}),         \
+                   r[s->b])                                                                        \
+    EXPR_DUAL_FROM(name, W, static_cast<int>(Op::name) * kForms + 6, r[s->a], (Dual{value, slope}))
 #define EXPR_DUAL_LABELS(unused, name, ...)                                                        \
     &&dual##name##RS, &&dual##name##RG, &&dual##name##RD, &&dual##name##US, &&dual##name##UG,      \
         &&dual##name##UD, &&dual##name##WS, &&dual##name##WG, &&dual##name##WD,
@@ -292,15 +296,16 @@ Slope Program::runDualSteps(const Program& p, std::span<const double> vars, std:
     if (p.variables_ > 1) [[unlikely]]
         for (std::size_t i = 1; i < kDualVariables; ++i)
             if (i < p.variables_) r[i] = {i < vars.size() ? vars[i] : 0, i == wrt ? 1.0 : 0.0};
-    Dual acc = r[0];
+    // The step before's value and slope as two doubles: as a pair, the compiler packs them into
+    // one vector register at every step.
+    double value = r[0].v, slope = r[0].d;
     bool kink = false;
     const DualStep* s = p.dualSteps_.data();
     EXPR_DISPATCH_BEGIN
     EXPR_OPERATIONS(EXPR_DUAL_RUN, 0)
     EXPR_HANDLER(dualEnd, kDualEnd) {
-        acc = r[s->a];
-        if (!std::isfinite(acc.v)) goto fault;
-        return {acc.v, acc.d, Fault::None, kink};
+        if (!std::isfinite(r[s->a].v)) goto fault;
+        return {r[s->a].v, r[s->a].d, Fault::None, kink};
     }
     EXPR_DISPATCH_END
 fault:
