@@ -286,6 +286,7 @@ class Compiler {
             break;
         }
         program_.prepareSteps();
+        program_.prepareDualSteps();
     }
 
     std::size_t length_;

@@ -72,8 +72,14 @@ class Program {
     Checked evaluateReference(std::span<const double> vars) const;
     // f and its exact derivative with respect to variable `wrt` (forward-mode automatic
     // differentiation through the same instructions).
-    Slope derivative(std::span<const double> vars, std::size_t wrt) const;
+    Slope derivative(std::span<const double> vars, std::size_t wrt) const {
+        return dualRun_(*this, vars, wrt);
+    }
     Slope derivative(double x) const { return derivative(std::span<const double>(&x, 1), 0); }
+    // derivative() by the plain interpreter, checking every instruction: derivative() gives the
+    // same value, slope, fault and corner to the bit (and runs this where some value is not
+    // finite).
+    Slope derivativeReference(std::span<const double> vars, std::size_t wrt) const;
     // f(x) in extended precision, for deciding between two neighbouring Doubles whose values tie
     // in double precision; only meaningful where evaluate() met no fault.
     long double evaluateExtended(long double x) const;
@@ -113,10 +119,29 @@ class Program {
     static Checked runSteps(const Program& p, double first, std::span<const double> vars);
     // The same by the reference interpreter, which names the first fault.
     Checked runPlain(double first, std::span<const double> vars) const;
+    // One step of the derivative's path: an instruction whose handler also says where its
+    // operands lie (in registers, or the step before's value and slope, kept in machine
+    // registers) and whether its own are stored, given as the result or only handed on. Built
+    // by prepareDualSteps() wherever the one-value path has steps.
+    struct DualStep {
+        std::uint16_t op; // the handler, an index into the derivative's table
+        std::uint16_t dst;
+        std::uint16_t a;
+        std::uint16_t b;
+        double k;
+    };
+    void prepareDualSteps();
+    using DualRunner = Slope (*)(const Program&, std::span<const double> vars, std::size_t wrt);
+    static Slope runDualReference(const Program& p, std::span<const double> vars, std::size_t wrt);
+    template <bool kCalls>
+    static Slope runDualSteps(const Program& p, std::span<const double> vars, std::size_t wrt);
     std::vector<Instr> code_;
     // Empty where the one-value path runs the plain interpreter (many registers, say).
     std::vector<Step> steps_;
     Runner run_ = &Program::runConstant;
+    // Empty where the derivative runs the plain interpreter.
+    std::vector<DualStep> dualSteps_;
+    DualRunner dualRun_ = &Program::runDualReference;
     std::size_t registers_ = 1;
     std::size_t variables_ = 1;
     ResultKind resultKind_ = ResultKind::Constant;

@@ -1,8 +1,14 @@
 #include "expr/program.h"
+#include "expr/tests/random_text.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -162,6 +168,156 @@ TEST(Derivative, TheSeedDialectDifferentiatesToo) {
         expr::compile("a*x^2+3*x-5", expr::RemovalOrder::Bisection, std::vector<double>{2});
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.program.derivative(2).slope, 11);
+}
+
+// The steps check only the operands an operation could hide and the result, and run the point
+// again on the plain interpreter when a check fails: both must agree to the bit on the value
+// and the slope (a faulty one too), and on the fault and the corner, in every variable (and one
+// the program does not read).
+void expectSameAsPlain(const expr::Program& p, const std::vector<double>& vars,
+                       const std::string& label) {
+    auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    for (std::size_t wrt = 0; wrt <= std::max<std::size_t>(p.variableCount(), 1); ++wrt) {
+        const expr::Slope fast = p.derivative(vars, wrt);
+        const expr::Slope plain = p.derivativeReference(vars, wrt);
+        const std::string at = label + " d/d#" + std::to_string(wrt);
+        EXPECT_EQ(fast.fault, plain.fault) << at;
+        EXPECT_EQ(fast.kink, plain.kink) << at;
+        EXPECT_EQ(bits(fast.value), bits(plain.value))
+            << at << ": " << fast.value << " against " << plain.value;
+        EXPECT_EQ(bits(fast.slope), bits(plain.slope))
+            << at << ": " << fast.slope << " against " << plain.slope;
+    }
+    if (vars.size() == 1) {
+        const expr::Slope one = p.derivative(vars[0]), plain = p.derivativeReference(vars, 0);
+        EXPECT_EQ(bits(one.slope), bits(plain.slope)) << label;
+        EXPECT_EQ(one.fault, plain.fault) << label;
+    }
+}
+
+std::string describe(const std::string& text, const std::vector<double>& vars) {
+    std::string s = text + " at";
+    for (double v : vars)
+        s += " " + std::to_string(v);
+    return s;
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+
+TEST(DerivativeSteps, FaultsCornersAndGuardsMatchThePlainInterpreter) {
+    struct Case {
+        const char* text;
+        std::vector<double> at;
+    } cases[] = {
+        // Faults, some behind an operation that could hide them (1/inf is 0, exp(-inf) is 0).
+        {"ln(x)+cos(x)/x", {0}},
+        {"ln(x)+cos(x)/x", {-1}},
+        {"exp(-1/x^2)", {0}},
+        {"(1/x)^0", {0}},
+        {"1/(1/x)", {0}},
+        {"2^(-1/x^2)", {0}},
+        {"exp(x)*sin(x)", {1000}},
+        {"x^0.5+1", {-1}},
+        {"1^(ln(x))", {-1}},
+        // Non-finite inputs are no faults of their own.
+        {"x^0", {kInf}},
+        {"exp(x)", {-kInf}},
+        {"x*2", {kNan}},
+        // Corners, alone and where a later fault cuts the run short.
+        {"mod(x-1)", {1}},
+        {"mod(x)*x+3", {0}},
+        {"mod(x-1)+ln(x-1)", {1}},
+        {"x+mod(y)", {1, 0}},
+        {"mod(x*y)", {0, 0}},
+        // The chain rule's and the power rule's guards.
+        {"x+1/y", {1, 1e-200}},
+        {"x^0", {0}},
+        {"x*y^0", {0, 0}},
+        {"x+y^0.5", {1, 0}},
+        {"(0-2)^x", {2}},
+        {"0^x", {2}},
+        // Several variables, the result left in a register a later step does not write.
+        {"x*y-z/x", {0.5, 2, -3}},
+        {"(x+1)*(y+2)*(z+3)", {0.5, 2, -3}},
+        {"sin(y)*exp(z)", {}},
+    };
+    for (const Case& c : cases) {
+        expr::Program p = compiled(c.text);
+        expectSameAsPlain(p, c.at, describe(c.text, c.at));
+    }
+}
+
+// Every operation with its operands from registers, u from the step before and w from it, its
+// value given as the result, read only by the next step or stored for a later one; with zeros,
+// infinities and NaNs among the operands.
+TEST(DerivativeSteps, EveryOperationInEveryFormMatchesThePlainInterpreter) {
+    const char* forms[] = {"-U",     "U+3",    "U-3",    "3-U",   "U*3",    "U/3",
+                           "3/U",    "U^2",    "U^3",    "U^0.5", "2^U",    "sin(U)",
+                           "cos(U)", "tan(U)", "log(U)", "ln(U)", "exp(U)", "mod(U)",
+                           "U+W",    "U-W",    "U*W",    "U/W",   "U^W"};
+    const char* thens[] = {"T", "mod(T)", "(T)*(1/z)"};
+    auto replace = [](std::string text, char name, const std::string& with) {
+        for (std::size_t at = text.find(name); at != std::string::npos;
+             at = text.find(name, at + with.size()))
+            text.replace(at, 1, with);
+        return text;
+    };
+    // u and w from registers (variables), x as the run starts with it, computed just before.
+    const std::pair<std::string, std::string> operands[] = {
+        {"y", "z"}, {"x", "y"}, {"y", "x"}, {"mod(z)", "y"}, {"y", "1/z"}};
+    const std::vector<double> points = {-1.3, -0.0, 0, 0.7, 1, 3, 1e-300, 1e308, kInf, -kInf, kNan};
+    for (const char* form : forms)
+        for (const auto& [u, w] : operands)
+            for (const char* then : thens) {
+                std::string text = replace(replace(form, 'U', "(" + u + ")"), 'W', "(" + w + ")");
+                text = replace(then, 'T', "(" + text + ")");
+                expr::Program p = compiled(text);
+                for (double x :
+                     text.find('x') != std::string::npos ? points : std::vector<double>{0.5})
+                    for (double y : points)
+                        for (double z : {0.7, 0.0, -1.3, kInf})
+                            expectSameAsPlain(p, {x, y, z}, describe(text, {x, y, z}));
+                if (HasFailure()) return;
+            }
+}
+
+TEST(DerivativeSteps, RandomProgramsMatchThePlainInterpreter) {
+    const std::vector<double> points = {-2, -1,  -0.5,   -0.0,  0,      0.5,  1,     2,
+                                        3,  710, 1e-300, 1e308, -1e308, kInf, -kInf, kNan};
+    exprtest::Generator generator(20260611);
+    std::mt19937 random(11);
+    for (int i = 0; i < 800; ++i) {
+        const std::string text = generator.sum(3);
+        const std::string variables = i % 3 == 0 ? "xyz" : "x";
+        expr::CompileResult r = expr::compile(text, later(variables), {});
+        if (!r.ok) continue; // y and z are constants needing values in the dialect of x alone
+        for (double x : points) {
+            std::vector<double> vars = {x};
+            if (variables.size() > 1) {
+                vars.push_back(points[random() % points.size()]);
+                if (random() % 2) vars.push_back(points[random() % points.size()]);
+            }
+            expectSameAsPlain(r.program, vars, describe(text, vars));
+        }
+        if (HasFailure()) break;
+    }
+}
+
+TEST(DerivativeSteps, LongProgramsAndManyVariablesRunThePlainInterpreter) {
+    std::string deep = "x";
+    for (int i = 0; i < 36; ++i)
+        deep = "sin(x)*(1+" + deep + ")";
+    expr::Program p = compiled(deep);
+    EXPECT_GT(p.registerCount(), 32u);
+    expectSameAsPlain(p, {0.5}, describe("deep", {0.5}));
+    for (const std::string variables : {"xyzu", "xyzuvw"}) {
+        const std::string text = variables.size() == 4 ? "x*y-z/u+1/u" : "x*y-z/u+v*w+1/w";
+        expr::Program q = compiled(text, {}, later(variables));
+        for (const std::vector<double>& vars : std::vector<std::vector<double>>{
+                 {}, {0.5, 2, -3}, {0.5, 2, -3, 4}, {0.5, 2, -3, 4, 5, 6}, {1, 2, 3, 0, 5, 0}})
+            expectSameAsPlain(q, vars, describe(text, vars));
+    }
 }
 
 } // namespace
