@@ -11,6 +11,7 @@
 #include <QToolTip>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "forms/qt/backend.h"
 #include "forms/qt/style.h"
@@ -247,6 +248,68 @@ TEST(FirstFrame, WorkThatWaitsForItRunsOnceTheWindowIsOnScreen) {
     t.settle(10);
     EXPECT_EQ(later, 1);
     EXPECT_EQ(afterFrame.runs, 1);
+}
+
+// A one-line label whose caption runs past its box shows the whole caption from its first paint
+// on; a label out of view at the first frame is measured only after it, so the frame loads no
+// face it does not show.
+struct Captions {
+    std::unique_ptr<forms::Label> inView, outOfView;
+    int outOfViewWidthBeforeFrame = -1;
+    int inViewWidthAtFirstPaint = -1;
+};
+Captions captions;
+
+class FirstPaintWidth : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && captions.inViewWidthAtFirstPaint < 0)
+            captions.inViewWidthAtFirstPaint = static_cast<QWidget*>(o)->width();
+        return false;
+    }
+};
+
+void startWithLongCaptions(forms::App& app) {
+    testwin::startTESTWIN(app);
+    forms::Form& f = *app.findForm("frmTEST");
+    auto label = [&f](const char* name, double top) {
+        auto l = std::make_unique<forms::Label>(f, name);
+        l->setFont({"Times New Roman", 14, true, false});
+        l->setText("A caption far wider than its box");
+        l->setGeometry(120, top, 300, 330);
+        return l;
+    };
+    captions.inView = label("LabelNEAR", 2400);
+    captions.outOfView = label("LabelFAR", 6000); // below the 3000-twip client area
+    QWidget* near = forms::qt::widgetOf(*captions.inView);
+    near->installEventFilter(new FirstPaintWidth(near));
+    captions.outOfViewWidthBeforeFrame = forms::qt::widgetOf(*captions.outOfView)->width();
+}
+
+TEST(FirstFrame, ALabelShowsItsWholeCaptionFromItsFirstPaint) {
+    captions = {};
+    {
+        ScreenTest t;
+        // The labels go before their window does.
+        struct Drop {
+            ~Drop() { captions = {}; }
+        } drop;
+        t.open("TESTWIN", &startWithLongCaptions);
+        QWidget* near = t.widget(*captions.inView);
+        QWidget* far = t.widget(*captions.outOfView);
+        const int caption =
+            near->fontMetrics().horizontalAdvance("A caption far wider than its box");
+        ASSERT_GT(caption, 20); // the box: 300 twips
+        EXPECT_EQ(captions.outOfViewWidthBeforeFrame, 20);
+        EXPECT_GE(captions.inViewWidthAtFirstPaint, caption);
+        EXPECT_GE(near->width(), caption);
+        EXPECT_GE(far->width(), caption) << "measured once the first frame is out";
+        // Measured at once after the frame.
+        captions.inView->setText("A caption wider still than the first one was");
+        EXPECT_GE(near->width(), near->fontMetrics().horizontalAdvance(
+                                     "A caption wider still than the first one was"));
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
+#include <algorithm>
 #include <cstdlib>
 #include <xcb/xcb.h>
 
@@ -95,6 +96,42 @@ class ExposeWatch : public QObject {
     std::function<void()> exposed_;
 };
 
+// Runs `before` whenever a window is about to draw (exposed, or asked to update), first.
+class PaintHook : public QObject {
+  public:
+    static constexpr const char* kName = "paintHook";
+    PaintHook(QWidget* window, std::function<void()> before)
+        : QObject(window), before_(std::move(before)) {
+        setObjectName(kName);
+        window->installEventFilter(this);
+        if (QWindow* handle = window->windowHandle()) handle->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Expose || e->type() == QEvent::UpdateRequest) before_();
+        return false;
+    }
+
+  private:
+    std::function<void()> before_;
+};
+
+// Whether any of a label, widened to the right as far as its parent reaches, lies inside its
+// window through every ancestor.
+bool mayShowIn(QWidget* label, QWidget* window) {
+    QWidget* p = label->parentWidget();
+    if (!p || label->window() != window || !label->isVisibleTo(window)) return false;
+    QRect r = label->geometry();
+    r.setRight(std::max(r.right(), p->width()));
+    for (QWidget* w = p;; w = w->parentWidget()) {
+        r &= w->rect();
+        if (r.isEmpty()) return false;
+        if (w->isWindow()) return true;
+        r.translate(w->pos());
+    }
+}
+
 // Waits until the X server has handled every request sent so far (the frame among them), so
 // that what follows cannot be taken as part of the frame's cost. Nothing to wait for on other
 // platforms.
@@ -135,10 +172,49 @@ void QtBackend::firstFrameShown() {
     if (frameShown_) return;
     frameShown_ = true;
     syncWithDisplay();
+    measureCaptions();
     std::vector<Pending> pending;
     pending.swap(afterFrame_);
     for (Pending& p : pending)
         if (!p.hasContext || p.context) p.fn();
+}
+
+void QtBackend::measureCaptionLater(QWidget* label, std::function<void()> measure) {
+    for (Unmeasured& u : unmeasured_)
+        if (u.label == label) {
+            u.measure = std::move(measure);
+            return;
+        }
+    unmeasured_.push_back({label, std::move(measure)});
+}
+
+void QtBackend::measureCaptionOf(QWidget* label) {
+    for (auto it = unmeasured_.begin(); it != unmeasured_.end(); ++it)
+        if (it->label == label) {
+            std::function<void()> measure = std::move(it->measure);
+            unmeasured_.erase(it);
+            measure();
+            return;
+        }
+}
+
+void QtBackend::measureCaptionsInView(QWidget* window) {
+    std::vector<Unmeasured> now;
+    std::erase_if(unmeasured_, [&](Unmeasured& u) {
+        if (!u.label) return true;
+        if (!mayShowIn(u.label, window)) return false;
+        now.push_back(std::move(u));
+        return true;
+    });
+    for (Unmeasured& u : now)
+        if (u.label) u.measure();
+}
+
+void QtBackend::measureCaptions() {
+    std::vector<Unmeasured> all;
+    all.swap(unmeasured_);
+    for (Unmeasured& u : all)
+        if (u.label) u.measure();
 }
 
 void QtBackend::formLoaded(Form& form) {
@@ -165,6 +241,10 @@ void QtBackend::formShown(Form& form) {
         w->show();
     }
     firstShown_ = true;
+    if (!frameShown_ && !w->findChild<QObject*>(PaintHook::kName, Qt::FindDirectChildrenOnly))
+        new PaintHook(w, [this, w] {
+            if (!unmeasured_.empty()) measureCaptionsInView(w);
+        });
     w->raise();
     w->activateWindow();
     watchFirstFrame(w);

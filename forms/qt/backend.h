@@ -47,8 +47,22 @@ class QtBackend : public Backend {
     // `context` is gone by then: what the first frame does not show waits for it. A first
     // window that is never drawn (shown minimized) lets it run half a second after it is shown.
     void afterFirstFrame(QObject* context, std::function<void()> fn);
+    // A one-line label is widened to its caption as drawn, which loads the caption's face.
+    // Before the first frame that waits until a window is first drawn with the label in view,
+    // or else until the frame has been shown, so the frame loads no face it does not show.
+    bool measuresCaptionsNow() const { return frameShown_; }
+    void measureCaptionLater(QWidget* label, std::function<void()> measure);
+    // A label about to be drawn whose caption has not been measured yet is measured now.
+    void measureCaptionOf(QWidget* label);
 
   private:
+    void measureCaptionsInView(QWidget* window);
+    void measureCaptions();
+    struct Unmeasured {
+        QPointer<QWidget> label;
+        std::function<void()> measure;
+    };
+    std::vector<Unmeasured> unmeasured_;
     void firstFrameShown();
     void watchFirstFrame(QWidget* window);
     QObject* frameContext();

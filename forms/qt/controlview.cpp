@@ -176,6 +176,12 @@ std::string oneLine(QLineEdit* edit, const QString& text) {
 class LabelWidget : public ControlWidget<QLabel> {
   public:
     using ControlWidget::ControlWidget;
+
+  protected:
+    void paintEvent(QPaintEvent* e) override {
+        backend_.measureCaptionOf(this);
+        ControlWidget::paintEvent(e);
+    }
 };
 
 class TextWidget : public ControlWidget<QLineEdit> {
@@ -432,7 +438,8 @@ class ControlView : public forms::ControlView {
     }
 
   private:
-    void applyGeometry() {
+    // measureNow: a label's caption is measured even before the first frame.
+    void applyGeometry(bool measureNow = false) {
         if (c_.kind() == Kind::Line) {
             double bw = c_.borderWidth();
             int x = static_cast<int>(std::floor(std::min(c_.x1(), c_.x2()) / kTwipsPerPixel - bw));
@@ -456,8 +463,12 @@ class ControlView : public forms::ControlView {
         // clip it (controls made after it still lie on top of any overhang).
         if (c_.kind() == Kind::Label && !c_.autoSize() && !c_.wordWrap() &&
             c_.alignment() == Align::Left && !c_.text().empty()) {
-            QFontMetrics fm(w_->font());
-            width = std::max(width, fm.horizontalAdvance(QString::fromStdString(c_.text())));
+            if (measureNow || b_.measuresCaptionsNow()) {
+                QFontMetrics fm(w_->font());
+                width = std::max(width, fm.horizontalAdvance(QString::fromStdString(c_.text())));
+            } else {
+                b_.measureCaptionLater(w_, [this] { applyGeometry(true); });
+            }
         }
         w_->setGeometry(px(c_.left()), px(c_.top()), width, std::max(0, px(c_.height())));
         if (adopted) w_->setVisible(c_.visible());
