@@ -216,31 +216,13 @@ void Program::prepareDualSteps() {
     dualRun_ = calls ? &Program::runDualSteps<true> : &Program::runDualSteps<false>;
 }
 
-// As in the one-value steps (threaded.cpp): each handler jumps to the next itself where the
-// compiler has labels as values, else the handlers are the cases of one switch
-// (EXPR_PORTABLE_DISPATCH builds that form for a test target).
-#if defined(__GNUC__) && !defined(EXPR_PORTABLE_DISPATCH)
-#define EXPR_LABELS_AS_VALUES 1
-#else
-#define EXPR_LABELS_AS_VALUES 0
-#endif
-
+// As in the one-value steps (threaded.cpp, expr/dispatch.h).
+#include "expr/dispatch.h"
 #if EXPR_LABELS_AS_VALUES
 #define EXPR_HANDLER(label, index)                                                                 \
     label:
-#define EXPR_NEXT goto* kHandlers[s->op]
-#define EXPR_DISPATCH_BEGIN EXPR_NEXT;
-#define EXPR_DISPATCH_END
 #else
 #define EXPR_HANDLER(label, index) case index:
-#define EXPR_NEXT goto dispatch
-#define EXPR_DISPATCH_BEGIN                                                                        \
-    dispatch:                                                                                      \
-    switch (s->op) {
-#define EXPR_DISPATCH_END                                                                          \
-    default:                                                                                       \
-        goto fault;                                                                                \
-        }
 #endif
 
 // One handler: the rule of operation `name` on u and w, the checks of the operands it could

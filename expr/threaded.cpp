@@ -310,32 +310,11 @@ void Program::prepareSteps() {
     run_ = calls ? &Program::runSteps<true> : &Program::runSteps<false>;
 }
 
-// Each handler jumps to the next one itself where the compiler has labels as values (GCC and
-// Clang), so every handler has its own indirect jump for the processor to predict. Elsewhere,
-// or with EXPR_PORTABLE_DISPATCH defined (one test target builds it so), the handlers are the
-// cases of one switch that every step goes back to: the same handlers, values and faults, one
-// shared jump.
-#if defined(__GNUC__) && !defined(EXPR_PORTABLE_DISPATCH)
-#define EXPR_LABELS_AS_VALUES 1
-#else
-#define EXPR_LABELS_AS_VALUES 0
-#endif
-
+#include "expr/dispatch.h"
 #if EXPR_LABELS_AS_VALUES
 #define EXPR_HANDLER(name) step##name:
-#define EXPR_NEXT goto* kHandlers[s->op]
-#define EXPR_DISPATCH_BEGIN EXPR_NEXT;
-#define EXPR_DISPATCH_END
 #else
 #define EXPR_HANDLER(name) case static_cast<std::uint16_t>(StepOp::name):
-#define EXPR_NEXT goto dispatch
-#define EXPR_DISPATCH_BEGIN                                                                        \
-    dispatch:                                                                                      \
-    switch (s->op) {
-#define EXPR_DISPATCH_END                                                                          \
-    default:                                                                                       \
-        goto fault;                                                                                \
-        }
 #endif
 
 // EXPR_THEN(leftOut, name, body) makes three handlers of one body: name stores the value and
