@@ -14,6 +14,7 @@
 #include "forms/qt/plot/plotwidget.h"
 #include "forms/qt/table.h"
 #include "forms/qt/testing.h"
+#include "forms/qt/working_testing.h"
 #include "forms/working.h"
 #include "integrate/areawin.h"
 
@@ -39,13 +40,10 @@ TEST_F(AreaTrapWorking, TheButtonOpensTheSumsAndPanelsBesideTheWindowAndPdfHolds
     ASSERT_TRUE(ctl("cmdWORKING").enabled());
     t.click(ctl("cmdWORKING"));
     t.settle(100);
-    forms::frmWORKING* w = forms::workingWindow(t.app());
-    ASSERT_TRUE(w && w->visible());
+    forms::frmWORKING* w = forms::qt::shownWorking(t);
+    ASSERT_TRUE(w);
     EXPECT_EQ(w->caption(), "Working — Trapezoidal Rule");
     QWidget* win = t.widget(*w);
-    ASSERT_TRUE(win->isVisible());
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_TRUE(screen.contains(win->frameGeometry())) << "the window leaves the screen";
     QTableWidget* table = forms::qt::tableView(w->TableWORK);
     ASSERT_TRUE(table);
     ASSERT_EQ(table->rowCount(), 3);

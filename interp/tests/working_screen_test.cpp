@@ -13,6 +13,7 @@
 #include "forms/qt/plot/plotwidget.h"
 #include "forms/qt/table.h"
 #include "forms/qt/testing.h"
+#include "forms/qt/working_testing.h"
 #include "forms/working.h"
 #include "interp/datasetwindow.h"
 
@@ -46,14 +47,9 @@ class InterpWorking : public ::testing::Test {
     }
     // The open Working window: beside the program inside the screen, a table and a picture.
     forms::frmWORKING& opened(const std::string& caption) {
-        forms::frmWORKING* w = forms::workingWindow(t.app());
-        EXPECT_TRUE(w && w->visible());
+        forms::frmWORKING* w = forms::qt::shownWorking(t);
         if (!w) throw std::runtime_error("no Working window");
         EXPECT_EQ(w->caption(), caption);
-        QWidget* win = t.widget(*w);
-        EXPECT_TRUE(win->isVisible());
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        EXPECT_TRUE(screen.contains(win->frameGeometry())) << "the window leaves the screen";
         QTableWidget* table = forms::qt::tableView(w->TableWORK);
         EXPECT_TRUE(table && table->rowCount() == 4);
         EXPECT_EQ(w->PlotWORK.series().front().name, "p(x)");

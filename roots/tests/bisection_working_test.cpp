@@ -13,6 +13,7 @@
 #include "forms/qt/plot/plotwidget.h"
 #include "forms/qt/table.h"
 #include "forms/qt/testing.h"
+#include "forms/qt/working_testing.h"
 #include "forms/working.h"
 #include "roots/frmbisection.h"
 
@@ -45,13 +46,9 @@ TEST_F(BisectionWorking, F2OpensTheHalvingsAndBracketsAndPdfHoldsTheirText) {
     main->activateWindow();
     QTest::keyClick(main, Qt::Key_F2);
     t.settle(100);
-    forms::frmWORKING* w = forms::workingWindow(t.app());
-    ASSERT_TRUE(w && w->visible());
+    forms::frmWORKING* w = forms::qt::shownWorking(t);
+    ASSERT_TRUE(w);
     EXPECT_EQ(w->caption(), "Working — Bisection Method");
-    QWidget* win = t.widget(*w);
-    ASSERT_TRUE(win->isVisible());
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_TRUE(screen.contains(win->frameGeometry())) << "the window leaves the screen";
     QTableWidget* table = forms::qt::tableView(w->TableWORK);
     ASSERT_TRUE(table);
     ASSERT_EQ(table->rowCount(), 52);

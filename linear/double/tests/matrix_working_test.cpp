@@ -13,6 +13,7 @@
 
 #include "forms/qt/table.h"
 #include "forms/qt/testing.h"
+#include "forms/qt/working_testing.h"
 #include "forms/working.h"
 #include "linear/double/gridwindow.h"
 
@@ -43,13 +44,8 @@ class MatrixWorking : public ::testing::Test {
 
     // The Working window shown and on the screen; its PDF's text.
     std::string workingPdf() {
-        forms::frmWORKING* w = forms::workingWindow(t.app());
-        EXPECT_TRUE(w && w->visible());
+        forms::frmWORKING* w = forms::qt::shownWorking(t);
         if (!w) return {};
-        QWidget* win = t.widget(*w);
-        EXPECT_TRUE(win->isVisible());
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        EXPECT_TRUE(screen.contains(win->frameGeometry())) << "the window leaves the screen";
         QTableWidget* table = forms::qt::tableView(w->TableWORK);
         EXPECT_TRUE(table && table->rowCount() > 0);
         const std::string pdf = t.folder() + "/" + program_ + ".pdf";

@@ -11,6 +11,7 @@
 
 #include "forms/qt/table.h"
 #include "forms/qt/testing.h"
+#include "forms/qt/working_testing.h"
 #include "forms/working.h"
 #include "linear/single/frmpivotsol.h"
 
@@ -36,12 +37,9 @@ TEST(PivotsolWorking, F2OpensTheEliminationAndThePdfHoldsItsText) {
     main->activateWindow();
     QTest::keyClick(main, Qt::Key_F2);
     t.settle(100);
-    forms::frmWORKING* w = forms::workingWindow(t.app());
-    ASSERT_TRUE(w && w->visible());
+    forms::frmWORKING* w = forms::qt::shownWorking(t);
+    ASSERT_TRUE(w);
     EXPECT_EQ(w->caption(), "Working — Gauss Elimination");
-    QWidget* win = t.widget(*w);
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_TRUE(screen.contains(win->frameGeometry())) << "the window leaves the screen";
     QTableWidget* table = forms::qt::tableView(w->TableWORK);
     ASSERT_TRUE(table && table->rowCount() == 4);
     EXPECT_EQ(table->item(2, 1)->text(), "rows 1 and 2");
